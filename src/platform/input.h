@@ -1,0 +1,23 @@
+#pragma once
+
+namespace ladle {
+
+/// The stage's size in its own units. It is stretched to whatever the screen is.
+inline constexpr int kStageWidth = 1280;
+inline constexpr int kStageHeight = 768;
+
+enum class PointerAction { Press, Move, Release };
+
+enum class DeviceKey { Back, Menu, Search, Other };
+
+/// An accelerometer reading in g. Held upright it reads (0, 1, 0); tipping to the left gives positive x.
+struct Reading {
+  double x = 0;
+  double y = 1;
+  double z = 0;
+};
+
+/// A movement of the device, or of two fingers, that the game may be waiting for.
+enum class Movement { Tilt, Shake, Pinch };
+
+}  // namespace ladle
