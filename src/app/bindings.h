@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ladle {
+
+class Library;
+
+/// Gives each library symbol that has behaviour its class.
+void bindSymbols(Library& library);
+
+}  // namespace ladle

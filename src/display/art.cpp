@@ -1,0 +1,52 @@
+#include "display/art.h"
+
+#include "display/compositor/canvas.h"
+#include "display/compositor/hash.h"
+#include "display/compositor/raster_cache.h"
+#include "display/library/drawing.h"
+
+namespace ladle {
+namespace {
+
+constexpr double kRastersPerDoubling = 2;
+constexpr double kSmallestRaster = 1.0 / 8;
+constexpr double kMostStageAreas = 3;
+
+/// A scale that somebody wrote down (0.85) gets a raster of its own. The odd ones of an animation share a few.
+double rasterScale(double scale) {
+  const double written = std::round(scale * 20) / 20;
+  if (written > 0 && std::abs(scale - written) < 1e-6) return written;
+  const double steps = std::log2(std::max(scale, kSmallestRaster)) * kRastersPerDoubling;
+  return std::exp2(std::ceil(steps - 0.25) / kRastersPerDoubling);
+}
+
+bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
+
+}  // namespace
+
+std::uint64_t Art::look() const { return (Hash() << drawing_->id()).value; }
+
+Rect Art::extent() const { return drawing_->bounds(); }
+
+bool Art::covers(Point local) const { return drawing_->covers(local); }
+
+void Art::paint(const Canvas& canvas) const {
+  cairo_matrix_t m;
+  cairo_get_matrix(canvas.cr, &m);
+  const Point unit = canvas.pixelsPerUnit;
+  const double shown = std::max(std::hypot(m.xx / unit.x, m.yx / unit.y), std::hypot(m.xy / unit.x, m.yy / unit.y));
+  const double largest = std::sqrt(kMostStageAreas * kStageWidth * kStageHeight / (extent().width * extent().height));
+  const Point scale = unit * std::min(rasterScale(shown), largest);
+  const Raster& raster = canvas.rasters.get(*drawing_, scale, canvas.colour);
+
+  cairo_matrix_scale(&m, 1 / scale.x, 1 / scale.y);
+  cairo_matrix_translate(&m, raster.origin.x, raster.origin.y);
+  // On whole pixels an unturned raster is a plain copy: sharp, and several times faster.
+  if (near(m.xx, 1) && near(m.yy, 1) && near(m.xy, 0) && near(m.yx, 0)) {
+    cairo_matrix_init_translate(&m, std::round(m.x0), std::round(m.y0));
+  }
+  cairo_set_matrix(canvas.cr, &m);
+  canvas.paintPicture(raster.picture);
+}
+
+}  // namespace ladle

@@ -1,0 +1,99 @@
+#include "display/compositor/painter.h"
+
+#include "display/compositor/canvas.h"
+#include "display/compositor/filters.h"
+#include "display/zone.h"
+
+namespace ladle {
+namespace {
+
+using Item = DisplayList::Item;
+
+/// How far beyond the area being painted a filter's source is still looked at, in pixels.
+constexpr double kFilterMargin = 256;
+
+class Painter {
+ public:
+  /// `corner` is the screen pixel that the picture's first pixel stands for.
+  Painter(Picture& picture, Point corner, const Rect& area, Point pixelsPerUnit, RasterCache& rasters)
+      : surface_(surfaceOn(picture)),
+        context_(cairo_create(surface_.get())),
+        corner_(corner),
+        area_(area),
+        pixelsPerUnit_(pixelsPerUnit),
+        rasters_(rasters) {
+    cairo_rectangle(context_.get(), area.x - corner.x, area.y - corner.y, area.width, area.height);
+    cairo_clip(context_.get());
+  }
+
+  void paint(const std::vector<Item>& items) {
+    for (const Item& item : items) {
+      if (!item.box.overlaps(area_)) continue;
+      cairo_save(context_.get());
+      if (item.leaf) {
+        item.leaf->paint(canvasFor(item));
+      } else if (item.filters) {
+        paintFiltered(item);
+      } else {
+        paintMasked(item);
+      }
+      cairo_restore(context_.get());
+    }
+  }
+
+ private:
+  Canvas canvasFor(const Item& item) {
+    const Matrix& m = item.matrix;
+    const cairo_matrix_t matrix{m.a, m.b, m.c, m.d, m.tx - corner_.x, m.ty - corner_.y};
+    cairo_set_matrix(context_.get(), &matrix);
+    return {context_.get(), item.alpha, item.colour, pixelsPerUnit_, rasters_};
+  }
+
+  Picture paintedApart(const std::vector<Item>& items, const Rect& box) {
+    Picture picture(static_cast<int>(box.width), static_cast<int>(box.height));
+    Painter(picture, {box.x, box.y}, box, pixelsPerUnit_, rasters_).paint(items);
+    return picture;
+  }
+
+  void paintFiltered(const Item& item) {
+    const Rect box = item.box.intersection(area_.grown(kFilterMargin));
+    Picture picture = paintedApart(item.content, box);
+    for (const Filter& filter : *item.filters) applyFilter(picture, filter, pixelsPerUnit_);
+    canvasFor({.matrix = Matrix::moving(box.x, box.y)}).paintPicture(picture);
+  }
+
+  void paintMasked(const Item& item) {
+    if (const auto* zone = item.mask.size() == 1 ? dynamic_cast<const Zone*>(item.mask.front().leaf) : nullptr) {
+      zone->trace(canvasFor(item.mask.front()));
+      cairo_clip(context_.get());
+      return paint(item.content);
+    }
+    const Rect box = item.box.intersection(area_);
+    const Picture content = paintedApart(item.content, box);
+    const Picture shape = paintedApart(item.mask, box);
+    cairo_t* cr = canvasFor({.matrix = Matrix::moving(box.x, box.y)}).cr;
+    cairo_set_source_surface(cr, surfaceOn(content).get(), 0, 0);
+    cairo_mask_surface(cr, surfaceOn(shape).get(), 0, 0);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+  }
+
+  Surface surface_;
+  Context context_;
+  Point corner_;
+  Rect area_;
+  Point pixelsPerUnit_;
+  RasterCache& rasters_;
+};
+
+}  // namespace
+
+void paintArea(Picture& picture, const Rect& area, std::uint32_t background, const DisplayList& list,
+               RasterCache& rasters) {
+  for (auto y = static_cast<std::size_t>(area.y); y < area.bottom(); ++y) {
+    std::fill_n(&picture.pixels[y * picture.width + static_cast<std::size_t>(area.x)], static_cast<int>(area.width),
+                background);
+  }
+  Painter(picture, {}, area, list.pixelsPerUnit(), rasters).paint(list.items());
+}
+
+}  // namespace ladle

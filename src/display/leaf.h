@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "display/node.h"
+
+namespace ladle {
+
+struct Canvas;
+
+/// An object that puts pixels on the screen.
+class Leaf : public Node {
+ public:
+  /// The area that `paint` touches, in the leaf's own coordinates.
+  virtual Rect inkExtent() const { return extent(); }
+  /// Equal for equal pixels, and different once they have changed: the compositor redraws by it.
+  virtual std::uint64_t look() const { return look_; }
+  /// Draws in the leaf's own coordinates.
+  virtual void paint(const Canvas& canvas) const = 0;
+
+ protected:
+  bool covers(Point local) const override { return extent().contains(local); }
+  /// To be called whenever the pixels change.
+  void changed() { look_ = ++lastLook_; }
+
+ private:
+  static inline std::uint64_t lastLook_ = 0;
+  std::uint64_t look_ = ++lastLook_;
+};
+
+}  // namespace ladle

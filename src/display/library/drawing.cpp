@@ -1,0 +1,68 @@
+#include "display/library/drawing.h"
+
+#include <librsvg/rsvg.h>
+
+#include "display/compositor/canvas.h"
+#include "display/library/markup.h"
+
+namespace ladle {
+namespace {
+
+constexpr double kStencilPixelsPerUnit = 0.5;
+constexpr double kLongestStencilSide = 200;
+constexpr std::uint32_t kLeastHitAlpha = 40;
+
+std::uint64_t lastId = 0;
+
+using Handle = std::unique_ptr<RsvgHandle, void (*)(void*)>;
+
+/// `view` is the area of the drawing that the document shows, stretched to whatever it is drawn on.
+Handle parsed(const SvgRequest& request, const Rect& view) {
+  const std::string text = svgText(request, view);
+  GError* error = nullptr;
+  Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
+                g_object_unref);
+  if (handle) return handle;
+  const std::unique_ptr<GError, void (*)(GError*)> owned(error, g_error_free);
+  throw AssetError(request.file.string() + ": " + error->message);
+}
+
+}  // namespace
+
+Drawing::Drawing(SvgRequest request) : request_(std::move(request)), id_(++lastId) {
+  // Ink outside the view is measured too, and a small view keeps the renderer's scratch surfaces small.
+  const RsvgRectangle view{0, 0, 8, 8};
+  RsvgRectangle ink{};
+  const Handle handle = parsed(request_, {0, 0, view.width, view.height});
+  rsvg_handle_get_geometry_for_layer(handle.get(), "#drawing-root", &view, &ink, nullptr, nullptr);
+  bounds_ = {ink.x, ink.y, ink.width, ink.height};
+}
+
+Raster Drawing::rasterise(Point pixelsPerUnit) const {
+  const Matrix toPixels = Matrix::scaling(pixelsPerUnit.x, pixelsPerUnit.y);
+  const Rect exact = toPixels.map(bounds_);
+  const Point origin{std::floor(exact.x), std::floor(exact.y)};
+  const RsvgRectangle size{0, 0, std::max(1.0, std::ceil(exact.right()) - origin.x),
+                           std::max(1.0, std::ceil(exact.bottom()) - origin.y)};
+  Raster raster{Picture(static_cast<int>(size.width), static_cast<int>(size.height)), origin};
+  const Handle handle = parsed(request_, toPixels.inverse().map(Rect{origin.x, origin.y, size.width, size.height}));
+  const Surface surface = surfaceOn(raster.picture);
+  rsvg_handle_render_document(handle.get(), Context(cairo_create(surface.get())).get(), &size, nullptr);
+  return raster;
+}
+
+bool Drawing::covers(Point point) const {
+  if (!bounds_.contains(point)) return false;
+  if (stencil_.painted.empty()) {
+    const double scale = std::min(kStencilPixelsPerUnit, kLongestStencilSide / std::max(bounds_.width, bounds_.height));
+    const auto [picture, origin] = rasterise({scale, scale});
+    stencil_ = {{}, {origin.x, origin.y, 1.0 * picture.width, 1.0 * picture.height}, scale};
+    for (const auto pixel : picture.pixels) stencil_.painted.push_back(pixel >> 24 >= kLeastHitAlpha);
+  }
+  const Rect& area = stencil_.area;
+  const Point pixel = point * stencil_.pixelsPerUnit;
+  return area.contains(pixel) && stencil_.painted[static_cast<std::size_t>((std::floor(pixel.y) - area.y) * area.width +
+                                                                           std::floor(pixel.x) - area.x)];
+}
+
+}  // namespace ladle

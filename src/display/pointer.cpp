@@ -1,0 +1,74 @@
+#include "display/pointer.h"
+
+#include <utility>
+
+#include "display/turn.h"
+
+namespace ladle {
+
+Node& Pointer::targetAt(Point point) const {
+  if (Node* target = overlay_.pick(point)) return *target;
+  if (Node* target = stage_.pick(point)) return *target;
+  return stage_;
+}
+
+bool Pointer::overHandCursor() const {
+  for (const Node* node = hovered_.get(); node; node = node->parent()) {
+    if (node->handCursor()) return true;
+  }
+  return false;
+}
+
+void Pointer::follow(Node& node, const Following& how) {
+  follower_ = node;
+  followerOffset_ = how.centred ? Point{} : node.position() - inParentOf(node);
+  followerArea_ = how.within;
+  moveFollower();
+}
+
+Point Pointer::inParentOf(const Node& node) const {
+  return node.parent() ? node.parent()->toLocal(position_) : position_;
+}
+
+void Pointer::moveFollower() {
+  if (!follower_) return;
+  const Point place = inParentOf(*follower_) + followerOffset_;
+  follower_->setPosition(followerArea_ ? followerArea_->clamp(place) : place);
+}
+
+void Pointer::handle(PointerAction action, Point point) {
+  position_ = point;
+  if (action != PointerAction::Move) down_ = action == PointerAction::Press;
+  moveFollower();
+
+  const Ref<Node> target = targetAt(point);
+  if (hovered_.get() != target.get()) {
+    send(events::kOut, std::exchange(hovered_, target));
+    send(events::kOver, target);
+  }
+  switch (action) {
+    case PointerAction::Move: return send(events::kMove, target);
+    case PointerAction::Press: return send(events::kPress, pressed_ = target);
+    case PointerAction::Release:
+      send(events::kRelease, target);
+      if (std::exchange(pressed_, {}).get() == target.get()) send(events::kClick, target);
+  }
+}
+
+void Pointer::send(std::string_view type, const Ref<Node>& target) const {
+  // The way to the stage is fixed beforehand, so the stage hears of it even if a handler removes the target.
+  std::vector<Node*> way;
+  for (Node* node = target.get(); node; node = node->parent()) way.push_back(node);
+  Event event(type);
+  event.target = target.get();
+  event.point = position_;
+  event.bubbles = true;
+  turn::run([&] {
+    for (Node* node : way) {
+      event.currentTarget = node;
+      if (event.bubbles) node->dispatchEvent(event);
+    }
+  });
+}
+
+}  // namespace ladle

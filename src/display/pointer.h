@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "display/node.h"
+
+namespace ladle {
+
+/// How an object follows the pointer.
+struct Following {
+  bool centred = false;        ///< its origin jumps onto the pointer; otherwise it keeps its distance
+  std::optional<Rect> within;  ///< where its origin may go, in its parent's coordinates
+};
+
+/// The finger or the mouse: where it is, what follows it, and who hears of it.
+class Pointer {
+ public:
+  Pointer(Node& stage, Node& overlay) : stage_(stage), overlay_(overlay) {}
+
+  /// On the stage.
+  Point position() const { return position_; }
+  bool isDown() const { return down_; }
+  /// The object that an event at this point would go to: the stage when there is no other.
+  Node& targetAt(Point point) const;
+  bool overHandCursor() const;
+
+  /// One object follows at a time, with or without a press, and a release does not end it.
+  void follow(Node& node, const Following& how = {});
+  void stopFollowing() { follower_ = {}; }
+  Node* follower() const { return follower_.get(); }
+
+  void handle(PointerAction action, Point point);
+
+ private:
+  Point inParentOf(const Node& node) const;
+  void moveFollower();
+  void send(std::string_view type, const Ref<Node>& target) const;
+
+  Node& stage_;
+  Node& overlay_;
+  Point position_{kStageWidth / 2.0, kStageHeight / 2.0};
+  bool down_ = false;
+  Ref<Node> hovered_;
+  Ref<Node> pressed_;
+  Ref<Node> follower_;
+  Point followerOffset_;
+  std::optional<Rect> followerArea_;
+};
+
+}  // namespace ladle
