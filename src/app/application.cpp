@@ -3,11 +3,13 @@
 #include "app/bindings.h"
 #include "display/clip.h"
 #include "display/turn.h"
+#include "shell/choices.h"
 
 namespace ladle {
 
 Application::Application(Platform& platform) : Runtime(platform) {
   bindSymbols(library());
+  library().setChoices([](const std::string& name) { return choices().named(name); });
   turn::run([this] { stage().add(createSymbol("demo/reference_moment")); });
 }
 

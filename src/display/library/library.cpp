@@ -36,7 +36,7 @@ struct Library::Shelves {
   }
 
   Catalogue catalogue;
-  Choices choices = [](const std::string&) { return 1; };
+  ChoiceLookup choices = [](const std::string&) { return 1; };
   std::map<std::string, Factory> classes;
   std::unordered_map<std::string, std::vector<std::string>> choiceNames;
   RecentlyUsed<std::string, std::shared_ptr<const Timeline>> timelines{kLayersKept};
@@ -58,7 +58,7 @@ std::vector<std::string> Library::boundSymbols() const {
   return bound;
 }
 
-void Library::setChoices(Choices choices) { shelves_->choices = std::move(choices); }
+void Library::setChoices(ChoiceLookup choices) { shelves_->choices = std::move(choices); }
 
 bool Library::has(const std::string& symbol) {
   return shelves_->catalogue.isTimeline(symbol) || std::filesystem::exists(shelves_->catalogue.drawingFile(symbol));

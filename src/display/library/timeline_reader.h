@@ -11,12 +11,12 @@ namespace ladle {
 class Catalogue;
 
 /// The value of one of the player's choices, counted from 1.
-using Choices = std::function<int(const std::string& name)>;
+using ChoiceLookup = std::function<int(const std::string& name)>;
 
 /// Turns the text of a symbol into a `Timeline`.
 class TimelineReader {
  public:
-  TimelineReader(Catalogue& catalogue, const Choices& choices) : catalogue_(catalogue), choices_(choices) {}
+  TimelineReader(Catalogue& catalogue, const ChoiceLookup& choices) : catalogue_(catalogue), choices_(choices) {}
 
   /// `from` is the place that asks for it, for the message should a parameter be unknown.
   std::shared_ptr<const Timeline> read(const std::string& symbol, const Variables& parameters, const Where& from);
@@ -41,7 +41,7 @@ class TimelineReader {
   std::shared_ptr<const Timeline> readGroup(const Markup& entry, const Scope& scope, const Timeline& outer);
 
   Catalogue& catalogue_;
-  const Choices& choices_;
+  const ChoiceLookup& choices_;
 };
 
 }  // namespace ladle
