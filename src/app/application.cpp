@@ -2,6 +2,7 @@
 
 #include "app/bindings.h"
 #include "display/clip.h"
+#include "display/library/library.h"
 #include "display/turn.h"
 #include "shell/choices.h"
 
