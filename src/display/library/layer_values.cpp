@@ -115,7 +115,7 @@ Rect areaOf(const Markup& value) {
 }
 
 TextStyle textStyleOf(const Markup& map) {
-  map.allowKeys({"box size colour bold align outline says"});
+  map.allowKeys({"box size colour bold align outline says top"});
   const auto* box = map.find("box");
   if (!box) map.where.fail("a text field needs a box");
   TextStyle style{.box = areaOf(*box)};
@@ -123,6 +123,8 @@ TextStyle textStyleOf(const Markup& map) {
   if (const auto* colour = map.find("colour")) style.colour = colour->colour();
   if (const auto* bold = map.find("bold")) style.bold = bold->flag();
   if (const auto* outline = map.find("outline")) style.outline = outline->colour();
+  const auto* top = map.find("top");
+  style.middle = !(top && top->flag());
   if (const auto* says = map.find("says")) style.text = says->string();
   if (const auto* align = map.find("align")) {
     using enum TextAlign;

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace ladle {
+
+class Library;
+
+/// Makes the symbol `localization/language_picker` hold the picker of the document clip's engine.
+void bindLocalization(Library& library);
+
+}  // namespace ladle
