@@ -1,9 +1,10 @@
 #include "app/bindings.h"
 
 #include "display/library/library.h"
+#include "localization/bindings.h"
 
 namespace ladle {
 
-void bindSymbols([[maybe_unused]] Library& library) {}
+void bindSymbols(Library& library) { bindLocalization(library); }
 
 }  // namespace ladle

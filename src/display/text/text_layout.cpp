@@ -41,10 +41,9 @@ void TextLayout::measureLines(const TextStyle& style) {
     }
     PangoRectangle ink, logical;
     pango_layout_line_get_extents(glyphs, &ink, &logical);
-    const Line line{
-        glyphs, size, Rect{0, 0, shaped_.units(logical.width), size * kLineHeight},
-        Rect{shaped_.units(ink.x), size * kBaseline + shaped_.units(ink.y), shaped_.units(ink.width),
-             shaped_.units(ink.height)}};
+    const Line line{glyphs, size, Rect{0, 0, shaped_.units(logical.width), size * kLineHeight},
+                    Rect{shaped_.units(ink.x), size * kBaseline + shaped_.units(ink.y), shaped_.units(ink.width),
+                         shaped_.units(ink.height)}};
     width_ = std::max(width_, line.box.width);
     height_ += line.box.height;
     lines_.push_back(line);
