@@ -1,0 +1,138 @@
+#include "display/runtime.h"
+#include "scenes/flow/gestures/gesture.h"
+#include "scenes/flow/scene.h"
+#include "shell/shake_help.h"
+#include "shell/tool.h"
+
+namespace ladle {
+namespace {
+
+class DropGesture : public Gesture {
+ public:
+  DropGesture(Scene& scene, Clip& item, gesture::Drop options)
+      : Gesture(scene), options_(std::move(options)), item_(item), shadow_(item.name() + "_shadow") {
+    item.makeButton();
+    showWaiting(true);
+    hooks_.on(item, events::kPress, [this] { take(); });
+  }
+
+ private:
+  void showWaiting(bool waiting) {
+    for (const auto& [name, shown] : {std::pair{"tip", waiting}, {"tip2", !waiting}, {shadow_.c_str(), waiting}}) {
+      if (Clip* clip = scene_.find(name)) clip->setVisible(shown);
+    }
+  }
+
+  void take() {
+    home_ = item_->pose();
+    depth_ = item_->depth();
+    showWaiting(false);
+    item_->ignorePointer();
+    item_->raise();
+    pointer().follow(*item_);
+    held_.on(stage(), events::kRelease, [this] { putBack(); });
+    held_.onTick([this] {
+      if (scene_.child(options_.target).hitsShape(pointer().position())) land();
+    });
+  }
+
+  void putBack() {
+    held_.clear();
+    scene_.gestures.letGo();
+    showWaiting(true);
+    item_->makeButton();
+    item_->setDepth(depth_);
+    item_->setPose(home_);
+  }
+
+  void land() {
+    putBack();
+    item_->stop();
+    item_->setVisible(false);
+    if (Clip* shadow = scene_.find(shadow_)) shadow->setVisible(false);
+    if (Clip* tip = scene_.find("tip")) tip->setAlpha(0);
+    ShakeHelp::getInstance().stop();
+    Tool::stopTip(scene_);
+    finish(options_.sound, options_.then);
+  }
+
+  void release() override { held_.clear(); }
+
+  gesture::Drop options_;
+  Ref<Clip> item_;
+  std::string shadow_;
+  Pose home_;
+  int depth_ = 0;
+  Hooks held_{scene_.watch()};
+};
+
+class DragIntoGesture : public Gesture {
+ public:
+  DragIntoGesture(Scene& scene, Clip& item, Rect target)
+      : Gesture(scene), item_(item), home_(item.position()), frame_(scene.currentFrame()) {
+    item.makeButton();
+    hooks_.on(item, events::kPress, [this] {
+      if (underWay()) return;
+      pointer().follow(*item_);
+      scene_.play();
+    });
+    hooks_.on(stage(), events::kMove, [this, target](Event& move) {
+      if (!underWay() || !target.contains(move.point)) return;
+      finish();
+      // Or it would be seen at home for a frame, before the picture of its landing takes over.
+      if (item_) item_->setVisible(false);
+    });
+    hooks_.on(stage(), events::kRelease, [this] {
+      if (!underWay()) return;
+      disarm();
+      scene_.gotoAndPlay(frame_);
+    });
+  }
+
+ private:
+  bool underWay() const { return scene_.currentFrame() != frame_; }
+
+  void release() override {
+    scene_.gestures.letGo();
+    if (item_) item_->setPosition(home_);
+  }
+
+  Ref<Clip> item_;
+  Point home_;
+  int frame_;
+};
+
+class CarryGesture : public Gesture {
+ public:
+  CarryGesture(Scene& scene, Clip& item, gesture::Carry options) : Gesture(scene), options_(std::move(options)) {
+    item.ignorePointer();
+    pointer().follow(item, {.centred = options_.centred});
+    hooks_.on(stage(), events::kMove, [this](Event& move) {
+      if (reaches(move.point)) finish(options_.sound, options_.then, options_.playsOn);
+    });
+  }
+
+ private:
+  bool reaches(Point point) const {
+    const Clip& target = scene_.child(options_.target);
+    return options_.reach == Reach::Shape ? target.hitsShape(point) : target.centredRect().surrounds(point);
+  }
+
+  void release() override { scene_.gestures.letGo(); }
+
+  gesture::Carry options_;
+};
+
+}  // namespace
+
+void Gestures::drop(std::string_view item, gesture::Drop options) { arm<DropGesture>(scene_.child(item), std::move(options)); }
+
+void Gestures::dragInto(std::string_view item, std::string_view target) {
+  arm<DragIntoGesture>(scene_.child(item), scene_.child(target).stageBounds());
+}
+
+void Gestures::carry(std::string_view item, gesture::Carry options) {
+  arm<CarryGesture>(scene_.child(item), std::move(options));
+}
+
+}  // namespace ladle
