@@ -39,7 +39,9 @@ std::string whereabouts(const Node& node) {
   return text;
 }
 
-[[noreturn]] void giveUp(const std::string& why) { throw std::runtime_error(why + "; on stage:" + whereabouts(stage())); }
+[[noreturn]] void giveUp(const std::string& why) {
+  throw std::runtime_error(why + "; on stage:" + whereabouts(stage()));
+}
 
 }  // namespace
 
@@ -94,7 +96,8 @@ void Player::playUntil(const Goal& goal) {
       sameSince = frames_;
     }
     if (!same && frames_ - sameSince > kLongestWithoutHint) giveUp("the game waits without a hint");
-    if (frames_ - sameSince > kLongestAtOneHint) giveUp("copying the hint '" + std::string(same->symbol()) + "' leads nowhere");
+    if (frames_ - sameSince > kLongestAtOneHint)
+      giveUp("copying the hint '" + std::string(same->symbol()) + "' leads nowhere");
     if (frames_ - start > kLongestPlay) giveUp("the game goes round in circles");
     if (!copyHint()) lean(0);
   }

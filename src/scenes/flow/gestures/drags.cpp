@@ -125,7 +125,9 @@ class CarryGesture : public Gesture {
 
 }  // namespace
 
-void Gestures::drop(std::string_view item, gesture::Drop options) { arm<DropGesture>(scene_.child(item), std::move(options)); }
+void Gestures::drop(std::string_view item, gesture::Drop options) {
+  arm<DropGesture>(scene_.child(item), std::move(options));
+}
 
 void Gestures::dragInto(std::string_view item, std::string_view target) {
   arm<DragIntoGesture>(scene_.child(item), scene_.child(target).stageBounds());

@@ -41,7 +41,8 @@ class RubGesture : public Gesture {
   void showProgress() const {
     const int first = scene_.labelFrame(options_.from);
     const int last = scene_.labelFrame(options_.until);
-    if (gauge_ && last > first) Tool::on_scale_Change(*gauge_, scene_.currentFrame() - first, last - first, options_.gaugeWidth);
+    if (gauge_ && last > first)
+      Tool::on_scale_Change(*gauge_, scene_.currentFrame() - first, last - first, options_.gaugeWidth);
   }
 
   void release() override {
@@ -65,7 +66,8 @@ class StirGesture : public Gesture {
       if (++moves_ % options_.movesPerStep == 0) step();
     });
     if (options_.loopInside.empty()) return;
-    hooks_.on(stage(), events::kMove, [this, area = zone.centredRect()](Event& move) { sound(area.surrounds(move.point)); });
+    hooks_.on(stage(), events::kMove,
+              [this, area = zone.centredRect()](Event& move) { sound(area.surrounds(move.point)); });
     hooks_.on(zone, events::kRelease, [this] { sound(false); });
   }
 

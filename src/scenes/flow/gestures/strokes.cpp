@@ -33,7 +33,8 @@ class MoveOverGesture : public Gesture {
 
 class KnobGesture : public Gesture {
  public:
-  KnobGesture(Scene& scene, gesture::Knob options) : Gesture(scene), options_(std::move(options)), knob_(scene.child("mc")) {
+  KnobGesture(Scene& scene, gesture::Knob options)
+      : Gesture(scene), options_(std::move(options)), knob_(scene.child("mc")) {
     hooks_.on(*knob_, events::kMove, [this](Event& move) {
       if (move.target->name() == "aa") step();
     });

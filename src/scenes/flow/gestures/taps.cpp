@@ -7,7 +7,8 @@ namespace {
 
 class TapGesture : public Gesture {
  public:
-  TapGesture(Scene& scene, Clip& child, gesture::Tap options) : Gesture(scene), options_(std::move(options)), child_(child) {
+  TapGesture(Scene& scene, Clip& child, gesture::Tap options)
+      : Gesture(scene), options_(std::move(options)), child_(child) {
     child.makeButton();
     if (options_.follower != Follower::None) scene.gestures.follow(kFollowerName, true);
     const auto type = options_.byMove ? events::kMove : options_.byClick ? events::kClick : events::kPress;
@@ -47,7 +48,9 @@ class PickGesture : public Gesture {
 
 }  // namespace
 
-void Gestures::tap(std::string_view child, gesture::Tap options) { arm<TapGesture>(scene_.child(child), std::move(options)); }
+void Gestures::tap(std::string_view child, gesture::Tap options) {
+  arm<TapGesture>(scene_.child(child), std::move(options));
+}
 
 void Gestures::pick(std::initializer_list<std::string_view> children, int& choice, Cue sound) {
   arm<PickGesture>(children, choice, sound);
