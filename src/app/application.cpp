@@ -4,6 +4,7 @@
 #include "display/clip.h"
 #include "display/library/library.h"
 #include "display/turn.h"
+#include "shell/bindings.h"
 #include "shell/choices.h"
 
 namespace ladle {
@@ -11,7 +12,7 @@ namespace ladle {
 Application::Application(Platform& platform) : Runtime(platform) {
   bindSymbols(library());
   library().setChoices([](const std::string& name) { return choices().named(name); });
-  turn::run([this] { stage().add(createSymbol("demo/reference_moment")); });
+  turn::run([this] { stage().add(createSymbol(kDocumentSymbol)); });
 }
 
 }  // namespace ladle

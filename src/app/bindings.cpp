@@ -2,14 +2,19 @@
 
 #include "display/library/library.h"
 #include "localization/bindings.h"
+#include "scenes/flow/host_bindings.h"
+#include "shell/bindings.h"
 #include "shell/hint_symbols.h"
 #include "shell/tip.h"
+#include "steps/main_steps.h"
 
 namespace ladle {
 
 void bindSymbols(Library& library) {
   for (const auto hint : kHintNames) library.bind<TIP>("hints/" + std::string(hint));
   bindLocalization(library);
+  bindShell(library, std::make_shared<MainSteps>());
+  bindStepHost(library);
 }
 
 }  // namespace ladle

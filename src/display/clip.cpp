@@ -19,7 +19,7 @@ Owned<Clip> createSymbol(const Seed& seed) { return library().instantiate(seed);
 Clip::Clip(const Seed& seed)
     : timeline_(seed.timeline),
       placements_(std::make_unique<Placements>(*this, *timeline_)),
-      frame_(timeline_->firstFrame),
+      frame_(seed.firstFrame > 0 ? seed.firstFrame : timeline_->firstFrame),
       playing_(!timeline_->stopsOn(frame_)),
       heldInTick_(runtime().ticks()) {
   if (seed.place) seed.place(*this);

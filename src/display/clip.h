@@ -30,6 +30,7 @@ struct Seed {
 
   std::shared_ptr<const Timeline> timeline;
   std::function<void(Node&)> place;  ///< gives the clip its parent, name and pose before its class sees it
+  int firstFrame = 0;                ///< where the clip begins, if not where its timeline says
 };
 
 /// A symbol of the library on the display: a timeline that places children, with scripts on its frames.

@@ -1,0 +1,173 @@
+#include "scenes/flow/step_host.h"
+
+#include <array>
+
+#include "ads/rate_box_example.h"
+#include "display/library/library.h"
+#include "display/runtime.h"
+#include "framework/bus.h"
+#include "platform/picture_codec.h"
+#include "platform/save_dialog.h"
+#include "scenes/flow/win_panel.h"
+#include "shell/choices.h"
+#include "shell/game_main.h"
+#include "shell/music_controller.h"
+#include "shell/shake_help.h"
+#include "shell/tool.h"
+#include "steps/main_steps.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kCheesecake = 4;  ///< the dish that is done after four cooking steps
+constexpr int kIceCream = 8;    ///< the dish that is done after one
+constexpr int kPictureQuality = 100;
+constexpr std::array kHiddenInPicture{"btnReplay", "btnMore", "btnSave", "btnSound"};
+
+struct BonusGame {
+  std::string_view label;
+  const char* entry;
+};
+
+constexpr std::array<BonusGame, 4> kBonusGames{{
+    {"frame9", "bonus/Millory_main"},
+    {"frame10", "bonus/gantrel_Main"},
+    {"frame11", "bonus/roswind_Main"},
+    {"frame12", "bonus/IceCream_Main"},
+}};
+
+constexpr int frameOf(int step) { return step + 1; }
+
+void playOnce(std::string_view sound) { MusicController::getInstance().play(sound, 1); }
+
+}  // namespace
+
+StepHost::StepHost(const Seed& seed) : Clip(seed) {
+  using namespace steps;
+  stop();
+  at(frameOf(kTitle), [this] { enterTitle(); });
+  at(frameOf(kMenu), [this] { enterMenu(); });
+  at({frameOf(kCooking1), frameOf(kCooking2), frameOf(kDecoration)}, [this] { enterWithNext(); });
+  at({frameOf(kCooking3), frameOf(kCooking4)}, [this] { enterWithWin(); });
+  at({frameOf(kCooking5), frameOf(kCooking6)}, [this] { enterLateCooking(); });
+  at(frameOf(kEating), [this] { enterEating(); });
+  for (const BonusGame& game : kBonusGames) at(labelFrame(game.label), [this, &game] { enterBonusGame(game.entry); });
+}
+
+void StepHost::enterTitle() {
+  gameMain().readyGame();
+  ++countPlay_;
+  offerRating();
+  souce_ = steps::kMenu;
+}
+
+void StepHost::offerRating() {
+  RateBoxExample* prompt = gameMain().rateBox();
+  if (!prompt) return;
+  if (prompt->areRatingConditionsMet() && !prompt->didRateCurrentVersion()) prompt->showRatingDialog();
+  prompt->incrementEventCounter();
+  if (Clip* button = find("rateus_btn")) button->setVisible(countPlay_ > 1 && !prompt->didRateCurrentVersion());
+}
+
+void StepHost::enterMenu() {
+  if (bonusGame_) bonusGame_->remove();
+  souce_ = steps::kMenu;
+  enterWithNext();
+}
+
+void StepHost::enterWithNext() {
+  Clip& next = child("nextBtn");
+  next.setVisible(false);
+  hooks().on(next, events::kClick, [this] { onNext(); });
+  gameMain().armMoreGames(child("btnMore"));
+}
+
+void StepHost::enterWithWin() {
+  auto& panel = child<WinPanel>("win");
+  panel.close();
+  hooks().on(panel, events::kPress, [this](Event& event) { onWinDown(event); });
+  gameMain().armMoreGames(child("btnMore"));
+}
+
+void StepHost::enterLateCooking() {
+  enterWithWin();
+  if (choices().typeID == kCheesecake) distory();
+}
+
+void StepHost::enterEating() {
+  playOnce("Xiao");
+  for (const char* name : {"btnSave", "btnReplay"}) hooks().on(child(name), events::kOver, [] { playOnce("Do"); });
+  hooks().on(child("btnSave"), events::kClick, [this] { savePicture(); });
+  hooks().on(child("btnReplay"), events::kClick, [this] {
+    tearDownStep();
+    choices().resetForReplay();
+    goToStep(steps::kMenu);
+  });
+  hooks().on(child("btnRestart"), events::kPress, [this] {
+    tearDownStep();
+    goToStep(steps::kDecoration);
+  });
+  gameMain().armMoreGames(child("btnMore"));
+}
+
+void StepHost::openBonusGame(std::string_view label) {
+  for (const BonusGame& game : kBonusGames) {
+    if (game.label != label || !library().has(game.entry)) continue;
+    gameMain().gotoAndStop("game9");
+    gotoAndStop(label);
+  }
+}
+
+void StepHost::enterBonusGame(const char* symbol) {
+  bonusGame_ = add(createSymbol(symbol), 0);  // beneath the sound toggle
+  dynamic_cast<BonusStart&>(*bonusGame_).startGame();
+}
+
+void StepHost::showNext() {
+  if (Clip* next = find("nextBtn")) next->setVisible(true);
+}
+
+void StepHost::showWin() { child<WinPanel>("win").open(); }
+
+void StepHost::showMealEndButtons() {
+  for (const char* name : {"btnReplay", "btnRestart"}) child(name).setVisible(true);
+}
+
+void StepHost::onNext() {
+  distory();
+  playOnce("Do");
+}
+
+void StepHost::onWinDown(const Event& event) {
+  if (event.target->name() != "nextBtn") return;
+  if (souce_ == steps::kCooking3) gameMain().adverts().interstitial();
+  playOnce("finish");
+  child<WinPanel>("win").close();
+  distory();
+}
+
+void StepHost::distory() {
+  tearDownStep();
+  const bool cooked = souce_ == steps::kCooking1 && choices().typeID == kIceCream;
+  goToStep(cooked ? steps::kDecoration : souce_ + 1);
+}
+
+void StepHost::tearDownStep() {
+  if (auto* shown = find<TornDown>("stepMC")) shown->distory();
+  Tool::stopAlls(*this);
+  ShakeHelp::getInstance().stop();
+}
+
+void StepHost::goToStep(int step) {
+  souce_ = step;
+  API::eventListener().send(GameType::NEXT_GAME, step);
+}
+
+void StepHost::savePicture() {
+  for (const char* name : kHiddenInPicture) child(name).setVisible(false);
+  const Picture picture = runtime().snapshot();
+  for (const char* name : kHiddenInPicture) child(name).setVisible(true);
+  platform().saveDialog().save("traceImg.jpg", encodeJpeg(picture, kPictureQuality));
+}
+
+}  // namespace ladle

@@ -1,0 +1,91 @@
+#include "shell/game_main.h"
+
+#include "ads/ad_mob_as_v3.h"
+#include "ads/rate_box_example.h"
+#include "display/runtime.h"
+#include "framework/bus.h"
+#include "framework/game_main_controller.h"
+#include "platform/network.h"
+#include "platform/settings.h"
+#include "privacy/boot_up.h"
+#include "promo/orvane.h"
+#include "shell/leave_ui.h"
+#include "shell/music_button.h"
+#include "shell/music_controller.h"
+#include "shell/preloader.h"
+#include "shell/promo_visits.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kPreloaderFrame = 1;
+constexpr int kHostMenuFrame = 2;
+constexpr int kTotalStep = 15;
+constexpr Millis kCoverTime = 500;
+
+}  // namespace
+
+GameMain& gameMain() { return *runtime().service<Ref<GameMain>>(); }
+
+GameMain::GameMain(const Seed& seed, std::shared_ptr<const IStepFactory> steps) : Clip(seed), steps_(std::move(steps)) {
+  runtime().service<Ref<GameMain>>() = *this;
+  stop();
+  API::eventListener().add(GameType::MORE_GAME, hooks(), [this](const BusEvent&) { btnLinkHandler(); });
+  API::eventListener().add(GameType::MID_LOADING, hooks(), [](const BusEvent& event) {
+    API::eventListener().send(event.copyEvent, event.data, event.dataType);
+  });
+  at(kPreloaderFrame, [this] { startUp(); });
+}
+
+GameMain::~GameMain() = default;
+
+void GameMain::startUp() {
+  BootUp::init(*this);  // first: the ad wrapper asks it about consent
+  adMob_ = std::make_unique<AdMobAsV3>();
+  Orvane::init(*this, platform().settings().gameKey);
+  promoVisits_ = std::make_unique<PromoVisits>(*this);
+  if (adMob_->isSupported()) rateBox_ = std::make_unique<RateBoxExample>();
+  leaveui_ = std::make_unique<LeaveUi>(*this);
+  preloader_ = std::make_unique<Preloader>(*this);
+}
+
+void GameMain::readyGame() {
+  if (controller_) return;
+  stop();
+  activateSound(true);
+  controller_ = std::make_unique<GameMainController>();
+  controller_->setGameDate(child("main"), kTotalStep, kMainGame, *steps_);
+  API::eventListener().send(GameType::NEXT_GAME, 0);
+}
+
+void GameMain::activateSound(bool action) {
+  if (currentFrame() == kPreloaderFrame) return;
+  auto& player = MusicController::getInstance();
+  if (!action) {
+    player.stopAllSound();
+    player.setBgSoundOff();
+  } else if (MusicButton::isOn()) {
+    player.setBgSoundOn();
+  }
+}
+
+void GameMain::armMoreGames(Node& button) {
+  hooks().on(button, events::kPress, [this](Event& event) {
+    event.stopImmediatePropagation();
+    btnLinkHandler();
+  });
+}
+
+void GameMain::btnLinkHandler() {
+  if (!platform().network().reachable()) return;
+  adMob_->setVisibility(false);
+  Orvane::showMoreGamesApp(*this);
+}
+
+void GameMain::nextMillory_func() {
+  showCover(true);
+  child("main").gotoAndStop(kHostMenuFrame);
+  hooks().after(kCoverTime, [this] { showCover(false); });
+}
+
+}  // namespace ladle

@@ -1,0 +1,82 @@
+#include "framework/bus.h"
+#include "framework/game_main_controller.h"
+#include "platform/stores.h"
+#include "support/on_display.h"
+
+namespace ladle {
+namespace {
+
+using Saving = StepRules::Saving;
+
+TEST(Bus, DeliversInOrderOnceEachWithNestedSendsFirst) {
+  OnDisplay display;
+  auto& bus = API::eventListener();
+  Hooks owner;
+  std::string heard;
+  const auto first = [&](const BusEvent&) {
+    heard += "1";
+    bus.send("inner");
+  };
+  bus.add("outer", owner, first);
+  bus.add("outer", owner, first);
+  bus.add("outer", owner, [&](const BusEvent& event) { heard += event.data == 0 ? "2" : "?"; });
+  bus.add("inner", owner, [&](const BusEvent&) { heard += "i"; });
+
+  API::eventListener("another game").send("outer");
+  bus.send("outer", 0);
+  bus.refersh();
+  bus.send("outer", 0);
+  EXPECT_EQ(heard, "1i2");
+}
+
+/// A ten-step game whose start step at once asks to resume.
+struct SmallGame : IStepFactory, StepFittings {
+  struct Step : IGameStep {
+    void play(Clip& main) override {
+      if (main.currentFrame() == 1) API::eventListener("small").send(GameType::LOAD_LAST_GAME);
+    }
+  };
+
+  explicit SmallGame(Saving saving) : controller({.saving = saving}, this) {
+    controller.setGameDate(*holder, 10, "small", *this);
+  }
+  std::unique_ptr<IGameStep> getClassNameByStep(int) const override { return std::make_unique<Step>(); }
+  void calling() override { ++calls; }
+  int ask(std::optional<int> step) {
+    API::eventListener("small").send(GameType::NEXT_GAME, step);
+    return holder->currentFrame() - 1;
+  }
+
+  Owned<Clip> holder = createSymbol("holder");
+  GameMainController controller;
+  int calls = 0;
+};
+
+TEST(StepController, ResumesCountsAndSaves) {
+  const TestAssets assets(std::map<std::string, std::string>{{"holder.yaml", "holder: {frames: 12, layers: []}"}});
+  OnDisplay display(assets.options());
+  Store& store = platform().stores().open("small");
+  {
+    store.setNumber("level", 6);
+    SmallGame game(Saving::Current);
+    EXPECT_EQ(game.ask(0), 6);
+    EXPECT_EQ(game.calls, 0);
+    EXPECT_EQ(game.ask({}), 7);
+    EXPECT_EQ(game.calls, 1);
+    EXPECT_EQ(store.number("level"), 7);
+    EXPECT_EQ(game.ask(10), 10);
+    EXPECT_EQ(store.number("level"), 1);
+    EXPECT_EQ(game.ask({}), 2);
+    EXPECT_EQ(game.ask(11), 1);
+    EXPECT_EQ(game.ask(GameMainController::kClose), 11);
+  }
+  SmallGame game(Saving::Following);
+  for (const auto& [level, step] : {std::pair{0, 1}, {3, 2}, {10, 1}}) {
+    store.setNumber("level", level);
+    EXPECT_EQ(game.ask(GameMainController::kResume), step);
+    EXPECT_EQ(store.number("level"), step + 1);
+  }
+}
+
+}  // namespace
+}  // namespace ladle

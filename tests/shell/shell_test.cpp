@@ -1,0 +1,110 @@
+#include <algorithm>
+
+#include "app/application.h"
+#include "scenes/flow/step_host.h"
+#include "shell/choices.h"
+#include "shell/game_main.h"
+#include "shell/leave_ui.h"
+#include "shell/music_controller.h"
+#include "support/on_display.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kTicksToTitle = 8 * kFramesPerSecond;
+
+struct Shell : testing::Test, Headless<Application> {
+  bool playing(const char* sound) { return std::ranges::count(machine.audio().playing(), sound) > 0; }
+  void tapOn(const Node& node) { tap(node.toStage({0, 0})); }
+  void leaveAndReturn() {
+    runner.deactivate();
+    runner.activate();
+  }
+  static StepHost& host() { return gameMain().child<StepHost>("main"); }
+};
+
+TEST_F(Shell, StartsThroughThePreloaderAndWaitsWhileInTheBackground) {
+  runner.deactivate();
+  runner.tick(kTicksToTitle);
+  EXPECT_EQ(gameMain().currentFrame(), 1);
+  EXPECT_FALSE(gameMain().leaveui().resumeOn());
+  runner.activate();
+  runner.tick(3 * kFramesPerSecond);
+  EXPECT_TRUE(playing("BgMusic"));
+  tapOn(host().child("stepMC.btnPlay"));
+  EXPECT_EQ(host().currentFrame(), 2);
+}
+
+TEST_F(Shell, MusicComesBackHoweverTheDialogClosesUnlessItsToggleIsOff) {
+  runner.tick(kTicksToTitle);
+  leaveAndReturn();
+  runner.tick(20);
+  EXPECT_FALSE(playing("BgMusic"));
+  tap({640, 300});
+  EXPECT_TRUE(playing("BgMusic"));
+
+  leaveAndReturn();
+  runner.key(DeviceKey::Back);
+  tapOn(stage().child("leaveui.leave_ui.leaveui_no"));
+  EXPECT_EQ(stage().find("leaveui"), nullptr);
+  EXPECT_TRUE(playing("BgMusic"));
+
+  tapOn(host().child("btnSound"));
+  leaveAndReturn();
+  tap({640, 300});
+  EXPECT_FALSE(playing("BgMusic"));
+
+  runner.key(DeviceKey::Menu);
+  tapOn(stage().child("leaveui.leave_ui.leaveui_yes"));
+  EXPECT_TRUE(machine.device().exitRequested);
+}
+
+TEST_F(Shell, StoppingAllSoundSparesTheMusicAndAFreshFanfare) {
+  runner.tick(kTicksToTitle);
+  auto& player = MusicController::getInstance();
+  player.play("Dao");
+  player.play("Dao", 99);
+  player.stop("Dao");
+  EXPECT_FALSE(player.getActiveChannel("Dao"));
+  player.play("Dao");
+  player.play("win2", 1);
+  player.stopAllSound();
+  EXPECT_EQ(machine.audio().playing(), (std::vector<std::string>{"BgMusic", "win2"}));
+}
+
+// The test stands in for the scenes, asking the host for what they would.
+TEST_F(Shell, TheHostLeadsEachDishThroughItsSteps) {
+  runner.tick(kTicksToTitle);
+  tapOn(host().child("stepMC.btnPlay"));
+  const std::pair<int, std::vector<int>> routes[] = {{1, {3, 4, 5, 6, 7, 9}},
+                                                     {2, {3, 4, 5, 6, 7, 8, 9}},
+                                                     {3, {3, 4, 5, 6, 7, 8, 9}},
+                                                     {4, {3, 4, 5, 6, 9}},
+                                                     {8, {3, 9}}};
+  for (const auto& [dish, frames] : routes) {
+    choices().typeID = dish;
+    host().distory();
+    for (const int frame : frames) {
+      ASSERT_EQ(host().currentFrame(), frame) << "dish " << dish;
+      if (dish == 1 && frame == 7) host().setSouce(7);
+      const bool wins = host().find("win") != nullptr;
+      wins ? host().showWin() : host().showNext();
+      runner.tick(25);
+      tapOn(host().child(wins ? "win.nextBtn" : "nextBtn"));
+    }
+    ASSERT_EQ(host().currentFrame(), 10);
+    EXPECT_EQ(host().child("stepMC").currentFrame(), dish);
+    host().showMealEndButtons();
+    tapOn(host().child("btnRestart"));
+    ASSERT_EQ(host().currentFrame(), 9);
+    host().onNext();
+    host().showMealEndButtons();
+    choices().dieID = 4;
+    tapOn(host().child("btnReplay"));
+    EXPECT_EQ(host().currentFrame(), 2);
+    EXPECT_EQ(choices().dieID, 1);
+  }
+}
+
+}  // namespace
+}  // namespace ladle
