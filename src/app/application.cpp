@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/bindings.h"
+#include "app/save_notice.h"
 #include "display/clip.h"
 #include "display/library/library.h"
 #include "display/turn.h"
@@ -11,6 +12,7 @@ namespace ladle {
 
 Application::Application(Platform& platform) : Runtime(platform) {
   bindSymbols(library());
+  showSaveNotices(*this);
   library().setChoices([](const std::string& name) { return choices().named(name); });
   turn::run([this] { stage().add(createSymbol(kDocumentSymbol)); });
 }

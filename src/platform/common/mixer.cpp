@@ -44,6 +44,8 @@ std::unique_ptr<Mixer::Voice> Mixer::open(std::string_view name) {
   return nullptr;
 }
 
+bool Mixer::preload(std::string_view name) { return open(name) != nullptr; }
+
 Audio::Channel Mixer::play(std::string_view name, int times, double volume) {
   auto voice = open(name);
   if (!voice) return kNoChannel;

@@ -21,7 +21,7 @@ class Mixer final : public Audio {
   Mixer(std::filesystem::path assetFolder, Log& log);
   ~Mixer() override;
 
-  bool preload(std::string_view name) override { return open(name) != nullptr; }
+  bool preload(std::string_view name) override;
   Channel play(std::string_view name, int times = 1, double volume = 1) override;
   void stop(Channel channel) override;
   void setVolume(Channel channel, double volume) override;

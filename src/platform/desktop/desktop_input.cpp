@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_input.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 namespace ladle {
@@ -10,8 +12,8 @@ constexpr double kWheelPinch = 0.9;  // a notch towards the player
 
 }  // namespace
 
-DesktopInput::DesktopInput(const Window& window, const Clock& clock, VirtualSensor& sensor)
-    : window_(window), clock_(clock), sensor_(sensor) {
+DesktopInput::DesktopInput(const Window& window, const Clock& clock, Log& log, VirtualSensor& sensor)
+    : window_(window), clock_(clock), log_(log), sensor_(sensor) {
   if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) return;
   for (int index = 0; index < SDL_NumSensors() && !accelerometer_; ++index) {
     if (SDL_SensorGetDeviceType(index) == SDL_SENSOR_ACCEL) accelerometer_.reset(SDL_SensorOpen(index));
@@ -52,6 +54,7 @@ void DesktopInput::onButton(const SDL_MouseButtonEvent& button, Program& program
   touched_ = button.which == SDL_TOUCH_MOUSEID;
   sendMove(program);
   const SDL_FPoint point = window_.toStage(button.x, button.y);
+  if (button.state == SDL_PRESSED) log_.note(fmt::format("[Input] press at {:.0f}, {:.0f}", point.x, point.y));
   program.onPointer(button.state == SDL_PRESSED ? PointerAction::Press : PointerAction::Release, point.x, point.y);
 }
 
@@ -60,7 +63,9 @@ void DesktopInput::onKey(const SDL_KeyboardEvent& key, Program& program) {
   const bool down = key.state == SDL_PRESSED;
   const auto hold = [&](VirtualSensor::Control control) { sensor_.hold(control, VirtualSensor::Source::Keyboard, down); };
   const auto send = [&](DeviceKey deviceKey) {
-    if (down) program.onKey(deviceKey);
+    if (!down) return;
+    log_.note(fmt::format("[Input] key {}", SDL_GetKeyName(key.keysym.sym)));
+    program.onKey(deviceKey);
   };
   switch (key.keysym.sym) {
     case SDLK_LEFT: return hold(VirtualSensor::Control::TiltLeft);

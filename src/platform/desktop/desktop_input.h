@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/desktop/window.h"
+#include "platform/log.h"
 #include "platform/virtual_sensor.h"
 
 namespace ladle {
@@ -11,7 +12,7 @@ namespace ladle {
 /// Turns mouse, fingers, keys and the accelerometer into what a program hears. The first finger arrives as a mouse.
 class DesktopInput {
  public:
-  DesktopInput(const Window& window, const Clock& clock, VirtualSensor& sensor);
+  DesktopInput(const Window& window, const Clock& clock, Log& log, VirtualSensor& sensor);
 
   /// Whether the player can make this movement without the virtual sensor.
   bool hasRealSensor(Movement movement) const;
@@ -31,6 +32,7 @@ class DesktopInput {
 
   const Window& window_;
   const Clock& clock_;
+  Log& log_;
   VirtualSensor& sensor_;
   std::unique_ptr<SDL_Sensor, decltype(&SDL_SensorClose)> accelerometer_{nullptr, SDL_SensorClose};
   bool touched_ = false;

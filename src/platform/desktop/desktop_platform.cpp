@@ -29,7 +29,7 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
       chance_(std::random_device()()),
       log_(options_.verbose),
       window_(options_.windowed),
-      input_(window_, clock_, sensor_),
+      input_(window_, clock_, log_, sensor_),
       mixer_(assetFolder_, log_),
       speaker_(mixer_, log_),
       device_(describe(window_)),

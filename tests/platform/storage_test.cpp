@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "platform/headless/headless_platform.h"
+
+namespace ladle {
+namespace {
+
+TEST(Stores, ReachTheDiskWithinASecondAndStayInTheirFolder) {
+  HeadlessPlatform first;
+  first.advanceFrame();
+  first.stores().open("../a/b").setNumber("level", 7);
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) first.advanceFrame();
+  EXPECT_EQ(HeadlessPlatform({.dataFolder = first.dataFolder()}).stores().open("../a/b").number("level"), 7);
+  EXPECT_FALSE(exists(first.dataFolder() / "a"));
+}
+
+TEST(Stores, ADamagedOneIsSetAsideAndARefusedWriteIsLoggedOnce) {
+  HeadlessPlatform machine;
+  writeFileAtomically(machine.dataFolder() / "stores/recipes.json", "{\"cut");
+  EXPECT_FALSE(machine.stores().open("recipes").has("cut"));
+  EXPECT_EQ(readFile(machine.dataFolder() / "stores/recipes.json.damaged"), "{\"cut");
+
+  HeadlessPlatform diskless({.dataFolder = "/dev/null/data"});
+  Store& store = diskless.stores().open("recipes");
+  store.setFlag("unlocked8", true);
+  EXPECT_FALSE(store.flush() || store.flush());
+  EXPECT_TRUE(store.flag("unlocked8"));
+  EXPECT_EQ(diskless.log().warnings.size(), 1u);
+}
+
+TEST(Files, HoldOneStringAndStayInTheirFolder) {
+  HeadlessPlatform machine;
+  Files& files = machine.files();
+  const std::string text(0x182, 'x');
+  EXPECT_TRUE(files.writeString(Folder::User, "a/list.str", text));
+  EXPECT_FALSE(files.writeString(Folder::User, "a/list.str", std::string(0x10000, 'y')));
+  EXPECT_EQ(files.read(Folder::User, "a/list.str"), "\x01\x82" + text);
+  EXPECT_EQ(files.readString(Folder::User, "a/list.str"), text);
+  files.write(Folder::User, "cut", "\x01\x82x");
+  EXPECT_FALSE(files.readString(Folder::User, "cut"));
+  EXPECT_FALSE(files.write(Folder::User, "a/../../out", "x"));
+  EXPECT_FALSE(files.read(Folder::User, "/etc/passwd"));
+}
+
+TEST(SaveDialog, NeverOverwrites) {
+  HeadlessPlatform machine;
+  for (const char* bytes : {"first", "second"}) machine.saveDialog().save("meal.jpg", bytes);
+  EXPECT_EQ(readFile(machine.dataFolder() / "pictures/meal.jpg"), "first");
+  EXPECT_EQ(readFile(machine.dataFolder() / "pictures/meal-2.jpg"), "second");
+}
+
+}  // namespace
+}  // namespace ladle
