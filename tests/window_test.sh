@@ -13,7 +13,7 @@ eventually() {
 }
 find_window() { window=$(xdotool search --onlyvisible --name '^Little Ladle$'); }
 picture() { xwd -silent -id "$window"; }
-is_drawn() { (($(picture | gzip -1 | wc -c) > 60000)); }  # a blank window packs to a fraction of this
+is_drawn() { (($(picture | tail -c 3000000 | od -An -tx4 -w4 | sort -u | wc -l) > 100)); }  # colours
 has_changed() { [[ $(picture | cksum) != "$before" ]]; }
 logged() { grep -qF "$1" "$scratch/log"; }
 

@@ -59,7 +59,8 @@ TEST(Addresses, OnlyWebAndStoreAddressesMayBeOpened) {
   for (const char* good : {"https://a.example/?b=c", "HTTP://a.example", "market://details?id=a"}) {
     EXPECT_TRUE(isOpenableAddress(good)) << good;
   }
-  for (const char* bad : {"", "file:///etc/passwd", "javascript:x", "--help", "https://", "https://a b", "http://a\n"}) {
+  for (const char* bad :
+       {"", "file:///etc/passwd", "javascript:x", "--help", "https://", "https://a b", "http://a\n"}) {
     EXPECT_FALSE(isOpenableAddress(bad)) << bad;
   }
 }

@@ -6,7 +6,7 @@
 
 namespace ladle {
 
-/// Carries out the commands of docs/tools.md on the running game.
+/// Carries out the commands of `drive` on the running game.
 class Driver {
  public:
   explicit Driver(HeadlessRunner& runner) : runner_(runner) {}

@@ -26,7 +26,9 @@ struct Mixer::Voice {
     return true;
   }
 
-  bool rewind() { return (timesLeft == kForever || --timesLeft > 0) && ov_pcm_tell(&file) > 0 && !ov_pcm_seek(&file, 0); }
+  bool rewind() {
+    return (timesLeft == kForever || --timesLeft > 0) && ov_pcm_tell(&file) > 0 && !ov_pcm_seek(&file, 0);
+  }
 
   OggVorbis_File file{};
   int timesLeft = 1;

@@ -61,7 +61,9 @@ void DesktopInput::onButton(const SDL_MouseButtonEvent& button, Program& program
 void DesktopInput::onKey(const SDL_KeyboardEvent& key, Program& program) {
   if (key.repeat) return;
   const bool down = key.state == SDL_PRESSED;
-  const auto hold = [&](VirtualSensor::Control control) { sensor_.hold(control, VirtualSensor::Source::Keyboard, down); };
+  const auto hold = [&](VirtualSensor::Control control) {
+    sensor_.hold(control, VirtualSensor::Source::Keyboard, down);
+  };
   const auto send = [&](DeviceKey deviceKey) {
     if (!down) return;
     log_.note(fmt::format("[Input] key {}", SDL_GetKeyName(key.keysym.sym)));

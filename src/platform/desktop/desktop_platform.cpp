@@ -52,7 +52,8 @@ void DesktopPlatform::run(Program& program) {
     int wait = std::max(static_cast<int>(nextFrame - static_cast<double>(clock_.now())), 1);
     if (input_.moveWaiting()) wait = std::min(wait, kWaitingMoveMillis);
     SDL_Event event;
-    for (bool more = SDL_WaitEventTimeout(&event, wait); more && !device_.exitRequested(); more = SDL_PollEvent(&event)) {
+    for (bool more = SDL_WaitEventTimeout(&event, wait); more && !device_.exitRequested();
+         more = SDL_PollEvent(&event)) {
       handle(event, program);
     }
     input_.pumpMove(program);

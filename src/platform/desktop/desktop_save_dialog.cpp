@@ -19,8 +19,8 @@ void DesktopSaveDialog::save(std::string suggestedName, std::string bytes, Handl
   const std::string proposal = std::filesystem::absolute(freePath(folder(), suggestedName));
   std::optional<ChildProcess> dialog;
   try {
-    dialog = ChildProcess::start({"zenity", "--file-selection", "--save", "--confirm-overwrite", "--filename=" + proposal},
-                                 answerFile());
+    dialog = ChildProcess::start(
+        {"zenity", "--file-selection", "--save", "--confirm-overwrite", "--filename=" + proposal}, answerFile());
     if (!dialog) dialog = ChildProcess::start({"kdialog", "--getsavefilename", proposal}, answerFile());
   } catch (const std::filesystem::filesystem_error&) {
     // With nowhere to put the dialog's answer, the picture is saved without asking.

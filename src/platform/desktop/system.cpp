@@ -53,7 +53,8 @@ bool hasLink(const Settings& settings) {
   if (getifaddrs(&first) != 0) return true;  // not knowing is no reason not to try
   const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> release(first, freeifaddrs);
   for (const ifaddrs* link = first; link; link = link->ifa_next) {
-    const bool addressed = link->ifa_addr && (link->ifa_addr->sa_family == AF_INET || link->ifa_addr->sa_family == AF_INET6);
+    const bool addressed =
+        link->ifa_addr && (link->ifa_addr->sa_family == AF_INET || link->ifa_addr->sa_family == AF_INET6);
     if (addressed && (link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK)) return true;
   }
   return false;
