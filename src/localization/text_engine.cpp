@@ -75,8 +75,10 @@ void TextEngine::write(const KeyField& entry) const {
 
 void TextEngine::write(const AreaField& entry, std::string_view text) const {
   const auto& [lines, size, centred, ownLanguage] = entry.options;
+  // The text may be the field's own, which a change of style rewrites.
+  std::string copy(text);
   entry.field->set(&TextStyle::language, ownLanguage.empty() ? language().tag : ownLanguage);
-  fitText(*entry.field, std::string(text), {lines, *size, centred, language().sizeAdditive});
+  fitText(*entry.field, std::move(copy), {lines, *size, centred, language().sizeAdditive});
 }
 
 }  // namespace ladle
