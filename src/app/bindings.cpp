@@ -3,6 +3,7 @@
 #include "display/library/library.h"
 #include "localization/bindings.h"
 #include "scenes/flow/host_bindings.h"
+#include "scenes/pasta/shells/shells_bindings.h"
 #include "shell/bindings.h"
 #include "shell/hint_symbols.h"
 #include "shell/tip.h"
@@ -15,6 +16,7 @@ void bindSymbols(Library& library) {
   bindLocalization(library);
   bindShell(library, std::make_shared<MainSteps>());
   bindStepHost(library);
+  bindShells(library);
 }
 
 }  // namespace ladle

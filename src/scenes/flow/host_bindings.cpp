@@ -1,6 +1,8 @@
 #include "scenes/flow/host_bindings.h"
 
 #include "display/library/library.h"
+#include "scenes/flow/menu/card_animation.h"
+#include "scenes/flow/menu/dish_menu.h"
 #include "scenes/flow/step_holder.h"
 #include "scenes/flow/step_host.h"
 #include "scenes/flow/win_panel.h"
@@ -11,6 +13,9 @@ namespace ladle {
 void bindStepHost(Library& library) {
   library.bind<StepHost>("scenes/flow/元件324_6");
   library.bind<WinPanel>("scenes/flow/元件8_530");
+  library.bind<DishMenu>("scenes/flow/tg_26");
+  library.bind<CardAnimation>("scenes/flow/chosen_card");
+  library.bind<CardAnimation>("scenes/flow/chosen_ice_cream");
   library.bind<StepHolder>("scenes/flow/元件33_96", steps::kCooking1);
   library.bind<StepHolder>("scenes/flow/元件262_257", steps::kCooking2);
   library.bind<StepHolder>("scenes/flow/cooking_step_3", steps::kCooking3);

@@ -58,6 +58,8 @@ class Gestures {
   void endRub();
   /// Moves over the zone advance the scene: stirring, cranking, grating, spreading.
   void stir(gesture::Stir options);
+  /// Moves over the `aa` of the hand in sight play the scene on to its next stop, and the other hand comes up.
+  void knead(gesture::Knead options);
   /// Each shake plays the scene on to its next stop.
   void shake(gesture::Shake options = {});
 

@@ -104,6 +104,13 @@ struct Pour {
   Action eachStep;
 };
 
+struct Knead {
+  std::string_view left = "mc_left";
+  std::string_view right = "mc_right";
+  std::string_view until;  ///< the label of the last press, which ends the kneading without a swap
+  Cue sound;               ///< on every other press
+};
+
 struct Shake {
   Cue stepSound;
   Action eachStep;

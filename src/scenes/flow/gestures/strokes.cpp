@@ -54,7 +54,38 @@ class KnobGesture : public Gesture {
   Ref<Clip> knob_;
 };
 
+class KneadGesture : public Gesture {
+ public:
+  KneadGesture(Scene& scene, gesture::Knead options)
+      : Gesture(scene), options_(std::move(options)), left_(scene.child(options_.left)), right_(scene.child(options_.right)) {
+    right_->setVisible(false);
+    // A hidden hand takes no moves, so the player must go from one to the other.
+    for (Clip* hand : {left_.get(), right_.get()}) {
+      hooks_.on(*hand, events::kMove, [this](Event& move) {
+        if (move.target->name() == "aa") press();
+      });
+    }
+  }
+
+ private:
+  void press() {
+    if (scene_.currentFrame() == scene_.labelFrame(options_.until)) return finish();
+    scene_.play();
+    if (left_ && right_) {
+      left_->setVisible(!left_->visible());
+      right_->setVisible(!right_->visible());
+    }
+    scene_.sounds.once(options_.sound);
+  }
+
+  gesture::Knead options_;
+  Ref<Clip> left_;
+  Ref<Clip> right_;
+};
+
 }  // namespace
+
+void Gestures::knead(gesture::Knead options) { arm<KneadGesture>(std::move(options)); }
 
 void Gestures::swipe(gesture::Swipe options) { arm<SwipeGesture>(options); }
 
