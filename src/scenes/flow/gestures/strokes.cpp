@@ -57,7 +57,10 @@ class KnobGesture : public Gesture {
 class KneadGesture : public Gesture {
  public:
   KneadGesture(Scene& scene, gesture::Knead options)
-      : Gesture(scene), options_(std::move(options)), left_(scene.child(options_.left)), right_(scene.child(options_.right)) {
+      : Gesture(scene),
+        options_(std::move(options)),
+        left_(scene.child(options_.left)),
+        right_(scene.child(options_.right)) {
     right_->setVisible(false);
     // A hidden hand takes no moves, so the player must go from one to the other.
     for (Clip* hand : {left_.get(), right_.get()}) {

@@ -16,10 +16,10 @@
 namespace ladle {
 namespace {
 
-constexpr Millis kTapTimer = 60;   ///< the press is timed in these
-constexpr int kTapTicks = 4;       ///< a press held this many is a drag
-constexpr double kTapSlop = 10;    ///< a finger that went this far dragged
-constexpr Millis kLateSetUp = 3;   ///< before the bonus area listens
+constexpr Millis kTapTimer = 60;  ///< the press is timed in these
+constexpr int kTapTicks = 4;      ///< a press held this many is a drag
+constexpr double kTapSlop = 10;   ///< a finger that went this far dragged
+constexpr Millis kLateSetUp = 3;  ///< before the bonus area listens
 constexpr double kRightArrowX = -877;
 constexpr double kLeftArrowX = 3;
 constexpr int kStripCards = 7;

@@ -1,0 +1,71 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/application.h"
+#include "contact_sheet.h"
+#include "display/runtime.h"
+#include "shell/choices.h"
+#include "support/on_display.h"
+#include "support/player.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kContactColumns = 4;
+constexpr double kSheetScale = 0.25;
+
+/// One dish, as far as it can be cooked: its card on the menu, and the host's frame that the cooking reaches.
+struct Dish {
+  const char* name;
+  int card;
+  int reachesFrame;
+};
+
+class WholeGame : public testing::TestWithParam<Dish>, public Headless<Application> {
+ protected:
+  /// The host's frame, or 0 before it is there.
+  static int hostFrame() {
+    const Clip* host = Player::find("main");
+    return host ? host->currentFrame() : 0;
+  }
+
+  /// Keeps a picture of every new hint, where LADLE_SHEETS names a folder.
+  void keepSheets() {
+    if (const char* folder = std::getenv("LADLE_SHEETS")) {
+      sheetFolder_ = folder;
+      player.onHint = [this](const Clip& hint) {
+        const Picture shot = runtime().snapshot(stage(), kStageArea, kSheetScale);
+        sheet_.add(shot, std::to_string(hostFrame()) + " " + std::string(hint.symbol()));
+      };
+    }
+  }
+
+  void TearDown() override {
+    if (!sheetFolder_.empty() && sheet_.size() > 0)
+      sheet_.save(std::filesystem::path(sheetFolder_) / (std::string(GetParam().name) + ".png"), kContactColumns);
+  }
+
+  Player player{runner};
+
+ private:
+  ContactSheet sheet_;
+  std::string sheetFolder_;
+};
+
+TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
+  const Dish& dish = GetParam();
+  keepSheets();
+  player.playUntil([] { return hostFrame() == 2; });
+  player.wait(20);
+  player.tap("main.stepMC.select_mc.p" + std::to_string(dish.card));
+  player.waitUntil([] { return hostFrame() == 3; });
+  EXPECT_EQ(choices().typeID, dish.card);
+  player.playUntil([&] { return hostFrame() >= dish.reachesFrame; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame, testing::Values(Dish{"shells", 3, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ladle
