@@ -68,7 +68,9 @@ TEST(Localization, BeginsInTheDevicesLanguage) {
 }
 
 TEST(Localization, APickReachesBothEnginesAndOutlastsARestart) {
-  for (const auto& [flag, code, yes] : {std::tuple{"es_ar", "AR", "sí"}, {"en_us", "EN", "yes"}}) {
+  const std::tuple<const char*, const char*, const char*, const char*> picks[] = {
+      {"es_ar", "AR", "sí", "ESPAÑOL"}, {"en_us", "EN", "yes", "ENGLISH"}, {"pl", "PL", "tak", "JĘZYK POLSKI"}};
+  for (const auto& [flag, code, yes, label] : picks) {
     const TemporaryFolder data;
     const HeadlessOptions options{.dataFolder = data.path(), .language = "de"};
     {
@@ -84,6 +86,7 @@ TEST(Localization, APickReachesBothEnginesAndOutlastsARestart) {
       EXPECT_EQ(own.text(), yes);
       EXPECT_EQ(shared.text(), yes);
       EXPECT_EQ(game.holder->child("mcComboBox.flag").currentLabel(), flag);
+      EXPECT_EQ(game.holder->child<TextField>("mcComboBox.txt").text(), label);
     }
     OnDisplay again(options);
     EXPECT_EQ(platform().stores().open("localization").text("loc"), code);

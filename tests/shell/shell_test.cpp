@@ -29,7 +29,17 @@ TEST_F(Shell, StartsThroughThePreloaderAndWaitsWhileInTheBackground) {
   EXPECT_EQ(gameMain().currentFrame(), 1);
   EXPECT_FALSE(gameMain().leaveui().resumeOn());
   runner.activate();
-  runner.tick(3 * kFramesPerSecond);
+  Ref<Clip> title;
+  for (int tick = 0; tick < 3 * kFramesPerSecond && !title; ++tick) {
+    runner.tick();
+    if (Clip* shown = gameMain().find("main.stepMC")) title = *shown;
+  }
+  ASSERT_TRUE(title);
+  runner.tick(24);
+  ASSERT_LT(title->currentFrame(), title->totalFrames());
+  tapOn(host().child("stepMC.btnPlay"));
+  EXPECT_EQ(host().currentFrame(), 1) << "Play waits for the title to come to rest";
+  runner.tick(12);
   EXPECT_TRUE(playing("BgMusic"));
   tapOn(host().child("stepMC.btnPlay"));
   EXPECT_EQ(host().currentFrame(), 2);
