@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/application.h"
+#include "promo/orvane.h"
 #include "scenes/flow/step_host.h"
 #include "shell/choices.h"
 #include "shell/game_main.h"
@@ -64,9 +65,37 @@ TEST_F(Shell, MusicComesBackHoweverTheDialogClosesUnlessItsToggleIsOff) {
   tap({640, 300});
   EXPECT_FALSE(playing("BgMusic"));
 
+  tapOn(host().child("btnSound"));
+  ASSERT_TRUE(playing("BgMusic"));
+  runner.key(DeviceKey::Other);
+  EXPECT_FALSE(playing("BgMusic")) << "an unknown key silences the game";
+  EXPECT_EQ(stage().find("leaveui"), nullptr);
+
   runner.key(DeviceKey::Menu);
   tapOn(stage().child("leaveui.leave_ui.leaveui_yes"));
   EXPECT_TRUE(machine.device().exitRequested);
+}
+
+// The test stands in for the cross-promotion, announcing what its screens do.
+TEST_F(Shell, APromotionSilencesTheGameOnlyWhileThePlayerFollowsIt) {
+  runner.tick(kTicksToTitle);
+  EventDispatcher& promotion = Orvane::DISPACHER();
+  promotion.dispatchEvent(Orvane::INTERSTITIAL_DISPLAYED);
+  leaveAndReturn();
+  EXPECT_FALSE(gameMain().leaveui().resumeOn());
+  EXPECT_TRUE(playing("BgMusic"));
+  promotion.dispatchEvent(Orvane::INTERSTITIAL_DISMISSED);
+  leaveAndReturn();
+  EXPECT_TRUE(gameMain().leaveui().resumeOn());
+  tap({640, 300});
+
+  promotion.dispatchEvent(Orvane::MORE_APPS_CLICKED);
+  EXPECT_FALSE(playing("BgMusic"));
+  leaveAndReturn();
+  EXPECT_FALSE(gameMain().leaveui().resumeOn());
+  EXPECT_TRUE(playing("BgMusic"));
+  leaveAndReturn();
+  EXPECT_TRUE(gameMain().leaveui().resumeOn()) << "a promotion spares the game one leaving only";
 }
 
 TEST_F(Shell, StoppingAllSoundSparesTheMusicAndAFreshFanfare) {
