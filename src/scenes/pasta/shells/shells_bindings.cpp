@@ -1,10 +1,14 @@
 #include "scenes/pasta/shells/shells_bindings.h"
 
 #include "display/library/library.h"
+#include "scenes/pasta/shells/cut_dough.h"
 #include "scenes/pasta/shells/shells_begin.h"
 
 namespace ladle {
 
-void bindShells(Library& library) { library.bind<ShellsBegin>("scenes/pasta/shells/shells_begin_149"); }
+void bindShells(Library& library) {
+  library.bind<ShellsBegin>("scenes/pasta/shells/shells_begin_149");
+  library.bind<CutDough>("scenes/pasta/shells/cut_dough_312");
+}
 
 }  // namespace ladle
