@@ -2,6 +2,7 @@
 
 #include "display/library/library.h"
 #include "scenes/pasta/shells/cut_dough.h"
+#include "scenes/pasta/shells/cut_ingredients.h"
 #include "scenes/pasta/shells/shells_begin.h"
 
 namespace ladle {
@@ -9,6 +10,7 @@ namespace ladle {
 void bindShells(Library& library) {
   library.bind<ShellsBegin>("scenes/pasta/shells/shells_begin_149");
   library.bind<CutDough>("scenes/pasta/shells/cut_dough_312");
+  library.bind<CutIngredients>("scenes/pasta/shells/shells_cut_ingridients_429");
 }
 
 }  // namespace ladle
