@@ -24,6 +24,20 @@ void Scene::stopAt(std::initializer_list<int> frames) {
   at(frames, [this] { stop(); });
 }
 
+void Scene::swipeBatches(std::span<const SwipeBatch> batches) {
+  for (const SwipeBatch& batch : batches) {
+    const int last = batch.first + batch.count - 1;
+    for (int frame = batch.first; frame <= last; ++frame) {
+      const Cue entry = frame == batch.first ? Cue{} : Cue{batch.sound};
+      at(frame, [this, entry] {
+        sounds.once(entry);
+        gestures.swipe();
+      });
+    }
+    if (batch.after) soundAt(last + 1, batch.after);
+  }
+}
+
 void Scene::nextAt(int frame) {
   at(frame, [this] {
     stop();
