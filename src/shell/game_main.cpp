@@ -1,10 +1,15 @@
 #include "shell/game_main.h"
 
 #include "ads/ad_mob_as_v3.h"
+#include "ads/ad_services.h"
+#include "ads/consent_reading.h"
+#include "ads/network_info_state.h"
+#include "ads/nnetwork.h"
 #include "ads/rate_box_example.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
 #include "framework/game_main_controller.h"
+#include "platform/device.h"
 #include "platform/network.h"
 #include "platform/settings.h"
 #include "privacy/boot_up.h"
@@ -37,16 +42,35 @@ GameMain::GameMain(const Seed& seed, std::shared_ptr<const IStepFactory> steps) 
   at(kPreloaderFrame, [this] { startUp(); });
 }
 
-GameMain::~GameMain() = default;
+GameMain::~GameMain() { adServices() = {}; }
 
 void GameMain::startUp() {
   BootUp::init(*this);  // first: the ad wrapper asks it about consent
-  adMob_ = std::make_unique<AdMobAsV3>();
-  Orvane::init(*this, platform().settings().gameKey);
+  const Settings& settings = platform().settings();
+  adMob_ = std::make_unique<AdMobAsV3>(*this,
+                                       AdMobAsV3::Units{.interstitial = settings.interstitialUnit,
+                                                        .rewarded = settings.rewardedUnit,
+                                                        .banner = {},
+                                                        .testDevices = settings.testDevices},
+                                       [] { return readConsent(BootUp::instance()); });
+  adServices().adMob = adMob_.get();
+  networkInfo_ = std::make_unique<NetworkInfoState>(*adMob_, [] {});
+  Orvane::init(*this, settings.gameKey);
   promoVisits_ = std::make_unique<PromoVisits>(*this);
-  if (adMob_->isSupported()) rateBox_ = std::make_unique<RateBoxExample>();
+  if (adMob_->isSupported()) makeRatingPrompt();
   leaveui_ = std::make_unique<LeaveUi>(*this);
   preloader_ = std::make_unique<Preloader>(*this);
+}
+
+void GameMain::makeRatingPrompt() {
+  // Android's service finds the application by itself; the others are handed an empty id.
+  if (platform().device().info().manufacturer.find("Android") != std::string::npos) {
+    rateBox_ = std::make_unique<RateBoxExample>(*this);
+  } else {
+    rateBox_ = std::make_unique<RateBoxExample>(*this, "");
+    rateBox_->enableInlineStoreView();
+  }
+  adServices().rateBox = rateBox_.get();
 }
 
 void GameMain::readyGame() {
@@ -77,7 +101,7 @@ void GameMain::armMoreGames(Node& button) {
 }
 
 void GameMain::btnLinkHandler() {
-  if (!platform().network().reachable()) return;
+  if (!platform().network().reachable()) return NNetwork::open(stage());
   adMob_->setVisibility(false);
   Orvane::showMoreGamesApp(*this);
 }
