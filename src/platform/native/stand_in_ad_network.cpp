@@ -24,6 +24,8 @@ class StandInAdNetwork::Advert : public FullScreenAd {
       return;
     }
     loaded_ = false;
+    // Told first, so that whatever the game lays over itself for the advert lies under the advert's screen.
+    if (on_.shown) on_.shown();
     const auto alive = alive_;
     network_.screens_->showAdvert(
         rewarded_,
@@ -33,7 +35,6 @@ class StandInAdNetwork::Advert : public FullScreenAd {
         [this, alive] {
           if (*alive && on_.dismissed) on_.dismissed();
         });
-    if (on_.shown) on_.shown();
   }
 
   ~Advert() override { *alive_ = false; }

@@ -1,0 +1,235 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ads/ad_mob_as_v3.h"
+#include "ads/nnetwork.h"
+#include "ads/rewarded_unlock.h"
+#include "app/application.h"
+#include "scenes/flow/step_host.h"
+#include "shell/game_main.h"
+#include "support/on_display.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kTicksToTitle = 8 * kFramesPerSecond;
+constexpr int kOverlayTicks = 3 * kFramesPerSecond;
+constexpr int kRewardTicks = 150;  ///< how long the stand-in's rewarded advert must be watched
+
+HeadlessOptions standIn(std::filesystem::path data = {}, std::string makerUrl = {}) {
+  HeadlessOptions options;
+  options.dataFolder = std::move(data);
+  options.settings.adverts = Adverts::StandIn;
+  options.settings.makerUrl = std::move(makerUrl);
+  return options;
+}
+
+/// The game with the stand-in adverts, and what the ad wrapper has said.
+struct StandInAdverts : testing::Test, Headless<Application> {
+  explicit StandInAdverts(HeadlessOptions options = standIn()) : Headless(std::move(options)) {}
+
+  void SetUp() override {
+    runner.tick(kTicksToTitle);
+    for (const auto event : {AdMobAsV3::FAILED_LOAD, AdMobAsV3::SCREEN_DISMISSED, AdMobAsV3::TIMER_ENDED,
+                             AdMobAsV3::REWARDED_CLOSED, AdMobAsV3::REWARDED_REWARDED}) {
+      heard.on(adMob(), event, [this](Event& said) { events.push_back(said.type); });
+    }
+  }
+
+  static AdMobAsV3& adMob() { return gameMain().adMob(); }
+  static StepHost& host() { return gameMain().child<StepHost>("main"); }
+  static Clip* advert() { return stage().find("standInAdvert"); }
+  bool musicOn() { return std::ranges::count(machine.audio().playing(), "BgMusic") > 0; }
+  void tapOn(const Node& node) { tap(node.toStage({0, 0})); }
+  void closeAdvert() { tapOn(advert()->child("closeBtn")); }
+  std::vector<std::string> heardSince(std::size_t from) const { return {events.begin() + from, events.end()}; }
+
+  Hooks heard;
+  std::vector<std::string> events;
+};
+
+TEST_F(StandInAdverts, PlayShowsAnInterstitialAfterTheOverlayAndTheGameGoesOnWithItsSound) {
+  ASSERT_TRUE(musicOn());
+  tapOn(host().child("stepMC.btnPlay"));
+  EXPECT_FALSE(musicOn());
+  EXPECT_TRUE(gameMain().preloaderActive());
+  EXPECT_NE(stage().find("loadingMessageAd"), nullptr);
+  EXPECT_EQ(host().currentFrame(), 1);
+
+  runner.tick(kOverlayTicks);
+  ASSERT_NE(advert(), nullptr);
+  EXPECT_EQ(advert(), stage().children().back().get()) << "the advert lies over the black layer";
+  closeAdvert();
+  EXPECT_EQ(host().currentFrame(), 2);
+  EXPECT_TRUE(musicOn());
+  EXPECT_FALSE(gameMain().preloaderActive());
+  EXPECT_EQ(events, std::vector<std::string>{"SCREEN_DISMISSED"});
+
+  // The black layer and the overlay go within the forced clean-up's time.
+  runner.tick(4 * kFramesPerSecond);
+  EXPECT_EQ(stage().find("loadingMessageAd"), nullptr);
+  EXPECT_EQ(stage().children().back().get(), &gameMain());
+}
+
+TEST_F(StandInAdverts, EightInterstitialsARunAndThenOnlyTheOverlay) {
+  int followUps = 0;
+  for (int shown = 1; shown <= AdMobAsV3::interstialShowedUpMax; ++shown) {
+    const std::size_t before = events.size();
+    gameMain().adverts().interstitial([&] { ++followUps; });
+    runner.tick(kOverlayTicks);
+    ASSERT_NE(advert(), nullptr) << "interstitial " << shown;
+    closeAdvert();
+    runner.tick(4 * kFramesPerSecond);
+    const std::vector<std::string> expected = shown < AdMobAsV3::interstialShowedUpMax
+                                                  ? std::vector<std::string>{"SCREEN_DISMISSED"}
+                                                  : std::vector<std::string>{"SCREEN_DISMISSED", "FAILED_LOAD"};
+    EXPECT_EQ(heardSince(before), expected) << "interstitial " << shown;
+    EXPECT_EQ(followUps, shown) << "once, whichever of the two events comes";
+    EXPECT_TRUE(musicOn());
+    EXPECT_FALSE(gameMain().preloaderActive());
+  }
+  EXPECT_TRUE(machine.log().contains("[AdMob] reached Maximum Interstitial Limit"));
+
+  const std::size_t before = events.size();
+  gameMain().adverts().interstitial();
+  runner.tick(kOverlayTicks);
+  EXPECT_EQ(advert(), nullptr);
+  EXPECT_EQ(heardSince(before), (std::vector<std::string>{"FAILED_LOAD", "TIMER_ENDED"}));
+  EXPECT_TRUE(musicOn());
+}
+
+TEST_F(StandInAdverts, NoInterstitialForSevenSecondsAfterAnActivationThoughOneIsLoaded) {
+  runner.deactivate();
+  runner.activate();
+  runner.tick(2 * kFramesPerSecond);
+  gameMain().adverts().interstitial();
+  runner.tick(kOverlayTicks);  // five seconds after the activation
+  EXPECT_EQ(advert(), nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"FAILED_LOAD", "TIMER_ENDED"}));
+
+  runner.tick(2 * kFramesPerSecond);
+  gameMain().adverts().interstitial();
+  runner.tick(kOverlayTicks);
+  EXPECT_NE(advert(), nullptr) << "the advert stayed loaded for a later request";
+}
+
+TEST_F(StandInAdverts, OverlayFramesInTheBackgroundDoNotCount) {
+  gameMain().adverts().interstitial();
+  runner.tick(kOverlayTicks / 2);
+  runner.deactivate();
+  runner.tick(kOverlayTicks);
+  EXPECT_EQ(advert(), nullptr);
+  EXPECT_TRUE(events.empty());
+}
+
+TEST_F(StandInAdverts, RewardedUnlockNeedsTheWholeAdvertAndOutlastsTheRun) {
+  const auto dish8 = RewardedUnlock::dish8();
+  const auto bonus = RewardedUnlock::bonusGame(10);
+  const auto plates = RewardedUnlock::decoration(3, 1);
+  int opened = 0;
+  for (const RewardedUnlock* item : {&dish8, &bonus, &plates}) {
+    const int before = opened;
+    EXPECT_FALSE(gameMain().adverts().isOpen(*item)) << item->key;
+    gameMain().adverts().open(*item, [&] { ++opened; });
+    ASSERT_NE(advert(), nullptr);
+    EXPECT_FALSE(musicOn());
+    runner.tick(kRewardTicks / 2);
+    closeAdvert();
+    EXPECT_FALSE(gameMain().adverts().isOpen(*item)) << "closed before its reward: " << item->key;
+    EXPECT_EQ(opened, before);
+    EXPECT_TRUE(musicOn());
+    EXPECT_FALSE(gameMain().preloaderActive());
+
+    gameMain().adverts().open(*item, [&] { ++opened; });
+    runner.tick(kRewardTicks);
+    closeAdvert();
+    EXPECT_EQ(opened, before + 1) << item->key;
+    EXPECT_TRUE(gameMain().adverts().isOpen(*item)) << item->key;
+    gameMain().adverts().open(*item, [&] { ++opened; });
+    EXPECT_EQ(opened, before + 2) << "open for good, without another advert: " << item->key;
+    EXPECT_EQ(advert(), nullptr);
+  }
+
+  // The disk as a new process finds it while this one has not ended, as after a kill.
+  HeadlessPlatform again(standIn(machine.dataFolder()));
+  EXPECT_EQ(again.stores().open("recipes").number("unlocked8"), 1);
+  EXPECT_TRUE(again.stores().open("log2").flag("selectVar10"));
+  EXPECT_TRUE(again.stores().open("log2").flag("game3_design1"));
+  EXPECT_FALSE(again.stores().open("log2").has("selectVar9"));
+}
+
+TEST_F(StandInAdverts, NoRewardedAdvertForTwoSecondsAfterAnActivationAndNoOldReward) {
+  gameMain().adverts().rewarded([] {});
+  runner.tick(kRewardTicks);
+  closeAdvert();
+  EXPECT_TRUE(adMob().didReceiveReward());
+
+  runner.deactivate();
+  runner.activate();
+  runner.tick(kFramesPerSecond * 3 / 2);
+  bool earned = false;
+  gameMain().adverts().rewarded([&] { earned = true; });
+  EXPECT_EQ(advert(), nullptr);
+  EXPECT_FALSE(adMob().didReceiveReward()) << "a failed attempt answers for itself";
+  EXPECT_FALSE(earned);
+  EXPECT_FALSE(gameMain().preloaderActive());
+
+  runner.tick(kFramesPerSecond);
+  gameMain().adverts().rewarded([&] { earned = true; });
+  EXPECT_NE(advert(), nullptr);
+}
+
+// With a server named, the stand-in fills only while it can be reached.
+struct OfflineAdverts : StandInAdverts {
+  OfflineAdverts() : StandInAdverts(standIn({}, "http://127.0.0.1:9/")) {}
+};
+
+TEST_F(OfflineAdverts, OfflineTheRewardedAdvertFailsWithTheDialogAndTheNetworksReturnReloadsIt) {
+  runner.network(false);  // the first reading only records
+  gameMain().adverts().rewarded([] {});
+  runner.tick(kRewardTicks);
+  closeAdvert();  // the next one cannot load while offline
+
+  gameMain().adverts().rewarded([] {});
+  EXPECT_EQ(advert(), nullptr);
+  EXPECT_EQ(events.back(), "FAILED_LOAD");
+  for (int shown = 0; shown < 2; ++shown) gameMain().adverts().rewarded([] {});
+  ASSERT_NE(NNetwork::INS(), nullptr);
+  NNetworkDialog* upper = NNetwork::INS()->dialog();
+  std::vector<Node*> dialogs;
+  for (const auto& child : stage().children()) {
+    if (dynamic_cast<NNetworkDialog*>(child.get())) dialogs.push_back(child.get());
+  }
+  ASSERT_EQ(dialogs.size(), 3U);
+  EXPECT_EQ(dialogs.back(), upper);
+  const Rect box = upper->stageBounds();
+  EXPECT_NEAR(box.x + box.width / 2, kStageWidth / 2, 1);
+  EXPECT_NEAR(box.y + box.height / 2, kStageHeight / 2, 1);
+  tapOn(upper->child("okBtn"));
+  EXPECT_TRUE(upper->gone());
+  tapOn(*dialogs[1]->find("closeBtn"));
+  EXPECT_TRUE(dialogs[1]->gone());
+  tapOn(*dialogs[0]->find("okBtn"));
+
+  runner.network(true);
+  EXPECT_TRUE(machine.log().contains("[NetworkInfoState] reload admob now"));
+  bool earned = false;
+  gameMain().adverts().rewarded([&] { earned = true; });
+  ASSERT_NE(advert(), nullptr);
+  runner.tick(kRewardTicks);
+  closeAdvert();
+  EXPECT_TRUE(earned);
+}
+
+TEST_F(OfflineAdverts, ANetworkThatReturnsInTheBackgroundReloadsOnceAtTheActivation) {
+  runner.network(false);
+  runner.deactivate();
+  for (bool up : {true, false, true, false, true}) runner.network(up);
+  EXPECT_FALSE(machine.log().contains("[NetworkInfoState] reload admob"));
+  runner.activate();
+  EXPECT_EQ(std::ranges::count(machine.log().lines, "[NetworkInfoState] reload admobActivateBackOn"), 1);
+}
+
+}  // namespace
+}  // namespace ladle
