@@ -6,6 +6,7 @@
 #include "ads/nnetwork.h"
 #include "ads/rewarded_unlock.h"
 #include "app/application.h"
+#include "display/text/text_field.h"
 #include "scenes/flow/step_host.h"
 #include "shell/game_main.h"
 #include "support/on_display.h"
@@ -178,6 +179,23 @@ TEST_F(StandInAdverts, NoRewardedAdvertForTwoSecondsAfterAnActivationAndNoOldRew
   runner.tick(kFramesPerSecond);
   gameMain().adverts().rewarded([&] { earned = true; });
   EXPECT_NE(advert(), nullptr);
+}
+
+TEST_F(StandInAdverts, TheRateButtonOpensTheRateDialogAndHidesOnceRated) {
+  Clip& button = stage().add(createSymbol("ads/RateUsBtn"));
+  button.setPosition({1150, 640});
+  ASSERT_TRUE(button.visible());
+  tapOn(button);
+  Clip* dialog = stage().find("standInRate");
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->child<TextField>("title").text(), "Rate Little Ladle") << "the table's text";
+  tapOn(dialog->child("laterBtn"));
+  EXPECT_TRUE(button.visible());
+
+  tapOn(button);
+  tapOn(stage().child("standInRate.rateBtn"));
+  EXPECT_FALSE(button.visible());
+  EXPECT_FALSE(stage().add(createSymbol("ads/RateUsBtn")).visible()) << "a new button of this version starts hidden";
 }
 
 // With a server named, the stand-in fills only while it can be reached.
