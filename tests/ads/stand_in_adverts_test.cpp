@@ -214,21 +214,22 @@ TEST_F(OfflineAdverts, OfflineTheRewardedAdvertFailsWithTheDialogAndTheNetworksR
   EXPECT_EQ(events.back(), "FAILED_LOAD");
   for (int shown = 0; shown < 2; ++shown) gameMain().adverts().rewarded([] {});
   ASSERT_NE(NNetwork::INS(), nullptr);
-  NNetworkDialog* upper = NNetwork::INS()->dialog();
-  std::vector<Node*> dialogs;
+  const Ref<NNetworkDialog> upper = NNetwork::INS()->dialog();
+  std::vector<Ref<NNetworkDialog>> dialogs;
   for (const auto& child : stage().children()) {
-    if (dynamic_cast<NNetworkDialog*>(child.get())) dialogs.push_back(child.get());
+    if (auto* dialog = dynamic_cast<NNetworkDialog*>(child.get())) dialogs.emplace_back(dialog);
   }
   ASSERT_EQ(dialogs.size(), 3U);
-  EXPECT_EQ(dialogs.back(), upper);
+  EXPECT_EQ(dialogs.back().get(), upper.get());
   const Rect box = upper->stageBounds();
   EXPECT_NEAR(box.x + box.width / 2, kStageWidth / 2, 1);
   EXPECT_NEAR(box.y + box.height / 2, kStageHeight / 2, 1);
   tapOn(upper->child("okBtn"));
-  EXPECT_TRUE(upper->gone());
-  tapOn(*dialogs[1]->find("closeBtn"));
-  EXPECT_TRUE(dialogs[1]->gone());
-  tapOn(*dialogs[0]->find("okBtn"));
+  EXPECT_FALSE(upper) << "OK closes the upper one";
+  tapOn(dialogs[1]->child("closeBtn"));
+  EXPECT_FALSE(dialogs[1]) << "and the close button the one under it";
+  tapOn(dialogs[0]->child("okBtn"));
+  EXPECT_FALSE(dialogs[0]);
 
   runner.network(true);
   EXPECT_TRUE(machine.log().contains("[NetworkInfoState] reload admob now"));
