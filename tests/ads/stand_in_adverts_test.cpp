@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "display/text/text_field.h"
 #include "scenes/flow/step_host.h"
+#include "sheet/contact_sheet.h"
 #include "shell/game_main.h"
 #include "support/on_display.h"
 
@@ -38,6 +39,18 @@ struct StandInAdverts : testing::Test, Headless<Application> {
     }
   }
 
+  void TearDown() override {
+    const char* folder = std::getenv("LADLE_SHEETS");
+    if (!folder || sheet.size() == 0) return;
+    sheet.save(std::filesystem::path(folder) /
+                   (std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png"),
+               3);
+  }
+  /// Keeps a picture of the screen, where LADLE_SHEETS names a folder.
+  void keep(std::string caption) {
+    if (std::getenv("LADLE_SHEETS")) sheet.add(runtime().snapshot(stage(), kStageArea, 0.5), std::move(caption));
+  }
+
   static AdMobAsV3& adMob() { return gameMain().adMob(); }
   static StepHost& host() { return gameMain().child<StepHost>("main"); }
   static Clip* advert() { return stage().find("standInAdvert"); }
@@ -48,6 +61,7 @@ struct StandInAdverts : testing::Test, Headless<Application> {
 
   Hooks heard;
   std::vector<std::string> events;
+  ContactSheet sheet;
 };
 
 TEST_F(StandInAdverts, PlayShowsAnInterstitialAfterTheOverlayAndTheGameGoesOnWithItsSound) {
@@ -188,6 +202,7 @@ TEST_F(StandInAdverts, TheRateButtonOpensTheRateDialogAndHidesOnceRated) {
   tapOn(button);
   Clip* dialog = stage().find("standInRate");
   ASSERT_NE(dialog, nullptr);
+  keep("the rate dialog");
   EXPECT_EQ(dialog->child<TextField>("title").text(), "Rate Little Ladle") << "the table's text";
   tapOn(dialog->child("laterBtn"));
   EXPECT_TRUE(button.visible());
@@ -195,6 +210,7 @@ TEST_F(StandInAdverts, TheRateButtonOpensTheRateDialogAndHidesOnceRated) {
   tapOn(button);
   tapOn(stage().child("standInRate.rateBtn"));
   EXPECT_FALSE(button.visible());
+  keep("rated: the button has gone");
   EXPECT_FALSE(stage().add(createSymbol("ads/RateUsBtn")).visible()) << "a new button of this version starts hidden";
 }
 
@@ -214,6 +230,7 @@ TEST_F(OfflineAdverts, OfflineTheRewardedAdvertFailsWithTheDialogAndTheNetworksR
   EXPECT_EQ(events.back(), "FAILED_LOAD");
   for (int shown = 0; shown < 2; ++shown) gameMain().adverts().rewarded([] {});
   ASSERT_NE(NNetwork::INS(), nullptr);
+  keep("offline: the dialogs");
   const Ref<NNetworkDialog> upper = NNetwork::INS()->dialog();
   std::vector<Ref<NNetworkDialog>> dialogs;
   for (const auto& child : stage().children()) {
