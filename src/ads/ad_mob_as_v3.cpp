@@ -259,6 +259,7 @@ void AdMobAsV3::showInterstitialNow() {
 }
 
 void AdMobAsV3::startOverlayRun() {
+  if (loadingMc_) loadingMc_->remove();  // one overlay at a time, whoever asked twice
   auto made = createSymbol(Loading::kSymbol);
   auto* overlay = dynamic_cast<Loading*>(made.get());
   made->setName("loadingMessageAd");

@@ -28,6 +28,12 @@ constexpr int kHostMenuFrame = 2;
 constexpr int kTotalStep = 15;
 constexpr Millis kCoverTime = 500;
 
+/// The cross-promotion's own reaction to the network's return, where it has one.
+template <class Promo = Orvane>
+void promoAgainOnline() {
+  if constexpr (requires { Promo::hndNewWork(); }) Promo::hndNewWork();
+}
+
 }  // namespace
 
 GameMain& gameMain() { return *runtime().service<Ref<GameMain>>(); }
@@ -54,7 +60,7 @@ void GameMain::startUp() {
                                                         .testDevices = settings.testDevices},
                                        [] { return readConsent(BootUp::instance()); });
   adServices().adMob = adMob_.get();
-  networkInfo_ = std::make_unique<NetworkInfoState>(*adMob_, [] {});
+  networkInfo_ = std::make_unique<NetworkInfoState>(*adMob_, [] { promoAgainOnline(); });
   Orvane::init(*this, settings.gameKey);
   promoVisits_ = std::make_unique<PromoVisits>(*this);
   if (adMob_->isSupported()) makeRatingPrompt();
