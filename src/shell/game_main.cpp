@@ -52,6 +52,19 @@ GameMain::~GameMain() { adServices() = {}; }
 
 void GameMain::startUp() {
   BootUp::init(*this);  // first: the ad wrapper asks it about consent
+  makeAdverts();
+  Orvane::init(*this, platform().settings().gameKey);
+  promoVisits_ = std::make_unique<PromoVisits>(*this);
+  leaveui_ = std::make_unique<LeaveUi>(*this);
+  preloader_ = std::make_unique<Preloader>(*this);
+}
+
+void GameMain::makeAdverts() {
+  // Made once a run: should this frame show again, only the banner goes.
+  if (adMob_) {
+    if (adMob_->isSupported()) adMob_->destroyAd();
+    return;
+  }
   const Settings& settings = platform().settings();
   adMob_ = std::make_unique<AdMobAsV3>(*this,
                                        AdMobAsV3::Units{.interstitial = settings.interstitialUnit,
@@ -61,11 +74,7 @@ void GameMain::startUp() {
                                        [] { return readConsent(BootUp::instance()); });
   adServices().adMob = adMob_.get();
   networkInfo_ = std::make_unique<NetworkInfoState>(*adMob_, [] { promoAgainOnline(); });
-  Orvane::init(*this, settings.gameKey);
-  promoVisits_ = std::make_unique<PromoVisits>(*this);
   if (adMob_->isSupported()) makeRatingPrompt();
-  leaveui_ = std::make_unique<LeaveUi>(*this);
-  preloader_ = std::make_unique<Preloader>(*this);
 }
 
 void GameMain::makeRatingPrompt() {

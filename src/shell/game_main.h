@@ -52,6 +52,7 @@ class GameMain : public Clip, public Document {
 
  private:
   void startUp();
+  void makeAdverts();
   void makeRatingPrompt();
   void showCover(bool shown) { child("hide_mv").setVisible(shown); }
 

@@ -11,6 +11,7 @@
 #include "sheet/contact_sheet.h"
 #include "shell/game_main.h"
 #include "support/on_display.h"
+#include "support/player.h"
 
 namespace ladle {
 namespace {
@@ -85,6 +86,35 @@ TEST_F(StandInAdverts, PlayShowsAnInterstitialAfterTheOverlayAndTheGameGoesOnWit
   runner.tick(4 * kFramesPerSecond);
   EXPECT_EQ(stage().find("loadingMessageAd"), nullptr);
   EXPECT_EQ(stage().children().back().get(), &gameMain());
+}
+
+TEST_F(StandInAdverts, TheDishMenuOpensABonusGameAndDishEightOnlyAfterAWholeRewardedAdvert) {
+  Player player(runner);
+  player.tap("main.stepMC.btnPlay");
+  runner.tick(kOverlayTicks);
+  closeAdvert();
+  runner.tick(3 * kFramesPerSecond);
+  ASSERT_EQ(host().currentFrame(), 2);
+
+  for (const char* locked : {"main.stepMC.mc.btn10", "main.stepMC.p8"}) {
+    player.tap(locked);
+    ASSERT_NE(advert(), nullptr) << locked;
+    keep(std::string("a rewarded advert for ") + locked);
+    runner.tick(kRewardTicks / 3);
+    closeAdvert();
+  }
+  runner.tick(2 * kFramesPerSecond);
+  EXPECT_FALSE(RewardedUnlock::bonusGame(10).kept());
+  EXPECT_FALSE(RewardedUnlock::dish8().kept());
+
+  player.tap("main.stepMC.mc.btn10");
+  runner.tick(kRewardTicks);
+  closeAdvert();
+  runner.tick(2 * kFramesPerSecond);  // the unlock reaches the disk within a second
+  HeadlessPlatform afterAKill(standIn(machine.dataFolder()));
+  EXPECT_TRUE(afterAKill.stores().open("log2").flag("selectVar10"));
+  EXPECT_FALSE(afterAKill.stores().open("log2").flag("selectVar11"));
+  EXPECT_TRUE(musicOn());
 }
 
 TEST_F(StandInAdverts, EightInterstitialsARunAndThenOnlyTheOverlay) {
