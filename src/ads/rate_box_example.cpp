@@ -34,6 +34,17 @@ std::string textOf(std::string_view key, const std::string& fallback) {
   return inCase(text.substr(0, length), LetterCase::Up, Loc::INS().language().tag) + text.substr(length);
 }
 
+const char* storeName(InstallerStore store) {
+  switch (store) {
+    case InstallerStore::AppStore: return "App Store";
+    case InstallerStore::GooglePlay: return "Google Play";
+    case InstallerStore::Amazon: return "Amazon";
+    case InstallerStore::Other: return "other";
+    case InstallerStore::Unnamed: break;
+  }
+  return "none";
+}
+
 }  // namespace
 
 RateBoxExample::RateBoxExample(Document& document, std::optional<std::string> appId, RateBoxOptions options)
@@ -119,7 +130,7 @@ void RateBoxExample::showRatingDialog() {
   const bool supported = service_->supportsInAppReview();
   note("Showing dialog...");
   note(std::string("review is Supported : ") + (supported ? "true" : "false"));
-  note("installer store : " + std::to_string(static_cast<int>(store_)));
+  note(std::string("installer store : ") + storeName(store_));
   note("reviewControllerCounter : " + std::to_string(counter()));
 
   const bool appStore = store_ == InstallerStore::AppStore;

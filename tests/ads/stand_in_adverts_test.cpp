@@ -7,6 +7,8 @@
 #include "ads/rewarded_unlock.h"
 #include "app/application.h"
 #include "display/text/text_field.h"
+#include "platform/native/stand_in_ad_network.h"
+#include "platform/native_services.h"
 #include "scenes/flow/step_host.h"
 #include "sheet/contact_sheet.h"
 #include "shell/game_main.h"
@@ -25,6 +27,7 @@ HeadlessOptions standIn(std::filesystem::path data = {}, std::string makerUrl = 
   options.dataFolder = std::move(data);
   options.settings.adverts = Adverts::StandIn;
   options.settings.makerUrl = std::move(makerUrl);
+  options.settings.testDevices = {"test-tablet"};
   return options;
 }
 
@@ -81,6 +84,16 @@ TEST_F(StandInAdverts, PlayShowsAnInterstitialAfterTheOverlayAndTheGameGoesOnWit
   EXPECT_TRUE(musicOn());
   EXPECT_FALSE(gameMain().preloaderActive());
   EXPECT_EQ(events, std::vector<std::string>{"SCREEN_DISMISSED"});
+
+  // Every request so far was for a unit of the settings, under their test devices, and, with consent not yet
+  // given, not personalised.
+  const auto& requests = dynamic_cast<StandInAdNetwork&>(*machine.native().adNetwork).requests();
+  EXPECT_GE(requests.size(), 3U);
+  for (const auto& request : requests) {
+    EXPECT_TRUE(request.unit == machine.settings().interstitialUnit || request.unit == machine.settings().rewardedUnit);
+    EXPECT_EQ(request.configuration.testDevices, std::vector<std::string>{"test-tablet"});
+    EXPECT_TRUE(request.request.nonPersonalised);
+  }
 
   // The black layer and the overlay go within the forced clean-up's time.
   runner.tick(4 * kFramesPerSecond);
