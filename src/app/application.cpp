@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "ads/stand_ins.h"
 #include "app/bindings.h"
 #include "app/save_notice.h"
 #include "display/clip.h"
@@ -11,6 +12,7 @@
 namespace ladle {
 
 Application::Application(Platform& platform) : Runtime(platform) {
+  installStandIns(platform);
   bindSymbols(library());
   showSaveNotices(*this);
   library().setChoices([](const std::string& name) { return choices().named(name); });

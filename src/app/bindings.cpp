@@ -1,5 +1,6 @@
 #include "app/bindings.h"
 
+#include "ads/bindings.h"
 #include "display/library/library.h"
 #include "localization/bindings.h"
 #include "scenes/flow/host_bindings.h"
@@ -14,6 +15,7 @@ namespace ladle {
 void bindSymbols(Library& library) {
   for (const auto hint : kHintNames) library.bind<TIP>("hints/" + std::string(hint));
   bindLocalization(library);
+  bindAds(library);
   bindShell(library, std::make_shared<MainSteps>());
   bindStepHost(library);
   bindShells(library);

@@ -1,10 +1,15 @@
 #include "shell/game_main.h"
 
 #include "ads/ad_mob_as_v3.h"
+#include "ads/ad_services.h"
+#include "ads/consent_reading.h"
+#include "ads/network_info_state.h"
+#include "ads/nnetwork.h"
 #include "ads/rate_box_example.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
 #include "framework/game_main_controller.h"
+#include "platform/device.h"
 #include "platform/network.h"
 #include "platform/settings.h"
 #include "privacy/boot_up.h"
@@ -23,6 +28,12 @@ constexpr int kHostMenuFrame = 2;
 constexpr int kTotalStep = 15;
 constexpr Millis kCoverTime = 500;
 
+/// The cross-promotion's own reaction to the network's return, where it has one.
+template <class Promo = Orvane>
+void promoAgainOnline() {
+  if constexpr (requires { Promo::hndNewWork(); }) Promo::hndNewWork();
+}
+
 }  // namespace
 
 GameMain& gameMain() { return *runtime().service<Ref<GameMain>>(); }
@@ -37,16 +48,44 @@ GameMain::GameMain(const Seed& seed, std::shared_ptr<const IStepFactory> steps) 
   at(kPreloaderFrame, [this] { startUp(); });
 }
 
-GameMain::~GameMain() = default;
+GameMain::~GameMain() { adServices() = {}; }
 
 void GameMain::startUp() {
   BootUp::init(*this);  // first: the ad wrapper asks it about consent
-  adMob_ = std::make_unique<AdMobAsV3>();
+  makeAdverts();
   Orvane::init(*this, platform().settings().gameKey);
   promoVisits_ = std::make_unique<PromoVisits>(*this);
-  if (adMob_->isSupported()) rateBox_ = std::make_unique<RateBoxExample>();
   leaveui_ = std::make_unique<LeaveUi>(*this);
   preloader_ = std::make_unique<Preloader>(*this);
+}
+
+void GameMain::makeAdverts() {
+  // Made once a run: should this frame show again, only the banner goes.
+  if (adMob_) {
+    if (adMob_->isSupported()) adMob_->destroyAd();
+    return;
+  }
+  const Settings& settings = platform().settings();
+  adMob_ = std::make_unique<AdMobAsV3>(*this,
+                                       AdMobAsV3::Units{.interstitial = settings.interstitialUnit,
+                                                        .rewarded = settings.rewardedUnit,
+                                                        .banner = {},
+                                                        .testDevices = settings.testDevices},
+                                       [] { return readConsent(BootUp::instance()); });
+  adServices().adMob = adMob_.get();
+  networkInfo_ = std::make_unique<NetworkInfoState>(*adMob_, [] { promoAgainOnline(); });
+  if (adMob_->isSupported()) makeRatingPrompt();
+}
+
+void GameMain::makeRatingPrompt() {
+  // Android's service finds the application by itself; the others are handed an empty id.
+  if (platform().device().info().manufacturer.find("Android") != std::string::npos) {
+    rateBox_ = std::make_unique<RateBoxExample>(*this);
+  } else {
+    rateBox_ = std::make_unique<RateBoxExample>(*this, "");
+    rateBox_->enableInlineStoreView();
+  }
+  adServices().rateBox = rateBox_.get();
 }
 
 void GameMain::readyGame() {
@@ -77,7 +116,7 @@ void GameMain::armMoreGames(Node& button) {
 }
 
 void GameMain::btnLinkHandler() {
-  if (!platform().network().reachable()) return;
+  if (!platform().network().reachable()) return NNetwork::open(stage());
   adMob_->setVisibility(false);
   Orvane::showMoreGamesApp(*this);
 }

@@ -12,6 +12,7 @@ class AdMobAsV3;
 class GameMainController;
 class IStepFactory;
 class LeaveUi;
+class NetworkInfoState;
 class Preloader;
 class PromoVisits;
 class RateBoxExample;
@@ -51,11 +52,14 @@ class GameMain : public Clip, public Document {
 
  private:
   void startUp();
+  void makeAdverts();
+  void makeRatingPrompt();
   void showCover(bool shown) { child("hide_mv").setVisible(shown); }
 
   std::shared_ptr<const IStepFactory> steps_;
   std::unique_ptr<AdMobAsV3> adMob_;
   std::unique_ptr<RateBoxExample> rateBox_;
+  std::unique_ptr<NetworkInfoState> networkInfo_;
   std::unique_ptr<PromoVisits> promoVisits_;
   std::unique_ptr<LeaveUi> leaveui_;
   std::unique_ptr<Preloader> preloader_;

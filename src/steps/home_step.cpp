@@ -1,5 +1,6 @@
 #include "steps/home_step.h"
 
+#include "ads/rate_box_example.h"
 #include "framework/bus.h"
 #include "shell/game_main.h"
 #include "shell/music_controller.h"
@@ -21,6 +22,11 @@ void HomeStep::armPlay() {
   armed_.on(button, events::kClick, [] {
     gameMain().adverts().interstitial([] { API::eventListener().send(GameType::NEXT_GAME, steps::kMenu); });
   });
+  if (Clip* rate = title_->find("rateMeMc")) {
+    armed_.on(*rate, events::kPress, [] {
+      if (RateBoxExample* prompt = gameMain().rateBox()) prompt->showRatingDialog();
+    });
+  }
 }
 
 void HomeStep::dispose() {

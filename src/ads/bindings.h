@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ladle {
+
+class Library;
+
+void bindAds(Library& library);
+
+}  // namespace ladle
