@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "ads/ad_mob_as_v3.h"
+#include "ads/rewarded_unlock.h"
 #include "display/runtime.h"
 #include "platform/platform.h"
 #include "platform/stores.h"
@@ -28,20 +28,21 @@ constexpr int kChosen = 2;  ///< a card's frame once it is chosen
 
 struct BonusGame {
   int number;
-  const char* flag;   ///< in "log2"
   const char* label;  ///< of the host's frame
 };
 
 constexpr std::array<BonusGame, 4> kBonusGames{{
-    {9, "selectVar9", "frame9"},
-    {10, "selectVar10", "frame10"},
-    {11, "selectVar11", "frame11"},
-    {12, "selectVar12", "frame12"},
+    {9, "frame9"},
+    {10, "frame10"},
+    {11, "frame11"},
+    {12, "frame12"},
 }};
 
 Store& recipes() { return platform().stores().open("recipes"); }
 
-bool advertsSupported() { return gameMain().adMob().isSupported(); }
+AdvertBreak& adverts() { return gameMain().adverts(); }
+
+std::string bonusButton(int number) { return "mc.btn" + std::to_string(number); }
 
 /// The number that follows the name's first `skip` characters, or 0.
 int numberIn(std::string_view name, std::size_t skip = 1) {
@@ -63,8 +64,6 @@ DishMenu::DishMenu(const Seed& seed) : Clip(seed) {
   at(1, [this] { setUp(); });
 }
 
-Store& DishMenu::unlocks() const { return platform().stores().open("log2"); }
-
 void DishMenu::setUp() {
   hooks().after(kLateSetUp, [this] {
     if (!recipes().has("unlocked9")) recipes().setNumber("unlocked9", 0);
@@ -72,8 +71,8 @@ void DishMenu::setUp() {
   });
   // Where there are no adverts everything is open, and no padlock says otherwise.
   for (const BonusGame& game : kBonusGames) {
-    const bool open = !advertsSupported() || unlocks().flag(game.flag);
-    child("mc.btn" + std::to_string(game.number) + ".btnRewardLock").setVisible(!open);
+    const bool open = adverts().isOpen(RewardedUnlock::bonusGame(game.number));
+    child(bonusButton(game.number) + ".btnRewardLock").setVisible(!open);
   }
   stop();
   armStrip();
@@ -110,7 +109,7 @@ void DishMenu::armIceCreamCard() {
   card.setHandCursor(true);
   card.setChildrenTakePointer(false);
   if (!recipes().has("unlocked8")) recipes().setNumber("unlocked8", 0);
-  child("p8.btnRewardLock").setVisible(advertsSupported() && recipes().number("unlocked8") == 0);
+  child("p8.btnRewardLock").setVisible(!adverts().isOpen(RewardedUnlock::dish8()));
   card8_.on(card, events::kPress, [this] { chooseIceCream(); });
 }
 
@@ -145,21 +144,18 @@ void DishMenu::chooseDish(Node& under) {
   const int dish = under.parent() == &strip() ? numberIn(under.name()) : 0;
   if (dish < 1 || dish > kStripCards) return;
   restartClick();
+  // While a rewarded advert is under way its screen covers the menu, and the card waits for it.
+  if (adverts().underWay()) return;
   choices().typeID = dish;
   playChosen(dynamic_cast<Clip&>(under));
 }
 
 void DishMenu::chooseIceCream() {
   restartClick();
-  const auto open = [this] {
+  adverts().open(RewardedUnlock::dish8(), card8_.guard([this] {
+    child("p8.btnRewardLock").setVisible(false);
     choices().typeID = kIceCream;
     playChosen(child("p8"));
-  };
-  if (!advertsSupported() || recipes().number("unlocked8") != 0) return open();
-  gameMain().adverts().rewarded(card8_.guard([open] {
-    recipes().setNumber("unlocked8", 1);
-    recipes().flush();
-    open();
   }));
 }
 
@@ -168,10 +164,9 @@ void DishMenu::onBonusRelease(const Event& release) {
   const int number = release.target ? numberIn(release.target->name()) : 0;
   for (const BonusGame& game : kBonusGames) {
     if (game.number != number) continue;
-    if (!advertsSupported() || unlocks().flag(game.flag)) return enterBonusGame(number);
-    gameMain().adverts().rewarded(hooks().guard([this, game] {
-      unlocks().setFlag(game.flag, true);
-      enterBonusGame(game.number);
+    adverts().open(RewardedUnlock::bonusGame(number), hooks().guard([this, number] {
+      child(bonusButton(number) + ".btnRewardLock").setVisible(false);
+      enterBonusGame(number);
     }));
   }
 }

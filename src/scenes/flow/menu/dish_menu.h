@@ -7,8 +7,6 @@
 
 namespace ladle {
 
-class Store;
-
 /// The dish menu: seven dish cards on a strip that the finger drags and flings, the ice-cream card beside it, and the
 /// four bonus games. Dish 8 and the bonus games open after a rewarded advert, where the device has adverts.
 class DishMenu : public Clip, public TornDown {
@@ -33,7 +31,6 @@ class DishMenu : public Clip, public TornDown {
   void playChosen(Clip& card);
 
   Clip& strip() const { return child("select_mc"); }
-  Store& unlocks() const;
 
   StripGlide glide_;
   bool dragging_ = false;
