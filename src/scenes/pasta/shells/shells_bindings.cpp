@@ -1,6 +1,7 @@
 #include "scenes/pasta/shells/shells_bindings.h"
 
 #include "display/library/library.h"
+#include "scenes/pasta/shells/baking_scene.h"
 #include "scenes/pasta/shells/cut_dough.h"
 #include "scenes/pasta/shells/cut_ingredients.h"
 #include "scenes/pasta/shells/mixer_scene.h"
@@ -15,6 +16,7 @@ void bindShells(Library& library) {
   library.bind<CutIngredients>("scenes/pasta/shells/shells_cut_ingridients_429");
   library.bind<MixerScene>("scenes/pasta/shells/mixer_scene_576");
   library.bind<StuffingScene>("scenes/pasta/shells/stuffing_scene_750");
+  library.bind<BakingScene>("scenes/pasta/shells/baking_scene_831");
 }
 
 }  // namespace ladle

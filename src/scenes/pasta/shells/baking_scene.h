@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "display/hooks.h"
+#include "scenes/flow/scene.h"
+#include "scenes/pasta/shells/balance_game.h"
+
+namespace ladle {
+
+/// Stuffed shells, step 6: into the oven, where the player keeps the dish baking by tipping the tablet, and out again.
+class BakingScene : public Scene {
+ public:
+  explicit BakingScene(const Seed& seed);
+
+ private:
+  void startAttempt();
+  void stepAttempt();
+  void showProgress();
+  void spoilt();
+  void baked();
+  void endAttempt();
+  void hookButtons();
+  void unhookButtons();
+
+  std::optional<BalanceGame> game_;
+  Hooks attempt_{watch()};
+  Hooks buttons_{watch()};
+  int failures_ = 0;  ///< of this scene's life; Reset keeps them
+};
+
+}  // namespace ladle
