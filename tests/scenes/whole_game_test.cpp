@@ -2,12 +2,10 @@
 #include <filesystem>
 #include <string>
 
-#include "app/application.h"
 #include "contact_sheet.h"
 #include "display/runtime.h"
 #include "shell/choices.h"
-#include "support/on_display.h"
-#include "support/player.h"
+#include "support/playing_game.h"
 
 namespace ladle {
 namespace {
@@ -22,14 +20,8 @@ struct Dish {
   int reachesFrame;
 };
 
-class WholeGame : public testing::TestWithParam<Dish>, public Headless<Application> {
+class WholeGame : public PlayingGame, public testing::WithParamInterface<Dish> {
  protected:
-  /// The host's frame, or 0 before it is there.
-  static int hostFrame() {
-    const Clip* host = Player::find("main");
-    return host ? host->currentFrame() : 0;
-  }
-
   /// Keeps a picture of every new hint, where LADLE_SHEETS names a folder.
   void keepSheets() {
     if (const char* folder = std::getenv("LADLE_SHEETS")) {
@@ -46,8 +38,6 @@ class WholeGame : public testing::TestWithParam<Dish>, public Headless<Applicati
       sheet_.save(std::filesystem::path(sheetFolder_) / (std::string(GetParam().name) + ".png"), kContactColumns);
   }
 
-  Player player{runner};
-
  private:
   ContactSheet sheet_;
   std::string sheetFolder_;
@@ -56,10 +46,7 @@ class WholeGame : public testing::TestWithParam<Dish>, public Headless<Applicati
 TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
   const Dish& dish = GetParam();
   keepSheets();
-  player.playUntil([] { return hostFrame() == 2; });
-  player.wait(20);
-  player.tap("main.stepMC.select_mc.p" + std::to_string(dish.card));
-  player.waitUntil([] { return hostFrame() == 3; });
+  chooseDish(dish.card);
   EXPECT_EQ(choices().typeID, dish.card);
   player.playUntil([&] { return hostFrame() >= dish.reachesFrame; });
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/application.h"
+#include "support/on_display.h"
+#include "support/player.h"
+
+namespace ladle {
+
+/// The whole game on a headless machine, with a player who plays it as a child would.
+class PlayingGame : public testing::Test, public Headless<Application> {
+ protected:
+  /// The step host's frame, or 0 before it is there.
+  static int hostFrame() {
+    const Clip* host = Player::find("main");
+    return host ? host->currentFrame() : 0;
+  }
+  /// The frame of the scene that the step shows, or 0.
+  static int sceneFrame() {
+    const Clip* scene = Player::find("main.stepMC.mc");
+    return scene ? scene->currentFrame() : 0;
+  }
+  /// From the title to the first cooking step of a dish, by its card on the menu.
+  void chooseDish(int card) {
+    player.playUntil([] { return hostFrame() == 2; });
+    player.wait(20);
+    player.tap("main.stepMC.select_mc.p" + std::to_string(card));
+    player.waitUntil([] { return hostFrame() == 3; });
+  }
+
+  Player player{runner};
+};
+
+}  // namespace ladle
