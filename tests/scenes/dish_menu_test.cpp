@@ -1,0 +1,53 @@
+#include "shell/choices.h"
+#include "support/playing_game.h"
+
+namespace ladle {
+namespace {
+
+constexpr const char* kStrip = "main.stepMC.select_mc";
+
+class DishMenu : public PlayingGame {
+ protected:
+  void SetUp() override {
+    player.playUntil([] { return hostFrame() == 2; });
+    player.wait(20);
+  }
+  static double stripX() { return Player::find(kStrip)->x(); }
+  static std::string card(int number) { return std::string(kStrip) + ".p" + std::to_string(number); }
+};
+
+TEST_F(DishMenu, AFlingScrollsTheStripWithinItsBoundsAndChoosesNothing) {
+  player.press({900, 320});
+  player.slideTo({300, 320});
+  player.release();
+  player.wait(30);
+  EXPECT_LT(stripX(), 3.5);
+  EXPECT_GE(stripX(), -938.5);
+  EXPECT_EQ(hostFrame(), 2);
+
+  player.tap("main.stepMC.right_mv");
+  EXPECT_EQ(stripX(), -877);
+  player.tap("main.stepMC.left_mv");
+  EXPECT_EQ(stripX(), 3);
+}
+
+TEST_F(DishMenu, ATapOnACardOutOfSightAtFirstCooksThatDish) {
+  player.tap("main.stepMC.right_mv");
+  player.wait(30);
+  player.tap(card(7));
+  player.waitUntil([] { return hostFrame() == 3; });
+  EXPECT_EQ(choices().typeID, 7);
+}
+
+TEST_F(DishMenu, WithoutAdvertsEverythingIsOpenAndNoPadlockShows) {
+  EXPECT_FALSE(Player::sees("main.stepMC.p8.btnRewardLock"));
+  for (int bonus = 9; bonus <= 12; ++bonus) {
+    EXPECT_FALSE(Player::sees("main.stepMC.mc.btn" + std::to_string(bonus) + ".btnRewardLock")) << bonus;
+  }
+  player.tap("main.stepMC.p8");
+  player.waitUntil([] { return hostFrame() == 3; });
+  EXPECT_EQ(choices().typeID, 8);
+}
+
+}  // namespace
+}  // namespace ladle
