@@ -74,7 +74,7 @@ Point Player::pointOn(const Node& node) {
 
 void Player::wait(int frames) {
   for (int i = 0; i < frames; ++i, ++frames_) {
-    runner_.tick();
+    hands_.tick();
     if (onFrame) onFrame();
   }
 }
@@ -127,7 +127,7 @@ void Player::copy(Clip& hint) {
   if (kind == "circle") return circle(hint);
   if (kind == "tap") return tap(hint.toStage({}));
   if (kind == "pinch") {
-    runner_.pinch(hint.child("to").x() > hint.child("from").x() ? 1.05 : 0.95);
+    hands_.pinch(hint.child("to").x() > hint.child("from").x() ? 1.05 : 0.95);
     return wait(1);
   }
   const Ref<Clip> shown = hint;
@@ -153,7 +153,7 @@ void Player::circle(const Clip& hint) {
   for (int i = 1; i <= 3 * kStepsPerLap && shown; ++i) {
     const double angle = 2 * std::numbers::pi * i / kStepsPerLap;
     finger_ = toStage.map(Point{radius.x * std::cos(angle), radius.y * std::sin(angle)});
-    runner_.move(finger_.x, finger_.y);
+    hands_.move(finger_);
     if (i % 2 == 0) wait(1);
   }
   release();
@@ -161,7 +161,7 @@ void Player::circle(const Clip& hint) {
 
 void Player::shake() {
   for (const Reading reading : {Reading{0.9, -0.9, 0.3}, Reading{-0.9, 1.6, -0.8}, Reading{}}) {
-    runner_.accel(reading);
+    hands_.accel(reading);
     wait(2);
   }
   lean_ = 0;
@@ -169,7 +169,7 @@ void Player::shake() {
 
 void Player::lean(double towards) {
   lean_ += std::clamp(towards - lean_, -kLeanPerFrame, kLeanPerFrame);
-  runner_.accel({lean_, std::sqrt(1 - lean_ * lean_), 0});
+  hands_.accel({lean_, std::sqrt(1 - lean_ * lean_), 0});
   wait(1);
 }
 
@@ -192,7 +192,7 @@ void Player::drag(Point from, Point to) {
 
 void Player::press(Point point) {
   finger_ = point;
-  runner_.press(point.x, point.y);
+  hands_.press(point);
   wait(2);
 }
 
@@ -201,13 +201,13 @@ void Player::slideTo(Point point) {
   const int moves = static_cast<int>(distance(from, point) / kStride) + 1;
   for (int i = 1; i <= moves; ++i) {
     finger_ = from + (point - from) * (1.0 * i / moves);
-    runner_.move(finger_.x, finger_.y);
+    hands_.move(finger_);
     if (i % 2 == 0 || i == moves) wait(1);
   }
 }
 
 void Player::release() {
-  runner_.release(finger_.x, finger_.y);
+  hands_.release(finger_);
   wait(1);
 }
 

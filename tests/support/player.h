@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "display/clip.h"
-#include "platform/headless/headless_runner.h"
+#include "support/hands.h"
 
 namespace ladle {
 
@@ -15,7 +15,8 @@ class Player {
  public:
   using Goal = std::function<bool()>;
 
-  explicit Player(HeadlessRunner& runner) : runner_(runner) {}
+  explicit Player(HeadlessRunner& runner) : own_(std::make_unique<HeadlessHands>(runner)), hands_(*own_) {}
+  explicit Player(Hands& hands) : hands_(hands) {}
 
   /// Copies hints until the goal is reached. Throws, saying where, if the game stops showing any or gets nowhere.
   void playUntil(const Goal& goal);
@@ -54,7 +55,8 @@ class Player {
   void circle(const Clip& hint);
   void shake();
 
-  HeadlessRunner& runner_;
+  std::unique_ptr<Hands> own_;
+  Hands& hands_;
   Point finger_;
   double lean_ = 0;
   long frames_ = 0;

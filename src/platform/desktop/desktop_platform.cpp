@@ -38,29 +38,36 @@ DesktopPlatform::DesktopPlatform(DesktopOptions options)
       saveDialog_(picturesFolder(options_.dataFolder / "pictures"), log_),
       network_(options_.settings) {
   network_.setLinkUp(hasLink(settings()));
+  nextFrame_ = static_cast<double>(clock_.now());
 }
 
 void DesktopPlatform::run(Program& program) {
-  double nextFrame = static_cast<double>(clock_.now());
-  while (!device_.exitRequested()) {
-    const auto now = static_cast<double>(clock_.now());
-    if (now >= nextFrame) {
-      // Lost time is not made up for: a slow machine plays slowly rather than in jumps.
-      nextFrame = std::max(nextFrame + kFrameMillis, now);
-      frame(program);
-    }
-    int wait = std::max(static_cast<int>(nextFrame - static_cast<double>(clock_.now())), 1);
-    if (input_.moveWaiting()) wait = std::min(wait, kWaitingMoveMillis);
-    SDL_Event event;
-    for (bool more = SDL_WaitEventTimeout(&event, wait); more && !device_.exitRequested();
-         more = SDL_PollEvent(&event)) {
-      handle(event, program);
-    }
-    input_.pumpMove(program);
-  }
+  while (!device_.exitRequested()) pump(program);
   log_.note("[Desktop] exiting");
   program.onExiting();
   stores_.flushAll();
+}
+
+void DesktopPlatform::runFrames(Program& program, int frames) {
+  for (int ran = 0; ran < frames && !device_.exitRequested();) ran += pump(program) ? 1 : 0;
+}
+
+bool DesktopPlatform::pump(Program& program) {
+  const auto now = static_cast<double>(clock_.now());
+  const bool framed = now >= nextFrame_;
+  if (framed) {
+    // Lost time is not made up for: a slow machine plays slowly rather than in jumps.
+    nextFrame_ = std::max(nextFrame_ + kFrameMillis, now);
+    frame(program);
+  }
+  int wait = std::max(static_cast<int>(nextFrame_ - static_cast<double>(clock_.now())), 1);
+  if (input_.moveWaiting()) wait = std::min(wait, kWaitingMoveMillis);
+  SDL_Event event;
+  for (bool more = SDL_WaitEventTimeout(&event, wait); more && !device_.exitRequested(); more = SDL_PollEvent(&event)) {
+    handle(event, program);
+  }
+  input_.pumpMove(program);
+  return framed;
 }
 
 void DesktopPlatform::handle(const SDL_Event& event, Program& program) {

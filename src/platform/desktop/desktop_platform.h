@@ -43,8 +43,14 @@ class DesktopPlatform final : public Platform {
 
   /// Returns when the program exits or the window is closed.
   void run(Program& program);
+  /// Plays this many frames in real time, or fewer if the program exits; for a test that plays in a real window.
+  void runFrames(Program& program, int frames);
+  /// Where the window lies on the screen, in the screen's pixels.
+  SDL_Rect screenArea() const { return window_.onScreen(); }
 
  private:
+  /// Waits for and handles what the system sends, and runs a frame when one is due. True when one ran.
+  bool pump(Program& program);
   void handle(const SDL_Event& event, Program& program);
   void setActive(bool active, Program& program);
   void frame(Program& program);
@@ -67,6 +73,7 @@ class DesktopPlatform final : public Platform {
   NativeServices native_;
   bool active_ = true;
   Millis nextLinkCheck_ = 0;
+  double nextFrame_ = 0;  ///< on the clock, in milliseconds
 };
 
 }  // namespace ladle

@@ -29,6 +29,13 @@ Window::Window(bool windowed) {
   if (!window_) cannotOpen();
 }
 
+SDL_Rect Window::onScreen() const {
+  SDL_Rect area{};
+  SDL_GetWindowPosition(window_.get(), &area.x, &area.y);
+  SDL_GetWindowSize(window_.get(), &area.w, &area.h);
+  return area;
+}
+
 SDL_Point Window::pixels() const {
   SDL_Point size;
   SDL_GetWindowSizeInPixels(window_.get(), &size.x, &size.y);

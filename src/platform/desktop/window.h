@@ -14,6 +14,8 @@ class Window {
   explicit Window(bool windowed);
 
   SDL_Point pixels() const;
+  /// Its place and size on the screen.
+  SDL_Rect onScreen() const;
   /// From the window's own coordinates, in which the mouse moves.
   SDL_FPoint toStage(int x, int y) const;
 

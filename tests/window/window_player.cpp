@@ -1,0 +1,49 @@
+// Plays the stuffed shells in a real window, from the title to the table, with nothing but a mouse: what to press is
+// found by copying the hints on the screen, and the tilts go through the game's own picture controls.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/application.h"
+#include "app/sensor_control.h"
+#include "platform/desktop/desktop_platform.h"
+#include "support/player.h"
+#include "window/window_hands.h"
+
+namespace {
+
+constexpr int kShells = 3;
+constexpr int kMenuFrame = 2;
+constexpr int kDecorationFrame = 9;
+
+int hostFrame() {
+  const ladle::Clip* host = ladle::Player::find("main");
+  return host ? host->currentFrame() : 0;
+}
+
+}  // namespace
+
+int main() try {
+  using namespace ladle;
+  char folder[] = "/tmp/ladle-window-XXXXXX";
+  if (!mkdtemp(folder)) throw std::runtime_error("no folder for the game's data");
+  const std::filesystem::path data = folder;
+
+  DesktopPlatform desktop({.windowed = true, .dataFolder = data});
+  Application application(desktop);
+  application.overlay().make<SensorControl>(desktop.virtualSensor(),
+                                            [&](Movement movement) { return desktop.hasRealSensor(movement); });
+  WindowHands hands(desktop, application);
+  Player player(hands);
+
+  player.playUntil([] { return hostFrame() == kMenuFrame; });
+  player.wait(20);
+  player.tap("main.stepMC.select_mc.p" + std::to_string(kShells));
+  player.playUntil([] { return hostFrame() == kDecorationFrame; });
+  std::filesystem::remove_all(data);
+  std::cout << "The stuffed shells were cooked in a real window with the mouse alone.\n";
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "window-player: " << error.what() << '\n';
+  return 1;
+}
