@@ -3,6 +3,7 @@
 #include "ads/bindings.h"
 #include "display/library/library.h"
 #include "localization/bindings.h"
+#include "scenes/dishes/burger/burger_bindings.h"
 #include "scenes/flow/host_bindings.h"
 #include "scenes/pasta/shells/shells_bindings.h"
 #include "shell/bindings.h"
@@ -19,6 +20,7 @@ void bindSymbols(Library& library) {
   bindShell(library, std::make_shared<MainSteps>());
   bindStepHost(library);
   bindShells(library);
+  bindBurger(library);
 }
 
 }  // namespace ladle

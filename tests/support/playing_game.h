@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/application.h"
+#include "display/runtime.h"
 #include "support/on_display.h"
 #include "support/player.h"
 
@@ -27,7 +28,13 @@ class PlayingGame : public testing::Test, public Headless<Application> {
   void chooseDish(int card) {
     player.playUntil([] { return hostFrame() == 2; });
     player.wait(20);
-    player.tap("main.stepMC.select_mc.p" + std::to_string(card));
+    const std::string path = "main.stepMC.select_mc.p" + std::to_string(card);
+    // A card beyond the right edge is brought into sight with the arrow, as a child would.
+    if (Player::find(path) && Player::find(path)->stageBounds().right() > kStageWidth) {
+      player.tap("main.stepMC.right_mv");
+      player.wait(10);
+    }
+    player.tap(path);
     player.waitUntil([] { return hostFrame() == 3; });
   }
 

@@ -1,0 +1,10 @@
+#include "scenes/dishes/burger/burger_bindings.h"
+
+#include "display/library/library.h"
+#include "scenes/dishes/burger/bacon_scene.h"
+
+namespace ladle {
+
+void bindBurger(Library& library) { library.bind<BaconScene>("scenes/dishes/burger/stage_beacon_192"); }
+
+}  // namespace ladle
