@@ -2,9 +2,13 @@
 
 #include "display/library/library.h"
 #include "scenes/dishes/burger/bacon_scene.h"
+#include "scenes/dishes/burger/onion_cutting.h"
 
 namespace ladle {
 
-void bindBurger(Library& library) { library.bind<BaconScene>("scenes/dishes/burger/stage_beacon_192"); }
+void bindBurger(Library& library) {
+  library.bind<BaconScene>("scenes/dishes/burger/stage_beacon_192");
+  library.bind<OnionCutting>("scenes/dishes/burger/stage_cut_onion_339");
+}
 
 }  // namespace ladle
