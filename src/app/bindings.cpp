@@ -1,6 +1,7 @@
 #include "app/bindings.h"
 
 #include "ads/bindings.h"
+#include "bonus/bindings.h"
 #include "display/library/library.h"
 #include "localization/bindings.h"
 #include "scenes/flow/host_bindings.h"
@@ -19,6 +20,7 @@ void bindSymbols(Library& library) {
   bindShell(library, std::make_shared<MainSteps>());
   bindStepHost(library);
   bindShells(library);
+  bindBonus(library);
 }
 
 }  // namespace ladle
