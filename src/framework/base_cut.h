@@ -52,4 +52,7 @@ class BaseCut : public Clip {
   Hooks stroke_{watch()};
 };
 
+/// The four-point cut: a `BaseCut` on a symbol that places `point_0` to `point_3`.
+using ArrowCut = BaseCut;
+
 }  // namespace ladle

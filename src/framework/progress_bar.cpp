@@ -31,8 +31,9 @@ void ProgressBar::setTotalStep(int units) {
 
 void ProgressBar::moveToGoal() {
   const int target = std::max(goal_, 1);
-  play();
   moving_.clear();
+  if (currentFrame() >= target) return gotoAndStop(target);
+  play();
   moving_.onTick([this, target] {
     if (currentFrame() < target && !onLastFrame()) return;
     gotoAndStop(target);

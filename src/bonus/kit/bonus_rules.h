@@ -24,6 +24,15 @@ struct GatherRules {
   bool stopsWhenDisposed = true;
 };
 
+/// How a game's timeline steps and drop catching work.
+struct StepKindRules {
+  bool timelineStopsAtEnd = false;    ///< the timeline step stops its clip on the last frame
+  bool timelinePressOnClip = false;   ///< press sounds answer presses on the clip only, each time
+  double catchReach = 90;             ///< how near the box must be to the drop, sideways
+  int catchSound = 47;
+  bool dropFlickers = true;           ///< every third catch shows the drop's second frame
+};
+
 /// The four bonus games, written once: everything in which they differ.
 struct BonusRules {
   std::string_view game;        ///< its id, its bus and its store
@@ -46,6 +55,7 @@ struct BonusRules {
   bool tapEndsLater = false;          ///< the tap step bounces from its start and ends a moment after the last tap
   std::string_view startRequest;      ///< what the start step posts: "nextGame" 1 or "loadLastGame" 0
   GatherRules gather;
+  StepKindRules kinds;
 };
 
 inline constexpr GatherRules kPavolenGather{};
@@ -93,6 +103,7 @@ inline constexpr std::array<BonusRules, 4> kBonusGames{{
         .effect35 = "Sfx_foam2",
         .startRequest = "loadLastGame",
         .gather = {.taskBoxToEnd = GatherRules::TaskBoxToEnd::UnlessFirstArmed},
+        .kinds = {.timelineStopsAtEnd = true},
     },
     {
         .game = "roswind",
@@ -107,6 +118,7 @@ inline constexpr std::array<BonusRules, 4> kBonusGames{{
         .replaysOnce = true,
         .startRequest = "loadLastGame",
         .gather = {.alwaysArmsFirst = true, .taskBoxToEnd = GatherRules::TaskBoxToEnd::Never, .answersArrows = false},
+        .kinds = {.timelinePressOnClip = true, .catchReach = 60, .catchSound = 50, .dropFlickers = false},
     },
     {
         .game = "pavolen",
