@@ -1,0 +1,171 @@
+#include <map>
+#include <string>
+
+#include "bonus/kit/base_gather_step.h"
+#include "bonus/kit/blank_arrow.h"
+#include "bonus/kit/bonus_play.h"
+#include "bonus/kit/sound_attacher.h"
+#include "bonus/kit/sound_manager.h"
+#include "display/library/library.h"
+#include "framework/arrow.h"
+#include "framework/bus.h"
+#include "support/on_display.h"
+
+namespace ladle {
+namespace {
+
+/// A gather clip: frame 1 asks for m1; a stop on frame 3 for m2, with unlabelled frames after it; an arrow stop on
+/// 8; a dotted path on 10; the end on 14.
+const std::map<std::string, std::string> kFiles{
+    {"gather.yaml", R"(
+item: {layers: [{zone: [80, 80]}]}
+point: {layers: [{zone: [90, 90]}]}
+arrow: {layers: [{zone: [100, 100]}]}
+task: {frames: 4, once: true, layers: [{name: ts_mc, length: 3, rests: true, layers: []}]}
+path:
+  layers:
+    - {use: point, name: point_0, at: [200, 600]}
+    - {use: point, name: point_1, at: [400, 600]}
+    - {use: point, name: point_2, at: [600, 600]}
+    - {use: point, name: point_3, at: [800, 600]}
+gather:
+  frames: 14
+  rests: true
+  labels: {m: 3, go: 5, w47: 6, mm: 8, ok: 9, mp: 10, end: 11}
+  layers:
+    - {use: task, name: IndexBox}
+    - {zone: [1000, 300, 200, 200], name: bowl}
+    - {use: item, name: m1, at: [100, 100], frames: 1}
+    - {use: item, name: m2, at: [300, 100], frames: 1-3}
+    - {use: item, name: m3, at: [500, 100], frames: 1-4}
+    - {use: arrow, name: ar, at: [640, 400], frames: 8}
+    - {use: path, name: cut, frames: 10}
+)"}};
+
+struct Pavolen : BonusPlay {
+  Pavolen() : BonusPlay(bonusRules("pavolen")) {}
+  void armMoreGames(Clip&) override {}
+};
+
+struct Gather : testing::Test {
+  Gather() {
+    library().bind<CutPoint>("point");
+    library().bind<BlankArrow>("arrow");
+    game.bus().add(GameType::PROGRESS_STEP, hooks, [this](const BusEvent&) { ++ticks; });
+    game.bus().add(GameType::MENU_CHANGE, hooks, [this](const BusEvent& event) { ends += event.dataType; });
+    driver.playSuper(clip, 1);
+  }
+  void drag(Point from, Point to) {
+    display.runner.press(from.x, from.y);
+    display.runner.move(to.x, to.y);
+    display.runner.release(to.x, to.y);
+    display.runner.tick(1);
+  }
+  void swipe(Point from, Point to) {
+    display.runner.press(from.x, from.y);
+    for (double x = from.x; x <= to.x; x += 40) display.runner.move(x, to.y);
+    display.runner.release(to.x, to.y);
+  }
+  int frame() const { return clip.currentFrame(); }
+
+  const TestAssets assets{kFiles};
+  OnDisplay display{assets.options()};
+  Pavolen game;
+  Clip& clip = stage().add(createSymbol("gather"));
+  BaseGatherStep driver{game};
+  Hooks hooks;
+  int ticks = 0;
+  std::string ends;
+};
+
+TEST_F(Gather, PlaysFromActionToActionAndEndsOnceWithAFullBar) {
+  EXPECT_EQ(driver.productNeedNow(), 1);
+  drag({100, 100}, {40, 40});
+  display.runner.tick(5);
+  EXPECT_EQ(frame(), 1) << "a drop beside the bowl changes nothing";
+  EXPECT_TRUE(clip.child("m1").visible());
+  drag({100, 100}, {1100, 400});
+  display.runner.tick(5);
+  EXPECT_EQ(frame(), 3);
+  EXPECT_EQ(driver.productNeedNow(), 2);
+  EXPECT_EQ(clip.child("IndexBox.ts_mc").currentFrame(), 2) << "the task box shows the product asked for";
+  drag({300, 100}, {1100, 400});
+  display.runner.tick(5);
+  EXPECT_EQ(frame(), 4) << "an unlabelled frame after a stop stops again";
+  drag({500, 100}, {1100, 400});
+  display.runner.tick(10);
+  EXPECT_EQ(frame(), 8);
+  EXPECT_EQ(clip.child("IndexBox").currentFrame(), 1) << "an arrow stop asks for no product";
+  EXPECT_EQ(driver.productNeedNow(), 3);
+  display.tap({640, 400});
+  display.runner.tick(5);
+  EXPECT_EQ(frame(), 10);
+  swipe({400, 600}, {800, 600});
+  display.runner.tick(3);
+  EXPECT_EQ(frame(), 10) << "points passed out of order count nothing";
+  swipe({200, 600}, {800, 600});
+  display.runner.tick(10);
+  EXPECT_EQ(frame(), 14);
+  EXPECT_EQ(ticks, 5);
+  EXPECT_EQ(ends, "add");
+  driver.dispose();
+  EXPECT_EQ(ends, "add");
+}
+
+TEST(SoundKit, GuardsEachEffectAndSwitchesTheMusic) {
+  OnDisplay display;
+  auto& audio = display.machine.audio();
+  SoundManager& millory = SoundManager::INS(bonusRules("millory"));
+  EXPECT_EQ(millory.effectName(35), "Sfx_foam");
+  EXPECT_EQ(SoundManager::INS(bonusRules("gantrel")).effectName(35), "Sfx_foam2");
+  for (int frame = 0; frame < 6; ++frame) {
+    millory.sfx(47, 5);
+    millory.sfx(61, 0);
+    display.runner.tick(1);
+  }
+  EXPECT_EQ(std::ranges::count(audio.played, "Sfx_polish1"), 2) << "again only once the guard has run out";
+  millory.setSfxEnabled(false);
+  millory.sfx(0);
+  EXPECT_EQ(std::ranges::count(audio.played, "Sfx_clix"), 0);
+
+  const auto music = [&] { return std::ranges::count(audio.playing(), "Sfx_bgMusic"); };
+  millory.setMusEnabled(true);
+  EXPECT_EQ(music(), 0) << "nothing plays before the game has got its music ready";
+  millory.start(true, true);
+  millory.setMusEnabled(true);
+  millory.setMusEnabled(true);
+  EXPECT_EQ(music(), 1) << "switched on again, it starts afresh";
+  millory.setMusEnabled(false);
+  EXPECT_EQ(music(), 0);
+}
+
+TEST(SoundKit, CuesSoundOnTheirFramesAndLoopClipsStepWhileFullyShown) {
+  const TestAssets assets(std::map<std::string, std::string>{{"cues.yaml", R"(
+loop: {frames: 3, rests: true, labels: {w49: 2}, layers: []}
+cued:
+  frames: 4
+  rests: true
+  labels: {w47: 2, x: 3}
+  layers: [{use: loop, name: sfxLoop1}]
+)"}});
+  OnDisplay display(assets.options());
+  auto& audio = display.machine.audio();
+  SoundManager& sounds = SoundManager::INS(bonusRules("millory"));
+  Clip& clip = stage().add(createSymbol("cued"));
+  Clip& loop = clip.child("sfxLoop1");
+  SoundAttacher::SetSfxForMc(&clip, sounds, true);
+  clip.gotoAndStop(2);
+  EXPECT_EQ(std::ranges::count(audio.played, "Sfx_polish1"), 1);
+  loop.setAlpha(0.5);
+  display.runner.tick(3);
+  EXPECT_EQ(loop.currentFrame(), 1) << "a faded loop clip waits";
+  loop.setAlpha(1);
+  display.runner.tick(1);
+  EXPECT_EQ(loop.currentFrame(), 2);
+  EXPECT_EQ(std::ranges::count(audio.played, "Sfx_polish3"), 1);
+  display.runner.tick(2);
+  EXPECT_EQ(loop.currentFrame(), 1) << "from its last frame it starts again";
+}
+
+}  // namespace
+}  // namespace ladle
