@@ -12,8 +12,8 @@ class Lines;
 
 /// How one game's cut gesture differs from the others'.
 struct CutRules {
-  std::string game;       ///< whose bus hears of its progress
-  double lineWidth = 5;   ///< of the white stroke
+  std::string game;      ///< whose bus hears of its progress
+  double lineWidth = 5;  ///< of the white stroke
 };
 
 /// A straight or crooked cut on a step animation: it holds the animation until the finger, held down, has left

@@ -9,9 +9,9 @@ namespace ladle {
 
 /// How one game's progress bar differs from the others'.
 struct ProgressBarRules {
-  std::string game;            ///< whose bus it hears
-  bool logs = false;           ///< notes each new value and total
-  bool restsAtFirst = false;   ///< stands on its frame 1 until a value moves it
+  std::string game;           ///< whose bus it hears
+  bool logs = false;          ///< notes each new value and total
+  bool restsAtFirst = false;  ///< stands on its frame 1 until a value moves it
 };
 
 /// The bar of the current step: a clip of 100 frames whose frame k shows k per cent. It moves to its goal frame by

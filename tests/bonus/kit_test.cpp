@@ -16,8 +16,7 @@ namespace {
 
 /// A gather clip: frame 1 asks for m1; a stop on frame 3 for m2, with unlabelled frames after it; an arrow stop on
 /// 8; a dotted path on 10; the end on 14.
-const std::map<std::string, std::string> kFiles{
-    {"gather.yaml", R"(
+const std::map<std::string, std::string> kFiles{{"gather.yaml", R"(
 item: {layers: [{zone: [80, 80]}]}
 point: {layers: [{zone: [90, 90]}]}
 arrow: {layers: [{zone: [100, 100]}]}

@@ -1,10 +1,14 @@
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "contact_sheet.h"
 
 #include "bonus/kit/sound_manager.h"
 #include "bonus/millory/piping_step.h"
+#include "bonus_fixture.h"
 #include "framework/bus.h"
 #include "platform/stores.h"
-#include "bonus_fixture.h"
 
 namespace ladle {
 namespace {
@@ -33,19 +37,39 @@ struct Millory : BonusGameTest {
 };
 
 TEST_F(Millory, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
+  // With LADLE_SHEETS set, each step's stops are kept as its contact sheet, as the child saw them.
+  const char* sheets = std::getenv("LADLE_SHEETS");
+  ContactSheet sheet;
+  const auto look = [&](const std::string& what) {
+    if (sheets) sheet.add(runtime().snapshot(), "step " + std::to_string(step()) + " " + what);
+  };
+  player.onHint = [&](const Clip& hint) { look(std::string(hint.symbol())); };
+  const auto keep = [&](int shown) {
+    if (!sheets || sheet.size() == 0) return;
+    sheet.save(std::filesystem::path(sheets) / ("millory_step" + std::to_string(shown) + ".png"), 4);
+    sheet = {};
+  };
   ASSERT_NE(entry(), nullptr);
   EXPECT_EQ(step(), 1);
   for (int shown = 1; shown < kFinale; ++shown) {
     SCOPED_TRACE("step " + std::to_string(shown));
     ASSERT_EQ(step(), shown);
     if (shown == 7) {
-      for (int i = 0; i < 400 && !menu(); ++i) pipeTheMarkedPlace();
+      for (int i = 0; i < 400 && !menu(); ++i) {
+        if (i % 4 == 1) look("piping");
+        pipeTheMarkedPlace();
+      }
     } else {
       player.playUntil([] { return menu() != nullptr; });
     }
     EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action";
+    player.wait(16);
+    look("done");
+    keep(shown);
     player.playUntil([shown] { return step() == shown + 1; });
   }
+  look("finale");
+  keep(kFinale);
   EXPECT_EQ(step(), kFinale);
   player.wait(10);
   const int clicks = plays("Sfx_clix");
@@ -118,7 +142,8 @@ TEST_F(Millory, TheWrongBagKnocksTwoRosettesOffToBePipedAgain) {
   player.wait(5);
   press(*bag(false));
   int knocked = 0;
-  for (const auto& child : main().child("stepMC.cont").children()) knocked += dynamic_cast<Clip&>(*child).currentFrame() >= 22;
+  for (const auto& child : main().child("stepMC.cont").children())
+    knocked += dynamic_cast<Clip&>(*child).currentFrame() >= 22;
   EXPECT_EQ(knocked, 2);
   EXPECT_TRUE(bag(true)->child("hd").visible()) << "the right bag is shown again";
   for (int i = 0; i < 2; ++i) {

@@ -16,8 +16,7 @@ namespace {
 constexpr std::string_view kGame = "fittings";
 
 /// A step clip of three frames, held on frame 1 by the gesture placed there.
-const std::map<std::string, std::string> kFiles{
-    {"parts.yaml", R"(
+const std::map<std::string, std::string> kFiles{{"parts.yaml", R"(
 bar: {frames: 100, rests: true, layers: []}
 point: {layers: [{zone: [80, 80]}]}
 cross:
@@ -48,9 +47,11 @@ struct Fittings : testing::Test {
     library().bind<CutPoint>("point");
     library().bind<ArrowCut>("cross", CutRules{.game = std::string(kGame), .lineWidth = 5});
     library().bind<CircleCut>("round", CircleRules{.completed = [this](Node&) { ++circles; }});
-    library().bind<CircleCut>("along", CircleRules{.form = CircleRules::Form::Path, .completed = [this](Node&) { ++circles; }});
+    library().bind<CircleCut>("along",
+                              CircleRules{.form = CircleRules::Form::Path, .completed = [this](Node&) { ++circles; }});
     library().bind<Arrow>("arrow", std::string(kGame));
-    bus().add(GameType::PROGRESS_STEP, hooks, [this](const BusEvent& event) { heard += event.dataType == "add" ? "+" : "."; });
+    bus().add(GameType::PROGRESS_STEP, hooks,
+              [this](const BusEvent& event) { heard += event.dataType == "add" ? "+" : "."; });
   }
   static BusEventListener& bus() { return API::eventListener(kGame); }
   Clip& place(std::string_view gesture) {

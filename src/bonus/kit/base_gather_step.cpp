@@ -52,7 +52,8 @@ void BaseGatherStep::playSuper(Clip& given, int prdNum) {
   hooks_.on(stage(), events::kRelease, [this] { onRelease(); });
   if (rules().endsByScript) clip_->at(clip_->totalFrames(), [this] { showGoodJob(); });
   using ToEnd = GatherRules::TaskBoxToEnd;
-  if (task && (rules().taskBoxToEnd == ToEnd::Always || (rules().taskBoxToEnd == ToEnd::UnlessFirstArmed && prdNum != 1))) {
+  if (task &&
+      (rules().taskBoxToEnd == ToEnd::Always || (rules().taskBoxToEnd == ToEnd::UnlessFirstArmed && prdNum != 1))) {
     task->gotoAndStop(kPastTheEnd);
   }
 }

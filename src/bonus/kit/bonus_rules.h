@@ -11,37 +11,37 @@ namespace ladle {
 struct GatherRules {
   enum class TaskBoxToEnd { Always, UnlessFirstArmed, Never };
 
-  bool drivesStepMC = false;    ///< handed the main clip, it drives its child `stepMC`
-  bool handHint = true;         ///< the clip's `hands` follow the game's hand-hint flag
+  bool drivesStepMC = false;  ///< handed the main clip, it drives its child `stepMC`
+  bool handHint = true;       ///< the clip's `hands` follow the game's hand-hint flag
   std::string_view taskBox = "IndexBox";
   bool alwaysArmsFirst = false;  ///< the first product is asked for at the start, whatever the argument
   TaskBoxToEnd taskBoxToEnd = TaskBoxToEnd::Always;
-  bool endsByScript = true;     ///< the last frame ends the step however it is reached, not only by the driver
-  bool answersArrows = true;    ///< a press on the game's arrow plays the clip on
+  bool endsByScript = true;         ///< the last frame ends the step however it is reached, not only by the driver
+  bool answersArrows = true;        ///< a press on the game's arrow plays the clip on
   bool pressSoundOnAnyClip = true;  ///< otherwise only a press on a cut point sounds
-  bool tracesPoints = true;     ///< a press in a group of cut points starts a dotted-path trace
-  bool fillsBar = true;         ///< the end fills the bar ("MENU_CHANGE" with "add")
+  bool tracesPoints = true;         ///< a press in a group of cut points starts a dotted-path trace
+  bool fillsBar = true;             ///< the end fills the bar ("MENU_CHANGE" with "add")
   bool stopsWhenDisposed = true;
 };
 
 /// How a game's timeline steps and drop catching work.
 struct StepKindRules {
-  bool timelineStopsAtEnd = false;    ///< the timeline step stops its clip on the last frame
-  bool timelinePressOnClip = false;   ///< press sounds answer presses on the clip only, each time
-  double catchReach = 90;             ///< how near the box must be to the drop, sideways
+  bool timelineStopsAtEnd = false;   ///< the timeline step stops its clip on the last frame
+  bool timelinePressOnClip = false;  ///< press sounds answer presses on the clip only, each time
+  double catchReach = 90;            ///< how near the box must be to the drop, sideways
   int catchSound = 47;
-  bool dropFlickers = true;           ///< every third catch shows the drop's second frame
+  bool dropFlickers = true;  ///< every third catch shows the drop's second frame
 };
 
 /// The four bonus games, written once: everything in which they differ.
 struct BonusRules {
-  std::string_view game;        ///< its id, its bus and its store
-  std::string_view entry;       ///< library symbols
+  std::string_view game;   ///< its id, its bus and its store
+  std::string_view entry;  ///< library symbols
   std::string_view mainClip;
   std::string_view menuClip;
-  int stepCount = 0;            ///< the finale's number
+  int stepCount = 0;  ///< the finale's number
   int finaleFrame = 0;
-  StepRules steps;              ///< saving and the closing frame
+  StepRules steps;  ///< saving and the closing frame
   std::string_view music;
   std::string_view effect35;
   bool startsMusicEachVisit = false;  ///< the controller gets the music ready at each visit, not once a run

@@ -5,10 +5,10 @@
 
 #include "bonus/kit/bonus_play.h"
 #include "display/runtime.h"
-#include "platform/chance.h"
 #include "display/text/text_field.h"
 #include "framework/bus.h"
 #include "localization/localization_gametitle.h"
+#include "platform/chance.h"
 
 namespace ladle {
 namespace {
@@ -23,7 +23,7 @@ constexpr double kBounceHeight = 5;
 constexpr double kBounceDamping = 0.87;
 constexpr double kBouncePhaseStep = 1.2;
 constexpr double kTurn = 6.28;
-constexpr int kEndDelay = 21;  // frames, 0.7 s: the last bite is seen before the menu
+constexpr int kEndDelay = 21;    // frames, 0.7 s: the last bite is seen before the menu
 constexpr int kReplayFirst = 1;  // the finale's own click sounds before the game is left
 
 void letter(Clip& holder, std::string_view key) {

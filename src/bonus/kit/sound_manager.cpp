@@ -14,15 +14,17 @@ constexpr int kMusicLoops = 5000;
 constexpr double kEffectVolume = 1;
 
 constexpr std::array<std::string_view, SoundManager::kEffects> kEffectNames{
-    "Sfx_clix",      "Sfx_clickLink", "Sfx_win",       "Sfx_win2",     "Sfx_knife",    "Sfx_mixer",    "Sfx_shprich",
-    "Sfx_bubble",    "Sfx_crackEgg",  "Sfx_drag",      "Sfx_drop",     "Sfx_lemon",    "Sfx_cream",    "Sfx_ice1",
-    "Sfx_ice2",      "Sfx_ice3",      "Sfx_sugar",     "Sfx_vanilla",  "Sfx_bowlCap",  "Sfx_winMicro4", "Sfx_winMicro5",
-    "Sfx_winMicro6", "Sfx_winMicro7", "Sfx_wax",       "Sfx_hair1",    "Sfx_hair2",    "Sfx_hair3",    "Sfx_click1",
-    "Sfx_click3",    "Sfx_buy",       "Sfx_overSave",  "Sfx_save",     "Sfx_load",     "Sfx_take",     "Sfx_scroll",
-    "",              "Sfx_shower",    "Sfx_fen",       "Sfx_fen2",     "Sfx_spay",     "Sfx_siz0",     "Sfx_siz1",
-    "Sfx_hairGrow",  "Sfx_mass2",     "Sfx_cus",       "Sfx_shake",    "Sfx_stop",     "Sfx_polish1",  "Sfx_polish2",
-    "Sfx_polish3",   "Sfx_spark",     "Sfx_pour",      "Sfx_orange",   "Sfx_alarm",    "Sfx_winMini",  "Sfx_click1",
-    "Sfx_stn",       "Sfx_tick",      "Sfx_h1",        "Sfx_h2",       "Sfx_h3",
+    "Sfx_clix",     "Sfx_clickLink", "Sfx_win",       "Sfx_win2",      "Sfx_knife",     "Sfx_mixer",
+    "Sfx_shprich",  "Sfx_bubble",    "Sfx_crackEgg",  "Sfx_drag",      "Sfx_drop",      "Sfx_lemon",
+    "Sfx_cream",    "Sfx_ice1",      "Sfx_ice2",      "Sfx_ice3",      "Sfx_sugar",     "Sfx_vanilla",
+    "Sfx_bowlCap",  "Sfx_winMicro4", "Sfx_winMicro5", "Sfx_winMicro6", "Sfx_winMicro7", "Sfx_wax",
+    "Sfx_hair1",    "Sfx_hair2",     "Sfx_hair3",     "Sfx_click1",    "Sfx_click3",    "Sfx_buy",
+    "Sfx_overSave", "Sfx_save",      "Sfx_load",      "Sfx_take",      "Sfx_scroll",    "",
+    "Sfx_shower",   "Sfx_fen",       "Sfx_fen2",      "Sfx_spay",      "Sfx_siz0",      "Sfx_siz1",
+    "Sfx_hairGrow", "Sfx_mass2",     "Sfx_cus",       "Sfx_shake",     "Sfx_stop",      "Sfx_polish1",
+    "Sfx_polish2",  "Sfx_polish3",   "Sfx_spark",     "Sfx_pour",      "Sfx_orange",    "Sfx_alarm",
+    "Sfx_winMini",  "Sfx_click1",    "Sfx_stn",       "Sfx_tick",      "Sfx_h1",        "Sfx_h2",
+    "Sfx_h3",
 };
 
 struct SoundManagers {
@@ -80,9 +82,7 @@ void SoundManager::setVolumeBgMusic(double volume) {
   if (channel_ != Audio::kNoChannel) platform().audio().setVolume(channel_, volume);
 }
 
-void SoundManager::releaseMusic() {
-  platform().audio().stop(std::exchange(channel_, Audio::kNoChannel));
-}
+void SoundManager::releaseMusic() { platform().audio().stop(std::exchange(channel_, Audio::kNoChannel)); }
 
 std::string_view SoundManager::effectName(int num) const {
   return num >= 0 && num < kEffects ? std::string_view(effects_[num]) : std::string_view();

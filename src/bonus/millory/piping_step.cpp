@@ -4,8 +4,8 @@
 
 #include "bonus/kit/bonus_play.h"
 #include "display/runtime.h"
-#include "platform/chance.h"
 #include "framework/bus.h"
+#include "platform/chance.h"
 
 namespace ladle {
 namespace {
