@@ -1,4 +1,5 @@
 #include "bonus/kit/base_gather_step.h"
+#include "bonus/kit/effects.h"
 
 #include "bonus/kit/blank_arrow.h"
 #include "bonus/kit/bonus_play.h"
@@ -12,10 +13,8 @@
 namespace ladle {
 namespace {
 
-constexpr int kClick = 0;
-constexpr int kPressSound = 9;
-constexpr int kReleaseSound = 10;
-constexpr int kGuard = 5;
+using namespace effect;
+
 constexpr int kPastTheEnd = 1000;
 constexpr double kTraceWidth = 10;
 constexpr Colour kTraceColour = 0xffffff;
@@ -99,7 +98,7 @@ void BaseGatherStep::onPress(Event& press) {
   auto* pressed = dynamic_cast<Clip*>(press.target);
   if (!pressed) return;
   if (rules().pressSoundOnAnyClip || dynamic_cast<CutPoint*>(pressed)) {
-    game_.sfx(kPressSound, kGuard);
+    game_.sfx(kDrag, kGuard);
     press_ = true;
   }
   if (!rules().tracesPoints) return;
@@ -130,7 +129,7 @@ void BaseGatherStep::dropTrace() {
 
 void BaseGatherStep::onRelease() {
   if (press_) {
-    game_.sfx(kReleaseSound, kGuard);
+    game_.sfx(kDrop, kGuard);
     press_ = false;
   }
   tracing_.clear();

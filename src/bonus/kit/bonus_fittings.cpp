@@ -1,4 +1,5 @@
 #include "bonus/kit/bonus_fittings.h"
+#include "bonus/kit/effects.h"
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/sim_button.h"
@@ -15,12 +16,9 @@
 namespace ladle {
 namespace {
 
-using Loc = LocalizationGAMETITLE;
+using namespace effect;
 
-constexpr int kClick = 0;
-constexpr int kLinkClick = 1;
-constexpr int kWellDone = 3;
-constexpr int kGuard = 5;
+using Loc = LocalizationGAMETITLE;
 
 }  // namespace
 

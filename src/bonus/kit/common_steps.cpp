@@ -1,4 +1,5 @@
 #include "bonus/kit/common_steps.h"
+#include "bonus/kit/effects.h"
 
 #include <cmath>
 #include <numbers>
@@ -13,12 +14,10 @@
 namespace ladle {
 namespace {
 
+using namespace effect;
+
 using Loc = LocalizationGAMETITLE;
 
-constexpr int kClick = 0;
-constexpr int kGuard = 5;
-constexpr int kFirstTapSound = 58;
-constexpr int kTapSounds = 3;
 constexpr double kBounceHeight = 5;
 constexpr double kBounceDamping = 0.87;
 constexpr double kBouncePhaseStep = 1.2;
@@ -65,7 +64,7 @@ void TapStep::play(Clip& main) {
 
 void TapStep::tap() {
   if (!clip_ || clip_->onLastFrame() || ended_) return;
-  game_.sfx(kFirstTapSound + static_cast<int>(platform().chance().fraction() * kTapSounds), kGuard);
+  game_.sfx(kFirstTap + static_cast<int>(platform().chance().fraction() * kTaps), kGuard);
   if (!bouncing_) {
     home_ = clip_->y();
     bouncing_ = true;

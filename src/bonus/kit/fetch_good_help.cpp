@@ -1,4 +1,5 @@
 #include "bonus/kit/fetch_good_help.h"
+#include "bonus/kit/effects.h"
 
 #include <map>
 #include <vector>
@@ -9,9 +10,7 @@
 namespace ladle {
 namespace {
 
-constexpr int kDragSound = 9;
-constexpr int kDropSound = 10;
-constexpr int kGuard = 5;
+using namespace effect;
 
 /// Each item's handler in force: its `drager`.
 struct Dragers {
@@ -61,7 +60,7 @@ std::optional<Point> FetchGoodHelp::dispose() {
 
 void FetchGoodHelp::dragStart() {
   if (game_.rules().dragSounds) {
-    game_.sfx(kDragSound, kGuard);
+    game_.sfx(kDrag, kGuard);
   } else {
     game_.showHands(false);
   }
@@ -89,7 +88,7 @@ void FetchGoodHelp::letGo() {
 
 void FetchGoodHelp::wrongDrop() {
   if (game_.rules().dragSounds) {
-    game_.sfx(kDropSound, kGuard);
+    game_.sfx(kDrop, kGuard);
   } else {
     game_.showHands(true);
   }
@@ -103,7 +102,7 @@ void FetchGoodHelp::wrongDrop() {
 
 void FetchGoodHelp::rightDrop() {
   if (game_.rules().dropsOnlyWhileStill && game_.flaPlay) return wrongDrop();
-  if (game_.rules().dragSounds) game_.sfx(kDropSound, kGuard);
+  if (game_.rules().dragSounds) game_.sfx(kDrop, kGuard);
   letGo();
   good_->setVisible(false);
   game_.animateNext();

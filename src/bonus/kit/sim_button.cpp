@@ -1,11 +1,12 @@
 #include "bonus/kit/sim_button.h"
 
+#include "bonus/kit/effects.h"
 #include "bonus/kit/sound_manager.h"
 
 namespace ladle {
 namespace {
 
-constexpr int kClick = 0;
+using effect::kClick;
 
 bool showsOn(const Clip& clip) { return clip.currentFrame() <= SimButton::kOnOver; }
 
@@ -40,26 +41,21 @@ void SimButton::btnClix() {
   if (clixEvn_) clixEvn_();
 }
 
-BtnSfx::BtnSfx(Clip& clip, SoundManager& sounds) : SimButton(clip), sounds_(sounds) { checkPress(); }
-
-void BtnSfx::checkPress() {
-  if (clip()) clip()->gotoAndStop(sounds_.sfxEnabled() ? kOn : kOff);
+void SoundToggle::checkPress() {
+  if (clip()) clip()->gotoAndStop(state() ? kOn : kOff);
 }
 
-void BtnSfx::btnClix() {
-  sounds_.setSfxEnabled(flip(*clip()));
+void SoundToggle::btnClix() {
+  setState(flip(*clip()));
   sounds_.sfx(kClick);
 }
 
-BtnMus::BtnMus(Clip& clip, SoundManager& sounds) : SimButton(clip), sounds_(sounds) { checkPress(); }
+BtnSfx::BtnSfx(Clip& clip, SoundManager& sounds) : SoundToggle(clip, sounds) { checkPress(); }
+bool BtnSfx::state() const { return sounds_.sfxEnabled(); }
+void BtnSfx::setState(bool on) { sounds_.setSfxEnabled(on); }
 
-void BtnMus::checkPress() {
-  if (clip()) clip()->gotoAndStop(sounds_.musEnabled() ? kOn : kOff);
-}
-
-void BtnMus::btnClix() {
-  sounds_.setMusEnabled(flip(*clip()));
-  sounds_.sfx(kClick);
-}
+BtnMus::BtnMus(Clip& clip, SoundManager& sounds) : SoundToggle(clip, sounds) { checkPress(); }
+bool BtnMus::state() const { return sounds_.musEnabled(); }
+void BtnMus::setState(bool on) { sounds_.setMusEnabled(on); }
 
 }  // namespace ladle

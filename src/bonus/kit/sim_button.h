@@ -34,26 +34,40 @@ class SimButton {
 
 class SoundManager;
 
-/// Switches the game's effects; the click is heard only when they come on.
-class BtnSfx : public SimButton {
+/// A switch of the game's sounds on a four-frame clip. The click is heard only while effects are on.
+class SoundToggle : public SimButton {
  public:
-  BtnSfx(Clip& clip, SoundManager& sounds);
+  /// Shows the state as it is.
   void checkPress();
+
+ protected:
+  SoundToggle(Clip& clip, SoundManager& sounds) : SimButton(clip), sounds_(sounds) {}
+  virtual bool state() const = 0;
+  virtual void setState(bool on) = 0;
+  SoundManager& sounds_;
 
  private:
   void btnClix() override;
-  SoundManager& sounds_;
+};
+
+/// Switches the game's effects.
+class BtnSfx : public SoundToggle {
+ public:
+  BtnSfx(Clip& clip, SoundManager& sounds);
+
+ private:
+  bool state() const override;
+  void setState(bool on) override;
 };
 
 /// Switches the game's music.
-class BtnMus : public SimButton {
+class BtnMus : public SoundToggle {
  public:
   BtnMus(Clip& clip, SoundManager& sounds);
-  void checkPress();
 
  private:
-  void btnClix() override;
-  SoundManager& sounds_;
+  bool state() const override;
+  void setState(bool on) override;
 };
 
 }  // namespace ladle

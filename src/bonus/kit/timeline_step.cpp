@@ -1,4 +1,5 @@
 #include "bonus/kit/timeline_step.h"
+#include "bonus/kit/effects.h"
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/sound_attacher.h"
@@ -8,9 +9,8 @@
 namespace ladle {
 namespace {
 
-constexpr int kPressSound = 9;
-constexpr int kReleaseSound = 10;
-constexpr int kGuard = 5;
+using namespace effect;
+
 constexpr int kOnClipGuard = 1;
 
 }  // namespace
@@ -22,17 +22,17 @@ void TimelineStep::play(Clip& main) {
   if (!playsAtOnce_) clip_->gotoAndStop(1);
   clip_->at(clip_->totalFrames(), [this] { end(); });
   if (game_.rules().kinds.timelinePressOnClip) {
-    hooks_.on(*clip_, events::kPress, [this] { game_.sfx(kPressSound, kOnClipGuard); });
-    hooks_.on(*clip_, events::kRelease, [this] { game_.sfx(kReleaseSound, kOnClipGuard); });
+    hooks_.on(*clip_, events::kPress, [this] { game_.sfx(kDrag, kOnClipGuard); });
+    hooks_.on(*clip_, events::kRelease, [this] { game_.sfx(kDrop, kOnClipGuard); });
     return;
   }
   // A press that sets the clip moving has done its work; only one that changed nothing sounds its release.
   hooks_.on(stage(), events::kPress, [this] {
-    game_.sfx(kPressSound, kGuard);
+    game_.sfx(kDrag, kGuard);
     pressedOn_ = clip_ ? clip_->currentFrame() : 0;
   });
   hooks_.on(stage(), events::kRelease, [this] {
-    if (clip_ && clip_->currentFrame() == pressedOn_) game_.sfx(kReleaseSound, kGuard);
+    if (clip_ && clip_->currentFrame() == pressedOn_) game_.sfx(kDrop, kGuard);
   });
 }
 

@@ -1,4 +1,5 @@
 #include "bonus/millory/piping_step.h"
+#include "bonus/kit/effects.h"
 
 #include <ranges>
 
@@ -10,10 +11,9 @@
 namespace ladle {
 namespace {
 
-constexpr int kPolish = 47;
-constexpr int kFoam = 35;
-constexpr int kWrong = 30;
-constexpr int kGuard = 4;
+using namespace effect;
+
+constexpr int kPipeGuard = 4;
 constexpr int kMarked = 2;
 constexpr int kFilling = 3;
 constexpr int kEmptying = 22;
@@ -79,8 +79,8 @@ void PipingStep::showHint() {
 void PipingStep::pipe(Nozzle nozzle) {
   if (endIn_ > 0 || !cell_) return;
   if (nozzle == colour_) {
-    game_.sfx(kPolish, kGuard);
-    game_.sfx(kFoam, kGuard);
+    game_.sfx(kPolish, kPipeGuard);
+    game_.sfx(kFoam, kPipeGuard);
     if (errors_ == 0) {
       game_.bus().send(GameType::PROGRESS_STEP);
     } else {
@@ -90,7 +90,7 @@ void PipingStep::pipe(Nozzle nozzle) {
     filled_.push_back(cell_);
     return chooseCell();
   }
-  game_.sfx(kWrong, kGuard);
+  game_.sfx(kWrong, kPipeGuard);
   for (int i = 0; i < kKnockedOff && !filled_.empty(); ++i) {
     ++errors_;
     hints_ = 1;
