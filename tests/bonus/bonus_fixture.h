@@ -2,20 +2,16 @@
 
 #include <string_view>
 
-#include "app/application.h"
 #include "bonus/kit/bonus_entry.h"
 #include "framework/progress_bar.h"
 #include "scenes/flow/step_host.h"
 #include "shell/game_main.h"
-#include "support/on_display.h"
-#include "support/player.h"
+#include "support/playing_game.h"
 
 namespace ladle {
 
-/// The whole game, taken to the dish menu, from which a test opens a bonus game as the menu's button would.
-struct BonusGameTest : testing::Test, Headless<Application> {
-  static constexpr int kTicksToTitle = 8 * kFramesPerSecond;
-
+/// The whole game, played from the title to a bonus game by its treat on the dish menu.
+struct BonusGameTest : PlayingGame {
   static StepHost& host() { return gameMain().child<StepHost>("main"); }
   /// The game on show, or null.
   static BonusEntry* entry() {
@@ -37,17 +33,16 @@ struct BonusGameTest : testing::Test, Headless<Application> {
   }
 
   void toDishMenu() {
-    runner.tick(kTicksToTitle);
-    player.tap(host().child("stepMC.btnPlay").toStage({}));
+    player.playUntil([] { return hostFrame() == 2; });
+    player.wait(20);
   }
-  void open(std::string_view label = "frame9") {
-    host().openBonusGame(label);
-    runner.tick(1);
+  /// `treat` 9 to 12: millory, gantrel, roswind, pavolen.
+  void open(int treat = 9) {
+    player.tap("main.stepMC.mc.btn" + std::to_string(treat));
+    player.waitUntil([] { return entry() != nullptr; });
   }
   void press(const Node& node) { player.tap(Player::pointOn(node)); }
   int plays(std::string_view sound) { return static_cast<int>(std::ranges::count(machine.audio().played, sound)); }
-
-  Player player{runner};
 };
 
 }  // namespace ladle
