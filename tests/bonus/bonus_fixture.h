@@ -2,17 +2,26 @@
 
 #include <string_view>
 
+#include "app/application.h"
 #include "bonus/kit/bonus_entry.h"
 #include "framework/progress_bar.h"
 #include "scenes/flow/step_host.h"
 #include "shell/game_main.h"
-#include "support/playing_game.h"
+#include "support/on_display.h"
+#include "support/player.h"
 
 namespace ladle {
 
 /// The whole game, played from the title to a bonus game by its treat on the dish menu.
-struct BonusGameTest : PlayingGame {
+struct BonusGameTest : testing::Test, Headless<Application> {
+  explicit BonusGameTest(HeadlessOptions options = {}) : Headless(std::move(options)) {}
+
   static StepHost& host() { return gameMain().child<StepHost>("main"); }
+  /// The step host's frame, or 0 before it is there.
+  static int hostFrame() {
+    const Clip* found = Player::find("main");
+    return found ? found->currentFrame() : 0;
+  }
   /// The game on show, or null.
   static BonusEntry* entry() {
     for (const auto& child : host().children()) {
@@ -42,6 +51,8 @@ struct BonusGameTest : PlayingGame {
     player.waitUntil([] { return entry() != nullptr; });
   }
   void press(const Node& node) { player.tap(Player::pointOn(node)); }
+  Player player{runner};
+
   int plays(std::string_view sound) { return static_cast<int>(std::ranges::count(machine.audio().played, sound)); }
 };
 

@@ -8,6 +8,7 @@
 #include "bonus/millory/piping_step.h"
 #include "bonus_fixture.h"
 #include "framework/bus.h"
+#include "platform/settings.h"
 #include "platform/stores.h"
 
 namespace ladle {
@@ -201,6 +202,53 @@ TEST_F(Millory, ItsMusicComesWithItsToggleAndEndsWhenTheGameIsLeft) {
   EXPECT_EQ(main().child("btnMus").currentFrame(), 1);
   EXPECT_EQ(main().child("btnSfx").currentFrame(), 1) << "each visit turns the effects on again";
   EXPECT_FALSE(sounding());
+}
+
+}  // namespace
+}  // namespace ladle
+
+namespace ladle {
+namespace {
+
+HeadlessOptions withStandInAdverts() {
+  HeadlessOptions options;
+  options.settings.adverts = Adverts::StandIn;
+  return options;
+}
+
+/// The game where adverts are shown: the treat opens after a rewarded advert, and step 7 asks for an interstitial.
+struct MilloryWithAdverts : BonusGameTest {
+  MilloryWithAdverts() : BonusGameTest(withStandInAdverts()) {}
+  static Clip* advert() { return stage().find("standInAdvert"); }
+  void closeWhenShown() {
+    player.waitUntil([] { return advert() != nullptr; }, 10 * kFramesPerSecond);
+    player.wait(6 * kFramesPerSecond);
+    press(advert()->child("closeBtn"));
+    player.wait(kFramesPerSecond);
+  }
+};
+
+TEST_F(MilloryWithAdverts, StepSevenBringsAnInterstitialAndTheGameGoesOnBehindIt) {
+  player.playUntil([] { return advert() != nullptr; });
+  closeWhenShown();
+  player.waitUntil([] { return hostFrame() == 2; });
+  player.wait(3 * kFramesPerSecond);
+  player.tap("main.stepMC.mc.btn9");
+  closeWhenShown();
+  player.waitUntil([] { return entry() != nullptr; });
+  for (int skips = 0; skips < 5; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  ASSERT_EQ(step(), 6);
+  EXPECT_FALSE(gameMain().preloaderActive());
+  player.wait(6);
+  press(main().child("btnSkip"));
+  EXPECT_EQ(step(), 7) << "the step is there behind the advert";
+  EXPECT_TRUE(gameMain().preloaderActive());
+  closeWhenShown();
+  EXPECT_FALSE(gameMain().preloaderActive());
+  EXPECT_EQ(step(), 7);
 }
 
 }  // namespace
