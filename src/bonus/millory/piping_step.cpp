@@ -19,6 +19,7 @@ constexpr int kFilling = 3;
 constexpr int kEmptying = 22;
 constexpr int kEndDelay = 22;  // frames, 0.75 s: the last rosette is seen before the menu
 constexpr int kKnockedOff = 2;
+constexpr int kSqueeze = 2;  // the bag's frame where a squeeze begins
 
 template <class T>
 T takeAt(std::vector<T>& list, std::size_t index) {
@@ -78,6 +79,8 @@ void PipingStep::showHint() {
 
 void PipingStep::pipe(Nozzle nozzle) {
   if (endIn_ > 0 || !cell_) return;
+  const Ref<Clip>& pressed = nozzle == Nozzle::Star ? starPipe_ : roundPipe_;
+  if (pressed) pressed->gotoAndPlay(kSqueeze);  // the bag answers every press
   if (nozzle == colour_) {
     game_.sfx(kPolish, kPipeGuard);
     game_.sfx(kFoam, kPipeGuard);
