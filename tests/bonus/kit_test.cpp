@@ -1,11 +1,15 @@
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "bonus/kit/base_gather_step.h"
 #include "bonus/kit/blank_arrow.h"
 #include "bonus/kit/bonus_play.h"
+#include "bonus/kit/drop_catch_step.h"
+#include "bonus/kit/fetch_good_help.h"
 #include "bonus/kit/sound_attacher.h"
 #include "bonus/kit/sound_manager.h"
+#include "bonus/kit/timeline_step.h"
 #include "display/library/library.h"
 #include "framework/arrow.h"
 #include "framework/bus.h"
@@ -41,8 +45,9 @@ gather:
     - {use: path, name: cut, frames: 10}
 )"}};
 
-struct Pavolen : BonusPlay {
-  Pavolen() : BonusPlay(bonusRules("pavolen")) {}
+/// A game's play as its parts see it, by the game's row of rules.
+struct PlayOf : BonusPlay {
+  explicit PlayOf(std::string_view game) : BonusPlay(bonusRules(game)) {}
   void armMoreGames(Clip&) override {}
 };
 
@@ -69,7 +74,7 @@ struct Gather : testing::Test {
 
   const TestAssets assets{kFiles};
   OnDisplay display{assets.options()};
-  Pavolen game;
+  PlayOf game{"pavolen"};
   Clip& clip = stage().add(createSymbol("gather"));
   BaseGatherStep driver{game};
   Hooks hooks;
@@ -164,6 +169,101 @@ cued:
   EXPECT_EQ(std::ranges::count(audio.played, "Sfx_polish3"), 1);
   display.runner.tick(2);
   EXPECT_EQ(loop.currentFrame(), 1) << "from its last frame it starts again";
+}
+
+const std::map<std::string, std::string> kStepFiles{{"steps.yaml", R"(
+thing: {layers: [{zone: [80, 80]}]}
+box: {frames: 4, rests: true, layers: []}
+drop: {frames: 2, rests: true, layers: [{zone: [20, 20]}]}
+holder:
+  layers:
+    - {use: catching, name: stepMC}
+    - {use: box, name: rosv}
+catching:
+  layers:
+    - {use: box, name: box, at: [0, 0]}
+    - {use: drop, name: d1, at: [0, 100]}
+    - {use: thing, name: hd}
+played:
+  frames: 3
+  layers:
+    - {use: thing, name: m1, at: [100, 100]}
+    - {zone: [800, 300, 200, 200], name: bowl}
+)"}};
+
+TEST(DropCatching, ABoxKeepsItsBestCountAndEndsWhenFull) {
+  const TestAssets assets(kStepFiles);
+  OnDisplay display(assets.options());
+  PlayOf game("pavolen");
+  Hooks hooks;
+  int ticks = 0;
+  int ends = 0;
+  game.bus().add(GameType::PROGRESS_STEP, hooks, [&](const BusEvent&) { ++ticks; });
+  game.bus().add(GameType::MENU_CHANGE, hooks, [&](const BusEvent&) { ++ends; });
+  Clip& main = stage().add(createSymbol("holder"));
+  DropCatchStep step(game, 3);
+  step.play(main);
+  Clip& drop = main.child("stepMC.d1");
+  // Until the drop is judged, the finger keeps the box under it, or well away from it.
+  const auto nextDrop = [&](bool under) {
+    for (int frame = 0; frame < 200; ++frame) {
+      const double before = drop.y();
+      display.runner.move(under ? drop.x() : drop.x() + 400, 0);
+      display.runner.tick(1);
+      if (drop.y() < before) return;
+    }
+  };
+  for (const auto& [under, count, bar] : {std::tuple{true, 1, 1}, {true, 2, 2}, {false, 1, 2}, {true, 2, 2}}) {
+    nextDrop(under);
+    EXPECT_EQ(step.count(), count);
+    EXPECT_EQ(ticks, bar) << "a miss never takes a tick back";
+  }
+  EXPECT_EQ(ends, 0);
+  nextDrop(true);
+  EXPECT_EQ(ends, 1) << "the box is full";
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST(TimelineSteps, OnlyAPressThatChangedNothingSoundsItsRelease) {
+  const TestAssets assets(kStepFiles);
+  OnDisplay display(assets.options());
+  auto& played = display.machine.audio().played;
+  PlayOf game("gantrel");
+  Clip& main = stage().add(create<Clip>(Seed("played")));
+  Owned<Clip> shown = createSymbol("played");
+  shown->setName("stepMC");
+  Clip& stepClip = main.add(std::move(shown));
+  TimelineStep step(game, 5);
+  step.play(main);
+  display.tap({600, 600});
+  EXPECT_EQ(played, (std::vector<std::string>{"Sfx_drag", "Sfx_drop"}));
+  played.clear();
+  display.runner.press(600, 600);
+  stepClip.nextFrame();
+  display.runner.release(600, 600);
+  EXPECT_EQ(played, (std::vector<std::string>{}));
+}
+
+TEST(DragToTarget, AMilloryDropCountsOnlyWhileItsClipStandsStill) {
+  const TestAssets assets(kStepFiles);
+  OnDisplay display(assets.options());
+  PlayOf game("millory");
+  Clip& clip = stage().add(createSymbol("played"));
+  auto drag = std::make_shared<FetchGoodHelp>(game);
+  drag->setInit(clip.find("m1"), clip.find("bowl"), nullptr);
+  game.flaPlay = true;
+  const auto dropOnTheBowl = [&] {
+    display.runner.press(100, 100);
+    display.runner.move(900, 400);
+    display.runner.release(900, 400);
+  };
+  dropOnTheBowl();
+  EXPECT_TRUE(clip.child("m1").visible());
+  EXPECT_EQ(clip.child("m1").position(), (Point{100, 100})) << "back home, to be tried again";
+  game.flaPlay = false;
+  dropOnTheBowl();
+  EXPECT_FALSE(clip.child("m1").visible());
+  EXPECT_TRUE(game.flaPlay);
 }
 
 }  // namespace
