@@ -103,6 +103,16 @@ TEST_F(Millory, SkipAndMenuLeadThroughTheStepsAndTheStoreKeepsTheOneAhead) {
   EXPECT_EQ(main().find("btnSkip"), nullptr) << "the finale has nothing left to skip";
 }
 
+TEST_F(Millory, ALinkButtonAsksForTheFirstStepAsSoonAsItIsThere) {
+  for (int skips = 0; skips < 2; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  ASSERT_EQ(step(), 3);
+  Owned<Clip> link = createSymbol("bonus/BtnNextLink2");
+  EXPECT_EQ(step(), 1);
+}
+
 TEST_F(Millory, OnePressOnTheFinalesMoreGamesOpensTheListOnce) {
   for (int skips = 0; skips < 8; ++skips) {
     player.wait(6);
