@@ -4,7 +4,9 @@
 
 #include "bonus/kit/base_gather_step.h"
 #include "bonus/kit/blank_arrow.h"
+#include "bonus/kit/bonus_entry.h"
 #include "bonus/kit/bonus_play.h"
+#include "bonus/kit/common_steps.h"
 #include "bonus/kit/drop_catch_step.h"
 #include "bonus/kit/fetch_good_help.h"
 #include "bonus/kit/sound_attacher.h"
@@ -13,6 +15,8 @@
 #include "display/library/library.h"
 #include "framework/arrow.h"
 #include "framework/bus.h"
+#include "framework/progress_bar.h"
+#include "platform/stores.h"
 #include "support/on_display.h"
 
 namespace ladle {
@@ -264,6 +268,96 @@ TEST(DragToTarget, AMilloryDropCountsOnlyWhileItsClipStandsStill) {
   dropOnTheBowl();
   EXPECT_FALSE(clip.child("m1").visible());
   EXPECT_TRUE(game.flaPlay);
+}
+
+}  // namespace
+}  // namespace ladle
+
+namespace ladle {
+namespace {
+
+/// A game of the resuming kind on a main clip of its own, each of its steps done by a press on its Next.
+const std::map<std::string, std::string> kResumingGame{{"bonus/entries.yaml", "gantrel_Main: {layers: []}\n"},
+                                                       {"bonus/gantrel/main.yaml", R"(
+step: {layers: [{zone: [100, 100], name: done, at: [640, 400]}]}
+McMainGNT:
+  frames: 13
+  rests: true
+  layers:
+    - {use: step, name: stepMC}
+    - {use: bar, name: progressBar}
+    - {zone: [100, 100], name: btnSkip, at: [1200, 60]}
+bar: {frames: 100, rests: true, layers: []}
+oMenuGNT:
+  layers:
+    - name: innerMenu
+      length: 3
+      once: true
+      layers: [{name: menu, layers: [{zone: [100, 100], name: btnNext, at: [640, 600]}]}]
+)"}};
+
+/// A step that ends when its `done` is pressed.
+struct PressedStep : IGameStep {
+  explicit PressedStep(BonusPlay& game) : game(game) {}
+  void play(Clip& main) override {
+    hooks.on(main.child("stepMC.done"), events::kPress, [this] { game.bus().send(GameType::MENU_CHANGE); });
+  }
+  void dispose() override { hooks.clear(); }
+  BonusPlay& game;
+  Hooks hooks;
+};
+
+struct Resuming : testing::Test {
+  Resuming() {
+    const BonusRules& rules = bonusRules("gantrel");
+    std::vector<StepMaker> steps{[](BonusPlay& game) { return std::make_unique<StartStep>(game); }};
+    for (int step = 1; step <= rules.stepCount; ++step) {
+      steps.push_back([](BonusPlay& game) { return std::make_unique<PressedStep>(game); });
+    }
+    library().bindFactory("bonus/gantrel_Main", [&rules, steps](const Seed& seed) -> Owned<Clip> {
+      return create<BonusEntry>(seed, rules, steps);
+    });
+    library().bindFactory("bonus/gantrel/McMainGNT",
+                          [&rules](const Seed& seed) -> Owned<Clip> { return create<BonusMainClip>(seed, rules); });
+    library().bind<ProgressBar>("bonus/gantrel/bar", ProgressBarRules{.game = "gantrel"});
+  }
+  /// A new visit, as the step host makes one.
+  BonusEntry& visit() {
+    entry = &stage().add(createSymbol("bonus/gantrel_Main"));
+    dynamic_cast<BonusEntry&>(*entry).startGame();
+    return dynamic_cast<BonusEntry&>(*entry);
+  }
+  int step() const { return dynamic_cast<BonusEntry&>(*entry).main()->currentFrame() - 1; }
+  void finishTheStep() {
+    display.tap({640, 400});
+    display.runner.tick(5);
+    display.tap({640, 600});
+  }
+
+  const TestAssets assets{kResumingGame};
+  OnDisplay display{assets.options()};
+  Clip* entry = nullptr;
+};
+
+TEST_F(Resuming, AGameResumesAtTheStepLastStartedAndItsOldControllerFallsSilent) {
+  Store& store = platform().stores().open("gantrel");
+  visit();
+  EXPECT_EQ(step(), 1);
+  EXPECT_EQ(store.number("level", -1), -1) << "step 1 is not saved";
+  finishTheStep();
+  EXPECT_EQ(step(), 2);
+  EXPECT_EQ(store.number("level"), 2);
+  finishTheStep();
+  finishTheStep();
+  EXPECT_EQ(step(), 4);
+
+  Clip& firstMain = *dynamic_cast<BonusEntry&>(*entry).main();
+  visit();
+  EXPECT_EQ(step(), 4) << "a new visit goes on where the last one was";
+  finishTheStep();
+  EXPECT_EQ(step(), 5);
+  EXPECT_EQ(store.number("level"), 5);
+  EXPECT_EQ(firstMain.currentFrame(), 5) << "the first visit's controller hears nothing more";
 }
 
 }  // namespace
