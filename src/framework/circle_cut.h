@@ -11,6 +11,7 @@ class Lines;
 
 /// How one game's circle gesture is traced and what it does when it is done.
 struct CircleRules {
+  using Completed = std::function<void(Node& cut)>;
   enum class Form {
     Points,  ///< leave `point_0`, `point_1`, ... in order, with the finger down
     Path,    ///< keep the finger on the child `path` until it has been followed to its last frame, in one stroke
@@ -18,7 +19,7 @@ struct CircleRules {
   Form form = Form::Points;
   double lineWidth = 12;
   /// Counts the progress and lets the step go on: the gesture does not play its parent itself.
-  std::function<void(Node& cut)> completed;
+  Completed completed;
 };
 
 /// A figure traced round on a step animation: stirring, or a cut round a cake.

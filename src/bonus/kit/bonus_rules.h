@@ -24,6 +24,23 @@ struct GatherRules {
   bool stopsWhenDisposed = true;
 };
 
+/// The framework's clips as one game places them on its step clips: their symbols in the game's folder, and how
+/// they differ. An empty name is a clip that the game does not have.
+struct ClipRules {
+  std::string_view bar = "ProgressBar";  ///< the progress clip, 100 frames
+  bool barLogs = false;                  ///< notes each new value and total
+  bool barRestsAtFirst = false;          ///< stands on its frame 1 until a value moves it
+  std::string_view point = "CutPoint";   ///< a point of a traced figure
+  std::string_view blankArrow;           ///< the arrow that the gather driver answers
+  std::string_view tapArrow;             ///< the framework's arrow, which plays its clip on itself
+  bool tapArrowAnnounces = false;        ///< and announces "NEXT_FRAME"
+  double cutLine = 0;                    ///< the width of `BaseCut`'s stroke; 0: no cut
+  bool hasArrowCut = false;              ///< the four-point cut
+  bool circleFollowsPath = false;        ///< the circle is a path to follow, not points to pass
+  bool circleCountsItself = false;       ///< a circle counts once itself and once as it lets the step go on
+  bool hasTraceCut = false;              ///< the trace clip `Cut`
+};
+
 /// How a game's timeline steps and drop catching work.
 struct StepKindRules {
   bool timelineStopsAtEnd = false;   ///< the timeline step stops its clip on the last frame
@@ -35,8 +52,9 @@ struct StepKindRules {
 
 /// The four bonus games, written once: everything in which they differ.
 struct BonusRules {
-  std::string_view game;   ///< its id, its bus and its store
-  std::string_view entry;  ///< library symbols
+  std::string_view game;    ///< its id, its bus and its store
+  std::string_view folder;  ///< of its symbols
+  std::string_view entry;   ///< library symbols
   std::string_view mainClip;
   std::string_view menuClip;
   int stepCount = 0;  ///< the finale's number
@@ -56,6 +74,7 @@ struct BonusRules {
   std::string_view startRequest;      ///< what the start step posts: "nextGame" 1 or "loadLastGame" 0
   GatherRules gather;
   StepKindRules kinds;
+  ClipRules clips;
 };
 
 inline constexpr GatherRules kPavolenGather{};
@@ -63,6 +82,7 @@ inline constexpr GatherRules kPavolenGather{};
 inline constexpr std::array<BonusRules, 4> kBonusGames{{
     {
         .game = "millory",
+        .folder = "bonus/millory",
         .entry = "bonus/Millory_main",
         .mainClip = "bonus/millory/McMainMLY",
         .menuClip = "bonus/millory/oMenuMLY",
@@ -90,9 +110,11 @@ inline constexpr std::array<BonusRules, 4> kBonusGames{{
                    .tracesPoints = false,
                    .fillsBar = false,
                    .stopsWhenDisposed = false},
+        .clips = {.bar = "ProgressBarMLY", .blankArrow = "BlankArrowMLY", .cutLine = 3, .circleCountsItself = true},
     },
     {
         .game = "gantrel",
+        .folder = "bonus/gantrel",
         .entry = "bonus/gantrel_Main",
         .mainClip = "bonus/gantrel/McMainGNT",
         .menuClip = "bonus/gantrel/oMenuGNT",
@@ -104,9 +126,18 @@ inline constexpr std::array<BonusRules, 4> kBonusGames{{
         .startRequest = "loadLastGame",
         .gather = {.taskBoxToEnd = GatherRules::TaskBoxToEnd::UnlessFirstArmed},
         .kinds = {.timelineStopsAtEnd = true},
+        .clips = {.bar = "ProgressBarGNT",
+                  .barLogs = true,
+                  .blankArrow = "BlankArrow",
+                  .tapArrow = "Arrow",
+                  .tapArrowAnnounces = true,
+                  .cutLine = 5,
+                  .hasArrowCut = true,
+                  .circleFollowsPath = true},
     },
     {
         .game = "roswind",
+        .folder = "bonus/roswind",
         .entry = "bonus/roswind_Main",
         .mainClip = "bonus/roswind/McMainRSW",
         .menuClip = "bonus/roswind/oMenuRSW",
@@ -119,9 +150,11 @@ inline constexpr std::array<BonusRules, 4> kBonusGames{{
         .startRequest = "loadLastGame",
         .gather = {.alwaysArmsFirst = true, .taskBoxToEnd = GatherRules::TaskBoxToEnd::Never, .answersArrows = false},
         .kinds = {.timelinePressOnClip = true, .catchReach = 60, .catchSound = 50, .dropFlickers = false},
+        .clips = {.barRestsAtFirst = true, .point = "CutPoint1", .tapArrow = "Arrow", .hasTraceCut = true},
     },
     {
         .game = "pavolen",
+        .folder = "bonus/pavolen",
         .entry = "bonus/IceCream_Main",
         .mainClip = "bonus/pavolen/McMainPVL",
         .menuClip = "bonus/pavolen/oMenuPVL",
@@ -132,6 +165,12 @@ inline constexpr std::array<BonusRules, 4> kBonusGames{{
         .effect35 = "Sfx_foam2",
         .startRequest = "loadLastGame",
         .gather = kPavolenGather,
+        .clips = {.bar = "ProgressBarPVL",
+                  .barLogs = true,
+                  .blankArrow = "BlankArrowPVL",
+                  .cutLine = 5,
+                  .hasArrowCut = true,
+                  .circleFollowsPath = true},
     },
 }};
 
