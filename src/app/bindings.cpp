@@ -1,6 +1,7 @@
 #include "app/bindings.h"
 
 #include "ads/bindings.h"
+#include "bonus/bindings.h"
 #include "display/library/library.h"
 #include "localization/bindings.h"
 #include "scenes/dishes/burger/burger_bindings.h"
@@ -21,6 +22,7 @@ void bindSymbols(Library& library) {
   bindStepHost(library);
   bindShells(library);
   bindBurger(library);
+  bindBonus(library);
 }
 
 }  // namespace ladle

@@ -1,0 +1,18 @@
+#include "bonus/bindings.h"
+
+#include <string>
+
+#include "bonus/link_button.h"
+#include "bonus/millory/millory_bindings.h"
+#include "display/library/library.h"
+
+namespace ladle {
+
+void bindBonus(Library& library) {
+  bindMillory(library);
+  for (int number = 1; number <= 4; ++number) {
+    library.bind<BtnNextLink>("bonus/BtnNextLink" + std::to_string(number), number);
+  }
+}
+
+}  // namespace ladle

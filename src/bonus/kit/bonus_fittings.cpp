@@ -1,0 +1,112 @@
+#include "bonus/kit/bonus_fittings.h"
+#include "bonus/kit/effects.h"
+
+#include "bonus/kit/bonus_play.h"
+#include "bonus/kit/sim_button.h"
+#include "bonus/kit/sound_attacher.h"
+#include "bonus/kit/sound_manager.h"
+#include "display/text/text_field.h"
+#include "framework/bus.h"
+#include "framework/game_main_controller.h"
+#include "framework/inner_menu.h"
+#include "framework/progress_bar.h"
+#include "localization/localization_gametitle.h"
+#include "shell/game_main.h"
+
+namespace ladle {
+namespace {
+
+using namespace effect;
+
+using Loc = LocalizationGAMETITLE;
+
+}  // namespace
+
+BonusFittings::BonusFittings(BonusPlay& game) : game_(game) {}
+
+BonusFittings::~BonusFittings() = default;
+
+void BonusFittings::bind(Clip& main, GameMainController& controller) {
+  main_ = main;
+  const BonusRules& rules = game_.rules();
+  SoundManager& sounds = game_.sounds();
+  if (rules.cuesOnFirstStep) SoundAttacher::SetSfxForMc(main.find("stepMC"), sounds, rules.stepsLoopClips);
+
+  Owned<Clip> menu = createSymbol(std::string(rules.menuClip));
+  menu_ = *menu;
+  innerMenu_ = std::make_unique<InnerMenu>(*menu, rules.game, [this] { game_.sfx(kClick, kGuard); });
+  parkedMenu_ = std::move(menu);
+
+  if (Clip* skip = main.find("btnSkip")) {
+    hooks_.on(*skip, events::kPress, [this, &controller] {
+      game_.sfx(kClick, kGuard);
+      controller.skip();
+    });
+  }
+  if (Clip* more = main.find("btnMoreGame")) {
+    armMoreGames(*more);
+    if (auto* field = more->find<TextField>("txt")) Loc::INS().lcTxt(*field, Loc::IDS_TR_MORE_GAMES, 1, Loc::CASE_UP);
+  }
+  if (rules.startsMusicEachVisit) sounds.start(true, true);
+  redrawMusSfxBtn();
+}
+
+void BonusFittings::armMoreGames(Clip& button) {
+  hooks_.on(button, events::kPress, [this] {
+    if (game_.rules().moreGamesByBus) {
+      game_.bus().send(GameType::MORE_GAME);
+    } else {
+      moreGames();
+    }
+  });
+}
+
+void BonusFittings::redrawMusSfxBtn() {
+  if (btnM_) btnM_->free();
+  if (btnS_) btnS_->free();
+  btnM_.reset();
+  btnS_.reset();
+  if (!main_) return;
+  if (Clip* music = main_->find("btnMus")) btnM_ = std::make_unique<BtnMus>(*music, game_.sounds());
+  if (Clip* effects = main_->find("btnSfx")) btnS_ = std::make_unique<BtnSfx>(*effects, game_.sounds());
+}
+
+void BonusFittings::showMenu() {
+  if (!main_ || !menu_) return;
+  if (parkedMenu_) {
+    main_->add(std::move(parkedMenu_));
+  } else {
+    menu_->raise();
+  }
+  if (Clip* inner = menu_->find("innerMenu")) {
+    game_.sfx(kWellDone, kGuard);
+    inner->gotoAndPlay(1);
+  }
+}
+
+void BonusFittings::hideMenu() {
+  if (menu_ && !parkedMenu_ && menu_->parent()) parkedMenu_ = menu_->detach();
+}
+
+ProgressBar* BonusFittings::bar() const { return main_ ? main_->find<ProgressBar>("progressBar") : nullptr; }
+
+void BonusFittings::resetProgress() {
+  if (ProgressBar* progress = bar()) progress->setCurrentStep(0);
+}
+
+void BonusFittings::setProgressTotal(int units) {
+  if (ProgressBar* progress = bar()) progress->setTotalStep(units);
+}
+
+void BonusFittings::addProgress() {
+  if (ProgressBar* progress = bar()) progress->setCurrentStep(progress->currentStep() + 1);
+}
+
+void BonusFittings::moreGames() {
+  game_.sfx(kLinkClick, kGuard);
+  gameMain().btnLinkHandler();
+}
+
+void BonusFittings::calling() { gameMain().addcallingMillory_func(); }
+
+}  // namespace ladle

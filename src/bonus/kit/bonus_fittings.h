@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+
+#include "display/clip.h"
+#include "framework/game_step.h"
+
+namespace ladle {
+
+class BonusPlay;
+class BtnMus;
+class BtnSfx;
+class GameMainController;
+class InnerMenu;
+class ProgressBar;
+
+/// What a bonus game sets around its steps on its main clip: the between-steps menu, the progress bar, Skip,
+/// More games, the two sound toggles and the step-7 advert.
+class BonusFittings : public StepFittings {
+ public:
+  explicit BonusFittings(BonusPlay& game);
+  ~BonusFittings() override;
+
+  void bind(Clip& main, GameMainController& controller);
+  /// Builds the two toggles anew, as the sound states now are.
+  void redrawMusSfxBtn();
+  /// Makes a press on a button open "more games", once however often it is asked.
+  void armMoreGames(Clip& button);
+
+  void showMenu() override;
+  void hideMenu() override;
+  void resetProgress() override;
+  void setProgressTotal(int units) override;
+  void addProgress() override;
+  void moreGames() override;
+  void calling() override;
+
+ private:
+  ProgressBar* bar() const;
+
+  BonusPlay& game_;
+  Ref<Clip> main_;
+  Ref<Clip> menu_;
+  Owned<Node> parkedMenu_;
+  std::unique_ptr<InnerMenu> innerMenu_;
+  std::unique_ptr<BtnMus> btnM_;
+  std::unique_ptr<BtnSfx> btnS_;
+  Hooks hooks_;
+};
+
+}  // namespace ladle

@@ -1,0 +1,124 @@
+#include "bonus/millory/piping_step.h"
+#include "bonus/kit/effects.h"
+
+#include <ranges>
+
+#include "bonus/kit/bonus_play.h"
+#include "display/runtime.h"
+#include "framework/bus.h"
+#include "platform/chance.h"
+
+namespace ladle {
+namespace {
+
+using namespace effect;
+
+constexpr int kPipeGuard = 4;
+constexpr int kMarked = 2;
+constexpr int kFilling = 3;
+constexpr int kEmptying = 22;
+constexpr int kEndDelay = 22;  // frames, 0.75 s: the last rosette is seen before the menu
+constexpr int kKnockedOff = 2;
+constexpr int kSqueeze = 2;  // the bag's frame where a squeeze begins
+
+template <class T>
+T takeAt(std::vector<T>& list, std::size_t index) {
+  T taken = list[index];
+  list.erase(list.begin() + static_cast<long>(index));
+  return taken;
+}
+
+std::size_t drawIndex(std::size_t size) {
+  return std::min(size - 1, static_cast<std::size_t>(platform().chance().fraction() * static_cast<double>(size)));
+}
+
+}  // namespace
+
+void PipingStep::play(Clip& main) {
+  clip_ = main.find("stepMC");
+  if (!clip_) return;
+  starPipe_ = clip_->find("p1");
+  roundPipe_ = clip_->find("p2");
+  if (Clip* cont = clip_->find("cont")) {
+    for (const auto& child : cont->children() | std::views::reverse) {
+      if (auto* cell = dynamic_cast<Clip*>(child.get())) remaining_.emplace_back(*cell);
+    }
+  }
+  hooks_.onTick([this] { tick(); });
+  if (starPipe_) hooks_.on(*starPipe_, events::kPress, [this] { pipe(Nozzle::Star); });
+  if (roundPipe_) hooks_.on(*roundPipe_, events::kPress, [this] { pipe(Nozzle::Round); });
+  chooseCell();
+}
+
+void PipingStep::chooseCell() {
+  if (remaining_.empty()) {
+    endIn_ = kEndDelay;
+    return;
+  }
+  cell_ = takeAt(remaining_, drawIndex(remaining_.size()));
+  if (!cell_) return chooseCell();
+  colour_ = dynamic_cast<McX*>(cell_.get()) ? Nozzle::Star : Nozzle::Round;
+  // A place knocked off a moment ago may still be emptying: it is marked afresh.
+  if (cell_->currentFrame() >= kFilling) {
+    cell_->gotoAndStop(kMarked);
+  } else {
+    cell_->nextFrame();
+  }
+  showHint();
+}
+
+void PipingStep::showHint() {
+  for (const Ref<Clip>& pipe : {starPipe_, roundPipe_}) {
+    if (Clip* hint = pipe ? pipe->find("hd") : nullptr) hint->setVisible(false);
+  }
+  if (hints_ <= 0) return;
+  --hints_;
+  const Ref<Clip>& pipe = colour_ == Nozzle::Star ? starPipe_ : roundPipe_;
+  if (Clip* hint = pipe ? pipe->find("hd") : nullptr) hint->setVisible(true);
+}
+
+void PipingStep::pipe(Nozzle nozzle) {
+  if (endIn_ > 0 || !cell_) return;
+  const Ref<Clip>& pressed = nozzle == Nozzle::Star ? starPipe_ : roundPipe_;
+  if (pressed) pressed->gotoAndPlay(kSqueeze);  // the bag answers every press
+  if (nozzle == colour_) {
+    game_.sfx(kPolish, kPipeGuard);
+    game_.sfx(kFoam, kPipeGuard);
+    if (errors_ == 0) {
+      game_.bus().send(GameType::PROGRESS_STEP);
+    } else {
+      --errors_;
+    }
+    if (cell_->currentFrame() < kFilling) cell_->gotoAndPlay(kFilling);
+    filled_.push_back(cell_);
+    return chooseCell();
+  }
+  game_.sfx(kWrong, kPipeGuard);
+  for (int i = 0; i < kKnockedOff && !filled_.empty(); ++i) {
+    ++errors_;
+    hints_ = 1;
+    showHint();
+    Ref<Clip> knocked = takeAt(filled_, drawIndex(filled_.size()));
+    remaining_.push_back(knocked);
+    if (knocked) knocked->gotoAndPlay(kEmptying);
+  }
+}
+
+void PipingStep::tick() {
+  if (endIn_ <= 0) return;
+  if (--endIn_ > 0) return;
+  dispose();
+  game_.bus().send(GameType::MENU_CHANGE);
+}
+
+void PipingStep::dispose() {
+  hooks_.clear();
+  clip_ = {};
+  starPipe_ = {};
+  roundPipe_ = {};
+  cell_ = {};
+  remaining_.clear();
+  filled_.clear();
+}
+
+}  // namespace ladle

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <vector>
+
+#include "display/clip.h"
+#include "framework/game_step.h"
+
+namespace ladle {
+
+class BonusPlay;
+
+/// A cell of the piping step that takes the star nozzle; every other cell takes the round one.
+class McX : public Clip {
+ public:
+  explicit McX(const Seed& seed) : Clip(seed) {}
+};
+
+/// Millory's seventh step: the cake's top is dotted with marked places, star-shaped and round. One at a time a
+/// place is marked, and the child presses the piping bag with the matching nozzle, star (`p1`) or round (`p2`).
+/// The wrong bag knocks two finished rosettes off again, to be piped anew.
+class PipingStep : public IGameStep {
+ public:
+  static constexpr int kTicks = 15;
+
+  explicit PipingStep(BonusPlay& game) : game_(game) {}
+  void play(Clip& main) override;
+  void dispose() override;
+  int singleTotalStep() const override { return kTicks; }
+
+ private:
+  enum class Nozzle { Star = 1, Round = 2 };
+
+  void chooseCell();
+  void showHint();
+  void pipe(Nozzle nozzle);
+  void tick();
+
+  BonusPlay& game_;
+  Ref<Clip> clip_;
+  Ref<Clip> starPipe_;
+  Ref<Clip> roundPipe_;
+  Ref<Clip> cell_;
+  Nozzle colour_ = Nozzle::Star;
+  std::vector<Ref<Clip>> remaining_;
+  std::vector<Ref<Clip>> filled_;
+  int hints_ = 3;
+  int errors_ = 0;
+  int endIn_ = 0;
+  Hooks hooks_;
+};
+
+}  // namespace ladle

@@ -1,0 +1,265 @@
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "contact_sheet.h"
+
+#include "bonus/kit/sound_manager.h"
+#include "bonus/millory/piping_step.h"
+#include "bonus_fixture.h"
+#include "framework/bus.h"
+#include "platform/settings.h"
+#include "platform/stores.h"
+
+namespace ladle {
+namespace {
+
+constexpr std::array kTicks{10, 10, 5, 10, 16, 20, 15, 7};
+constexpr int kFinale = 9;
+
+struct Millory : BonusGameTest {
+  void SetUp() override {
+    toDishMenu();
+    open();
+  }
+
+  /// Presses the bag that the marked place asks for, as the marks show it.
+  void pipeTheMarkedPlace() {
+    Clip& cells = main().child("stepMC.cont");
+    for (const auto& child : cells.children()) {
+      auto* cell = dynamic_cast<Clip*>(child.get());
+      if (!cell || cell->currentFrame() != 2) continue;
+      press(main().child(dynamic_cast<McX*>(cell) ? "stepMC.p1" : "stepMC.p2"));
+      player.wait(2);
+      return;
+    }
+    player.wait(1);
+  }
+};
+
+TEST_F(Millory, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
+  // With LADLE_SHEETS set, each step's stops are kept as its contact sheet, as the child saw them.
+  const char* sheets = std::getenv("LADLE_SHEETS");
+  ContactSheet sheet;
+  const auto look = [&](const std::string& what) {
+    if (sheets) sheet.add(runtime().snapshot(), "step " + std::to_string(step()) + " " + what);
+  };
+  player.onHint = [&](const Clip& hint) { look(std::string(hint.symbol())); };
+  const auto keep = [&](int shown) {
+    if (!sheets || sheet.size() == 0) return;
+    sheet.save(std::filesystem::path(sheets) / ("millory_step" + std::to_string(shown) + ".png"), 4);
+    sheet = {};
+  };
+  ASSERT_NE(entry(), nullptr);
+  EXPECT_EQ(step(), 1);
+  for (int shown = 1; shown < kFinale; ++shown) {
+    SCOPED_TRACE("step " + std::to_string(shown));
+    ASSERT_EQ(step(), shown);
+    if (shown == 7) {
+      for (int i = 0; i < 400 && !menu(); ++i) {
+        if (i % 4 == 1) look("piping");
+        pipeTheMarkedPlace();
+      }
+    } else {
+      player.playUntil([] { return menu() != nullptr; });
+    }
+    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action";
+    player.wait(16);
+    look("done");
+    keep(shown);
+    player.playUntil([shown] { return step() == shown + 1; });
+  }
+  look("finale");
+  keep(kFinale);
+  EXPECT_EQ(step(), kFinale);
+  player.wait(10);
+  const int clicks = plays("Sfx_clix");
+  press(main().child("btnReplay"));
+  EXPECT_EQ(plays("Sfx_clix"), clicks + 1);
+  EXPECT_EQ(entry(), nullptr);
+  EXPECT_EQ(host().currentFrame(), 2);
+  EXPECT_TRUE(gameMain().child("hide_mv").visible());
+  runner.tick(kFramesPerSecond);
+  EXPECT_FALSE(gameMain().child("hide_mv").visible());
+}
+
+TEST_F(Millory, SkipAndMenuLeadThroughTheStepsAndTheStoreKeepsTheOneAhead) {
+  Store& store = platform().stores().open("millory");
+  EXPECT_EQ(store.number("level"), 2);
+  player.wait(10);
+  press(main().child("btnSkip"));
+  EXPECT_EQ(step(), 2);
+  EXPECT_EQ(store.number("level"), 3);
+  entry()->bus().send(GameType::MENU_CHANGE);
+  player.playUntil([] { return menu() != nullptr && Player::hint(); });
+  player.wait(20);
+  press(*menu()->find("innerMenu.menu.btnMenu"));
+  EXPECT_EQ(step(), 1) << "the party cake always starts again from the batter";
+  for (int skips = 0; skips < 8; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  EXPECT_EQ(step(), kFinale);
+  EXPECT_EQ(main().find("btnSkip"), nullptr) << "the finale has nothing left to skip";
+}
+
+TEST_F(Millory, ALinkButtonAsksForTheFirstStepAsSoonAsItIsThere) {
+  for (int skips = 0; skips < 2; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  ASSERT_EQ(step(), 3);
+  Owned<Clip> link = createSymbol("bonus/BtnNextLink2");
+  EXPECT_EQ(step(), 1);
+}
+
+TEST_F(Millory, OnePressOnTheFinalesMoreGamesOpensTheListOnce) {
+  for (int skips = 0; skips < 8; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  ASSERT_EQ(step(), kFinale);
+  int asked = 0;
+  Hooks listening;
+  entry()->bus().add(GameType::MORE_GAME, listening, [&](const BusEvent&) { ++asked; });
+  press(main().child("btnMoreGame"));
+  EXPECT_EQ(asked, 1);
+}
+
+TEST_F(Millory, TheWrongBagKnocksTwoRosettesOffToBePipedAgain) {
+  for (int skips = 0; skips < 6; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  ASSERT_EQ(step(), 7);
+  const auto marked = [] {
+    for (const auto& child : main().child("stepMC.cont").children()) {
+      if (auto* cell = dynamic_cast<Clip*>(child.get()); cell && cell->currentFrame() == 2) return cell;
+    }
+    return static_cast<Clip*>(nullptr);
+  };
+  const auto bag = [&](bool right) {
+    return &main().child(dynamic_cast<McX*>(marked()) == nullptr ? (right ? "stepMC.p2" : "stepMC.p1")
+                                                                 : (right ? "stepMC.p1" : "stepMC.p2"));
+  };
+  machine.audio().played.clear();
+  press(*bag(false));
+  EXPECT_EQ(machine.audio().played, (std::vector<std::string>{"Sfx_overSave"})) << "nothing yet to knock off";
+  for (int i = 0; i < 3; ++i) {
+    player.wait(5);
+    press(*bag(true));
+  }
+  EXPECT_EQ(bar().currentStep(), 3);
+  player.wait(5);
+  press(*bag(false));
+  int knocked = 0;
+  for (const auto& child : main().child("stepMC.cont").children())
+    knocked += dynamic_cast<Clip&>(*child).currentFrame() >= 22;
+  EXPECT_EQ(knocked, 2);
+  EXPECT_TRUE(bag(true)->child("hd").visible()) << "the right bag is shown again";
+  for (int i = 0; i < 2; ++i) {
+    player.wait(5);
+    press(*bag(true));
+  }
+  EXPECT_EQ(bar().currentStep(), 3) << "refilling what was knocked off counts nothing";
+  player.wait(5);
+  press(*bag(true));
+  EXPECT_EQ(bar().currentStep(), 4);
+}
+
+TEST_F(Millory, TheLastBiteIsSeenBeforeTheMenuAndFurtherTapsDoNothing) {
+  for (int skips = 0; skips < 7; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  ASSERT_EQ(step(), 8);
+  Clip& cake = main().child("stepMC");
+  for (int bite = 0; bite < 7; ++bite) {
+    player.wait(6);
+    press(cake);
+  }
+  EXPECT_TRUE(cake.onLastFrame());
+  machine.audio().played.clear();
+  player.wait(6);
+  press(cake);
+  EXPECT_TRUE(machine.audio().played.empty());
+  EXPECT_EQ(bar().currentStep(), 7);
+  EXPECT_EQ(menu(), nullptr);
+  player.wait(21);
+  EXPECT_NE(menu(), nullptr);
+}
+
+TEST_F(Millory, ItsMusicComesWithItsToggleAndEndsWhenTheGameIsLeft) {
+  const auto sounding = [this] { return std::ranges::count(machine.audio().playing(), "Sfx_bgMusic") > 0; };
+  Clip& music = main().child("btnMus");
+  EXPECT_EQ(music.currentFrame(), 1);
+  EXPECT_FALSE(sounding()) << "the game's own music waits for its toggle";
+  press(music);
+  press(music);
+  EXPECT_TRUE(sounding());
+  press(main().child("btnSfx"));
+  EXPECT_FALSE(SoundManager::existing("millory")->sfxEnabled());
+  for (int skips = 0; skips < 8; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  player.wait(6);
+  press(main().child("btnReplay"));
+  EXPECT_FALSE(sounding());
+
+  runner.tick(kFramesPerSecond);
+  open();
+  EXPECT_EQ(main().child("btnMus").currentFrame(), 1);
+  EXPECT_EQ(main().child("btnSfx").currentFrame(), 1) << "each visit turns the effects on again";
+  EXPECT_FALSE(sounding());
+}
+
+}  // namespace
+}  // namespace ladle
+
+namespace ladle {
+namespace {
+
+HeadlessOptions withStandInAdverts() {
+  HeadlessOptions options;
+  options.settings.adverts = Adverts::StandIn;
+  return options;
+}
+
+/// The game where adverts are shown: the treat opens after a rewarded advert, and step 7 asks for an interstitial.
+struct MilloryWithAdverts : BonusGameTest {
+  MilloryWithAdverts() : BonusGameTest(withStandInAdverts()) {}
+  static Clip* advert() { return stage().find("standInAdvert"); }
+  void closeWhenShown() {
+    player.waitUntil([] { return advert() != nullptr; }, 10 * kFramesPerSecond);
+    player.wait(6 * kFramesPerSecond);
+    press(advert()->child("closeBtn"));
+    player.wait(kFramesPerSecond);
+  }
+};
+
+TEST_F(MilloryWithAdverts, StepSevenBringsAnInterstitialAndTheGameGoesOnBehindIt) {
+  player.playUntil([] { return advert() != nullptr; });
+  closeWhenShown();
+  player.waitUntil([] { return hostFrame() == 2; });
+  player.wait(3 * kFramesPerSecond);
+  player.tap("main.stepMC.mc.btn9");
+  closeWhenShown();
+  player.waitUntil([] { return entry() != nullptr; });
+  for (int skips = 0; skips < 5; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  ASSERT_EQ(step(), 6);
+  EXPECT_FALSE(gameMain().preloaderActive());
+  player.wait(6);
+  press(main().child("btnSkip"));
+  EXPECT_EQ(step(), 7) << "the step is there behind the advert";
+  EXPECT_TRUE(gameMain().preloaderActive());
+  closeWhenShown();
+  EXPECT_FALSE(gameMain().preloaderActive());
+  EXPECT_EQ(step(), 7);
+}
+
+}  // namespace
+}  // namespace ladle
