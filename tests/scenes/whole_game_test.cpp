@@ -51,7 +51,7 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
   player.playUntil([&] { return hostFrame() >= dish.reachesFrame; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame, testing::Values(Dish{"shells", 3, 9}, Dish{"burger", 5, 6}),
+INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame, testing::Values(Dish{"shells", 3, 9}, Dish{"burger", 5, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "display/library/library.h"
 #include "scenes/dishes/burger/bacon_scene.h"
+#include "scenes/dishes/burger/mince_scene.h"
 #include "scenes/dishes/burger/onion_cutting.h"
 #include "scenes/dishes/burger/onion_frying.h"
 
@@ -11,6 +12,7 @@ void bindBurger(Library& library) {
   library.bind<BaconScene>("scenes/dishes/burger/stage_beacon_192");
   library.bind<OnionCutting>("scenes/dishes/burger/stage_cut_onion_339");
   library.bind<OnionFrying>("scenes/dishes/burger/stage_fry_onion_465");
+  library.bind<MinceScene>("scenes/dishes/burger/stage_mince_613");
 }
 
 }  // namespace ladle
