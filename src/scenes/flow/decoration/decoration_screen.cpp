@@ -133,6 +133,7 @@ void DecorationScreen::askForReward(int category, int item) {
 }
 
 void DecorationScreen::apply(int category, int item) {
+  if (Clip* tip = find("tip")) tip->setVisible(false);
   child(kLayers.at(category - 1)).gotoAndStop(item);
   if (category == 1) child(kPlateFront).gotoAndStop(item);
 }
