@@ -54,10 +54,10 @@ class DecorationScreen : public Clip, public TornDown, public DecorationStart {
   const DecorationCopy& copy_;
   ListGlide glide_;
   bool scrollMode_ = false;
-  double pressY_ = 0;       ///< the pointer on the stage at the press
+  double pressY_ = 0;        ///< the pointer on the stage at the press
   double startScrollY_ = 0;  ///< the pointer in the list at the press, less the list's place
-  int pressTicks_ = 0;      ///< of the tap timer, since the press
-  Hooks pressed_{watch()};  ///< while the finger is on the list
+  int pressTicks_ = 0;       ///< of the tap timer, since the press
+  Hooks pressed_{watch()};   ///< while the finger is on the list
 };
 
 }  // namespace ladle

@@ -13,10 +13,10 @@ struct EatingCopy {
   std::array<const char*, 2> plates;  ///< the plate behind the food and the one in front of it
   const char* cup;
   const char* third;
-  const char* drink;          ///< the sound of the drink
-  std::vector<int> bites;     ///< frames where a bite is taken
-  std::vector<int> steamOne;  ///< frames where `yan2` stops
-  std::vector<int> steamBoth; ///< frames where `yan2` and `yan3` stop
+  const char* drink;           ///< the sound of the drink
+  std::vector<int> bites;      ///< frames where a bite is taken
+  std::vector<int> steamOne;   ///< frames where `yan2` stops
+  std::vector<int> steamBoth;  ///< frames where `yan2` and `yan3` stop
   int end;
   bool cake;  ///< the cake `tort` and its slice show the cream colour
 };

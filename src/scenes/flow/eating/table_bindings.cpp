@@ -15,7 +15,7 @@ namespace {
 constexpr std::array kScreens{"dec1_912",       "dec1copy_1081",  "dec1copy2_1162", "dec1copy3_1225",
                               "dec1copy5_1290", "dec1copy6_1355", "dec1copy8_1417", "dec1copy9_1479"};
 constexpr std::array kMeals{"元件152副本_1641",        "元件152副本2_1738",        "shells_eating_1759",
-                            "cheesecake_eating_1764", "burger_eating_scene_1771", "tesmira_eating_scene_1776",
+                            "cheesecake_eating_1764",  "burger_eating_scene_1771", "tesmira_eating_scene_1776",
                             "pizza_eating_scene_1778", "eating_icecream_1784"};
 
 struct Notifier {
