@@ -96,6 +96,7 @@ TEST_P(EveryMeal, IsDrunkFromTheChosenCupAndEatenBiteByBiteUntilCrumbsAreLeft) {
   };
   player.playUntil([] { return Player::sees("main.btnReplay"); });
   player.onFrame = nullptr;
+  player.wait(20);
   keep("after");
   EXPECT_EQ(meal().currentFrame(), copy.end);
   EXPECT_EQ(piecesLeft(table.dish), 0);

@@ -7,6 +7,7 @@
 #include "scenes/flow/decoration/decoration_screen.h"
 #include "scenes/flow/eating/cup_notifier.h"
 #include "scenes/flow/eating/eating_scene.h"
+#include "scenes/flow/eating/praise_label.h"
 
 namespace ladle {
 namespace {
@@ -39,6 +40,7 @@ void bindTable(Library& library) {
   }
   for (const Notifier& notifier : kNotifiers)
     library.bind<CupNotifier>(std::string("scenes/flow/eating/") + notifier.symbol, notifier.endFrame);
+  library.bind<PraiseLabel>("scenes/flow/eating/元件185_1735");
 }
 
 }  // namespace ladle
