@@ -130,6 +130,24 @@ TEST_F(Decoration, NextShowsAMomentAfterTheScreenAndWritesTheFirstItemsWhenNothi
   EXPECT_EQ(choices().tongID, 1);
 }
 
+TEST_F(Decoration, AChildWhoCopiesTheHintsDressesTheTableEatsAndPlaysAgain) {
+  enter(3);
+  player.playUntil([] { return Player::sees("main.btnReplay"); });
+  EXPECT_EQ(choices().dieID, 2);  // the card that the hint taps
+  player.tap("main.btnReplay");
+  player.waitUntil([] { return hostFrame() == steps::kMenu + 1; });
+}
+
+TEST_F(Decoration, ItsDelayedNextDiesWithIt) {
+  enter(3);
+  player.wait(10);
+  auto& host = dynamic_cast<StepHost&>(*Player::find("main"));
+  host.distory();  // as if the step ended before the screen asked for Next
+  player.wait(1200 / kFrameMs);
+  EXPECT_EQ(hostFrame(), steps::kEating + 1);
+  EXPECT_FALSE(Player::sees("main.nextBtn"));
+}
+
 TEST_F(Decoration, OnlyAQuickStillPressOnACardIsATap) {
   struct Case {
     const char* what;
@@ -174,6 +192,11 @@ TEST_F(Decoration, AFingerOnThePadlockOrTheBackgroundOfTheList) {
 
 TEST_F(Decoration, ATabAlwaysOpensItsListAtTheTopAndTheArrowsStepIt) {
   enter(1);
+  EXPECT_EQ(frameOf("itemList3.item1"), 2);
+  player.tap(at("itemList3.item3"));
+  EXPECT_EQ(frameOf("itemList3.item1"), 1);
+  EXPECT_EQ(frameOf("itemList3.item3"), 2);
+  player.tap(at("itemList3.item1"));
   player.tap(at("buttDown"));
   player.wait(8);
   EXPECT_EQ(listY(), DecorationScreen::kTopY - 150);

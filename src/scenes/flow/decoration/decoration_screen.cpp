@@ -10,6 +10,7 @@
 #include "platform/stores.h"
 #include "shell/choices.h"
 #include "shell/game_main.h"
+#include "shell/music_controller.h"
 
 namespace ladle {
 namespace {
@@ -19,6 +20,7 @@ constexpr int kTapTicks = 4;         ///< a press held this many is a drag
 constexpr double kTapSlop = 10;      ///< a finger that went this far dragged
 constexpr double kArrowPush = 50;    ///< an arrow's push: 150 units over five frames
 constexpr Millis kNextDelay = 1000;  ///< from the start until Next shows
+constexpr int kChosenTab = 2;        ///< the frame of the tab whose list is shown
 
 constexpr std::array<DecorationCopy, 8> kCopies{{
     {11, {-4185, -4185, -4185}},
@@ -44,6 +46,13 @@ int itemNumber(std::string_view name) {
 }
 
 bool advertsSupported() { return gameMain().adMob().isSupported(); }
+
+/// A finger on a tab or an item is answered at once.
+void click() {
+  auto& sounds = MusicController::getInstance();
+  sounds.stop("DianJi");
+  sounds.play("DianJi", 1);
+}
 
 }  // namespace
 
@@ -73,6 +82,7 @@ void DecorationScreen::setUp() {
     hooks().on(tab, events::kPress, [this, category] { onTab(category); });
   }
   list.gotoAndStop(1);
+  showTab(1);
   hideLocks();
 }
 
@@ -133,17 +143,26 @@ void DecorationScreen::askForReward(int category, int item) {
 }
 
 void DecorationScreen::apply(int category, int item) {
+  click();
   if (Clip* tip = find("tip")) tip->setVisible(false);
   child(kLayers.at(category - 1)).gotoAndStop(item);
   if (category == 1) child(kPlateFront).gotoAndStop(item);
 }
 
 void DecorationScreen::onTab(int category) {
+  click();
   glide_.setLowest(copy_.lowest.at(category - 1));
   items().gotoAndStop(category);
+  showTab(category);
   hideLocks();
   glide_.toTop();
   place(glide_.position());
+}
+
+void DecorationScreen::showTab(int category) {
+  for (int tab = 1; tab <= kCategories; ++tab) {
+    child("itemList3.item" + std::to_string(tab)).gotoAndStop(tab == category ? kChosenTab : 1);
+  }
 }
 
 void DecorationScreen::hideLocks() {

@@ -39,6 +39,7 @@ class DecorationScreen : public Clip, public TornDown, public DecorationStart {
   void onMove(const Event& move);
   void onRelease(const Event& release);
   void onTab(int category);
+  void showTab(int category);
   void tapped(Node* under);
   void askForReward(int category, int item);
   void apply(int category, int item);
