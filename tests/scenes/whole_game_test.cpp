@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kContactColumns = 4;
 constexpr double kSheetScale = 0.25;
+constexpr int kTableFrame = 9;  ///< the host's frame where the table is dressed
 
 /// One dish, as far as it can be cooked: its card on the menu, and the host's frame that the cooking reaches.
 struct Dish {
@@ -49,6 +50,11 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
   chooseDish(dish.card);
   EXPECT_EQ(choices().typeID, dish.card);
   player.playUntil([&] { return hostFrame() >= dish.reachesFrame; });
+  if (dish.reachesFrame < kTableFrame) return;
+  // The table is dressed, the meal is drunk and eaten, and Replay leads back to the dish menu.
+  player.playUntil([] { return Player::sees("main.btnReplay"); });
+  player.tap("main.btnReplay");
+  player.waitUntil([] { return hostFrame() == 2; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame, testing::Values(Dish{"shells", 3, 9}, Dish{"burger", 5, 7}),

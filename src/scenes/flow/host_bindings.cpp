@@ -1,6 +1,7 @@
 #include "scenes/flow/host_bindings.h"
 
 #include "display/library/library.h"
+#include "scenes/flow/eating/table_bindings.h"
 #include "scenes/flow/menu/card_animation.h"
 #include "scenes/flow/menu/dish_menu.h"
 #include "scenes/flow/step_holder.h"
@@ -24,6 +25,7 @@ void bindStepHost(Library& library) {
   library.bind<StepHolder>("scenes/flow/before_end_827", steps::kCooking6);
   library.bind<StepHolder>("scenes/flow/元件309_911", steps::kDecoration);
   library.bind<StepHolder>("scenes/flow/元件314_1640", steps::kEating);
+  bindTable(library);
 }
 
 }  // namespace ladle
