@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "platform/stores.h"
 #include "scenes/flow/decoration/decoration_screen.h"
-#include "scenes/flow/decoration/list_glide.h"
+#include "scenes/flow/list_glide.h"
 #include "scenes/flow/step_host.h"
 #include "shell/choices.h"
 #include "steps/main_steps.h"

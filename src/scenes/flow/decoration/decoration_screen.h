@@ -4,7 +4,7 @@
 
 #include "display/clip.h"
 #include "display/hooks.h"
-#include "scenes/flow/decoration/list_glide.h"
+#include "scenes/flow/list_glide.h"
 #include "scenes/flow/scene_host.h"
 
 namespace ladle {

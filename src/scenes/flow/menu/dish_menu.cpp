@@ -81,13 +81,13 @@ void DishMenu::setUp() {
 
 void DishMenu::armStrip() {
   Clip& cards = strip();
-  cards.setX(glide_.x());
+  cards.setX(glide_.position());
   hooks().on(cards, events::kPress, [this](Event& press) { onStripPress(press); });
   hooks().onTick([this] {
     if (dragging_) return;
-    const double before = glide_.x();
+    const double before = glide_.position();
     glide_.glide();
-    if (glide_.x() != before) strip().setX(glide_.x());
+    if (glide_.position() != before) strip().setX(glide_.position());
   });
   for (int card = 1; card <= kStripCards; ++card) {
     Clip& face = cards.child("p" + std::to_string(card));
@@ -99,7 +99,7 @@ void DishMenu::armStrip() {
     button.setHandCursor(true);
     hooks().on(button, events::kPress, [this, x] {
       glide_.jumpTo(x);
-      strip().setX(glide_.x());
+      strip().setX(glide_.position());
     });
   }
 }
@@ -129,8 +129,8 @@ void DishMenu::onStripPress(const Event& press) {
 void DishMenu::onStripMove(const Event& move) {
   dragging_ = true;
   // The point pressed stays under the finger.
-  glide_.drag(strip().toLocal(move.point).x - grip_);
-  strip().setX(glide_.x());
+  glide_.dragTo(glide_.position() + strip().toLocal(move.point).x - grip_);
+  strip().setX(glide_.position());
 }
 
 void DishMenu::onRelease(const Event& release) {

@@ -2,7 +2,7 @@
 
 #include "display/clip.h"
 #include "display/hooks.h"
-#include "scenes/flow/menu/strip_glide.h"
+#include "scenes/flow/list_glide.h"
 #include "scenes/flow/scene_host.h"
 
 namespace ladle {
@@ -32,7 +32,10 @@ class DishMenu : public Clip, public TornDown {
 
   Clip& strip() const { return child("select_mc"); }
 
-  StripGlide glide_;
+  static constexpr double kLeftX = 3.5;      ///< the strip's place with the first cards in view
+  static constexpr double kRightX = -938.5;  ///< with the last cards in view
+
+  ListGlide glide_{kRightX, kLeftX};
   bool dragging_ = false;
   double pressX_ = 0;       ///< the pointer on the stage at the press
   double grip_ = 0;         ///< the pointer in the strip at the press

@@ -23,6 +23,8 @@ class ListGlide {
   }
   /// The finger has moved the list to this place.
   void dragTo(double position);
+  /// Puts the list at a place, as an arrow may; the glide goes on from there with the speed it had.
+  void jumpTo(double position) { position_ = clamped(position); }
   /// A push that replaces the speed, as an arrow gives.
   void push(double speed) { speed_ = speed; }
   /// One frame without a finger on the list. A limit stops the list but not its speed, which runs out as usual.
