@@ -5,6 +5,7 @@
 #include "scenes/dishes/burger/mince_scene.h"
 #include "scenes/dishes/burger/onion_cutting.h"
 #include "scenes/dishes/burger/onion_frying.h"
+#include "scenes/dishes/burger/patty_scene.h"
 
 namespace ladle {
 
@@ -13,6 +14,7 @@ void bindBurger(Library& library) {
   library.bind<OnionCutting>("scenes/dishes/burger/stage_cut_onion_339");
   library.bind<OnionFrying>("scenes/dishes/burger/stage_fry_onion_465");
   library.bind<MinceScene>("scenes/dishes/burger/stage_mince_613");
+  library.bind<PattyScene>("scenes/dishes/burger/stage_burger_stuff_758");
 }
 
 }  // namespace ladle
