@@ -5,6 +5,7 @@
 #include "display/library/library.h"
 #include "localization/bindings.h"
 #include "scenes/dishes/burger/burger_bindings.h"
+#include "scenes/dishes/spread_cake/spread_cake_bindings.h"
 #include "scenes/flow/host_bindings.h"
 #include "scenes/pasta/shells/shells_bindings.h"
 #include "shell/bindings.h"
@@ -22,6 +23,7 @@ void bindSymbols(Library& library) {
   bindStepHost(library);
   bindShells(library);
   bindBurger(library);
+  bindSpreadCake(library);
   bindBonus(library);
 }
 

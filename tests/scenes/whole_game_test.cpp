@@ -57,7 +57,8 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
   player.waitUntil([] { return hostFrame() == 2; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame, testing::Values(Dish{"shells", 3, 9}, Dish{"burger", 5, 9}),
+INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
+                         testing::Values(Dish{"shells", 3, 9}, Dish{"burger", 5, 9}, Dish{"spread_cake", 6, 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

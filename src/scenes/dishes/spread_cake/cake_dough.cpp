@@ -1,0 +1,66 @@
+#include "scenes/dishes/spread_cake/cake_dough.h"
+
+#include <array>
+
+namespace ladle {
+namespace {
+
+constexpr int kTipToPour = -20;
+constexpr int kMovesPerStage = 5;
+
+/// Each egg: the frame where the box gives it, and the egg that is carried on the next frame.
+struct Egg {
+  int taken;
+  const char* carried;
+};
+constexpr std::array<Egg, 4> kEggs{{{81, "egg"}, {113, "egg2"}, {146, "egg3"}, {179, "egg3"}}};
+
+}  // namespace
+
+CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
+  at(1, [this] { gestures.tap("flour_pack"); });
+  at(2, [this] {
+    sounds.once("take_meat");
+    gestures.tilt(kTipToPour);
+  });
+  at(3, [this] { sounds.loop("Dao"); });
+  at(44, [this] { sounds.stop("Dao"); });
+  at(45, [this] {
+    gestures.stir({.zone = "flour_spread",
+                   .tool = "hand1",
+                   .box = "flour_spread",
+                   .movesPerStep = kMovesPerStage,
+                   .advance = Advance::PlayOn});
+  });
+  for (const int frame : {46, 55, 61, 69}) {
+    at(frame, [this] {
+      stop();
+      sounds.once("Dao");
+    });
+  }
+  at(79, [this] { gestures.end(); });
+  for (const Egg& egg : kEggs) {
+    at(egg.taken, [this] {
+      sounds.stop("Dao");
+      gestures.tap("egg_hit");
+    });
+    at(egg.taken + 1, [this, &egg] {
+      sounds.once("take_meat");
+      gestures.carry(egg.carried, {.target = "bowl_hit", .reach = Reach::Shape, .sound = "egg"});
+    });
+  }
+  at(213, [this] { gestures.tap("mc"); });
+  at(214, [this] {
+    gestures.stir({.zone = "mixer_hit", .tool = "mixer", .movesPerStep = kMovesPerStage, .advance = Advance::PlayOn});
+  });
+  stopAt({223, 230, 238, 246});
+  at(255, [this] { gestures.tap("dough"); });
+  at(274, [this] {
+    sounds.once("take_meat");
+    gestures.carry("hand_dough", {.target = "dough_bowl", .reach = Reach::Shape});
+  });
+  soundAt(284, "take_meat");
+  nextAt(289);
+}
+
+}  // namespace ladle
