@@ -2,9 +2,13 @@
 
 #include "display/library/library.h"
 #include "scenes/dishes/spread_cake/cake_dough.h"
+#include "scenes/dishes/spread_cake/dough_sheet.h"
 
 namespace ladle {
 
-void bindSpreadCake(Library& library) { library.bind<CakeDough>("scenes/dishes/spread_cake/stage_tesmira_begin_219"); }
+void bindSpreadCake(Library& library) {
+  library.bind<CakeDough>("scenes/dishes/spread_cake/stage_tesmira_begin_219");
+  library.bind<DoughSheet>("scenes/dishes/spread_cake/stage_tesmira_sheet_352");
+}
 
 }  // namespace ladle

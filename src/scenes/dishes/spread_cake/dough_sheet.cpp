@@ -1,0 +1,27 @@
+#include "scenes/dishes/spread_cake/dough_sheet.h"
+
+namespace ladle {
+
+DoughSheet::DoughSheet(const Seed& seed) : Scene(seed) {
+  at(1, [this] { gestures.tap("dough"); });
+  at(2, [this] {
+    sounds.once("take_meat");
+    gestures.carry("dough", {.target = "dough_hit", .reach = Reach::Shape});
+  });
+  at(11, [this] {
+    sounds.once("take_meat");
+    gestures.tap("switch_hit", {.sound = "mixer_on"});
+  });
+  at(12, [this] {
+    sounds.loop("dough_processing");
+    gestures.swipe();
+  });
+  for (const int frame : {21, 30}) at(frame, [this] { gestures.swipe(); });
+  at(40, [this] {
+    sounds.stop("dough_processing");
+    stop();
+    host().showNext();
+  });
+}
+
+}  // namespace ladle

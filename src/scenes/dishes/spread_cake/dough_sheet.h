@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/flow/scene.h"
+
+namespace ladle {
+
+/// Chocolate-spread cake, step 2: the dough is rolled into a long sheet by the machine, pull by pull.
+class DoughSheet : public Scene {
+ public:
+  explicit DoughSheet(const Seed& seed);
+};
+
+}  // namespace ladle
