@@ -3,12 +3,14 @@
 #include "display/library/library.h"
 #include "scenes/dishes/spread_cake/cake_dough.h"
 #include "scenes/dishes/spread_cake/dough_sheet.h"
+#include "scenes/dishes/spread_cake/pot_scene.h"
 
 namespace ladle {
 
 void bindSpreadCake(Library& library) {
   library.bind<CakeDough>("scenes/dishes/spread_cake/stage_tesmira_begin_219");
   library.bind<DoughSheet>("scenes/dishes/spread_cake/stage_tesmira_sheet_352");
+  library.bind<PotScene>("scenes/dishes/spread_cake/stage_cook_tesmira_493");
 }
 
 }  // namespace ladle
