@@ -12,13 +12,16 @@ namespace {
 
 constexpr int kContactColumns = 4;
 constexpr double kSheetScale = 0.25;
-constexpr int kTableFrame = 9;  ///< the host's frame where the table is dressed
+constexpr int kTableFrame = 9;    ///< the host's frame where the table is dressed
+constexpr int kBottlesLand = 20;  ///< frames from the bottles' coming to their being there to pick
 
-/// One dish, as far as it can be cooked: its card on the menu, and the host's frame that the cooking reaches.
+/// One dish, as far as it can be cooked: its card on the menu, the host's frame that the cooking reaches, and the
+/// bottle that the child picks where the dish offers some.
 struct Dish {
   const char* name;
   int card;
   int reachesFrame;
+  int bottle = 0;
 };
 
 class WholeGame : public PlayingGame, public testing::WithParamInterface<Dish> {
@@ -49,6 +52,13 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
   keepSheets();
   chooseDish(dish.card);
   EXPECT_EQ(choices().typeID, dish.card);
+  if (dish.bottle) {
+    const std::string bottle = "main.stepMC.mc.y" + std::to_string(dish.bottle);
+    player.playUntil([&] { return Player::sees(bottle); });
+    player.wait(kBottlesLand);
+    player.tap(bottle);
+    EXPECT_EQ(choices().pingID, dish.bottle);
+  }
   player.playUntil([&] { return hostFrame() >= dish.reachesFrame; });
   if (dish.reachesFrame < kTableFrame) return;
   // The table is dressed, the meal is drunk and eaten, and Replay leads back to the dish menu.
@@ -57,7 +67,9 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
   player.waitUntil([] { return hostFrame() == 2; });
 }
 
-INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame, testing::Values(Dish{"shells", 3, 9}, Dish{"burger", 5, 8}),
+INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
+                         testing::Values(Dish{"noodles_plain", 1, 4, 4}, Dish{"noodles_spinach", 1, 4, 2},
+                                         Dish{"shells", 3, 9}, Dish{"burger", 5, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "scenes/pasta/noodles/noodles_bindings.h"
+
+#include "display/library/library.h"
+#include "scenes/pasta/noodles/layered_dough.h"
+#include "scenes/pasta/noodles/noodle_dough.h"
+
+namespace ladle {
+
+void bindNoodles(Library& library) {
+  library.bind<NoodleDough>("scenes/pasta/noodles/元件187副本_97");
+  library.bind<LayeredDough>("scenes/pasta/noodles/元件187_146");
+}
+
+}  // namespace ladle
