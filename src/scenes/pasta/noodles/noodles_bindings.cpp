@@ -3,12 +3,15 @@
 #include "display/library/library.h"
 #include "scenes/pasta/noodles/layered_dough.h"
 #include "scenes/pasta/noodles/noodle_dough.h"
+#include "scenes/pasta/noodles/shape_scene.h"
 
 namespace ladle {
 
 void bindNoodles(Library& library) {
   library.bind<NoodleDough>("scenes/pasta/noodles/元件187副本_97");
   library.bind<LayeredDough>("scenes/pasta/noodles/元件187_146");
+  library.bind<NoodleShapes>("scenes/pasta/noodles/元件213_259");
+  library.bind<LayeredShapes>("scenes/pasta/noodles/元件263_291");
 }
 
 }  // namespace ladle
