@@ -68,7 +68,7 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
-                         testing::Values(Dish{"noodles_plain", 1, 6, 4}, Dish{"noodles_spinach", 1, 6, 2},
+                         testing::Values(Dish{"noodles_plain", 1, 9, 4}, Dish{"noodles_spinach", 1, 9, 2},
                                          Dish{"layered", 2, 5}, Dish{"shells", 3, 9}, Dish{"burger", 5, 8}),
                          [](const auto& info) { return std::string(info.param.name); });
 

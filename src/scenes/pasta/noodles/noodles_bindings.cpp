@@ -5,6 +5,7 @@
 #include "scenes/pasta/noodles/layered_dough.h"
 #include "scenes/pasta/noodles/noodle_dough.h"
 #include "scenes/pasta/noodles/raw_pasta.h"
+#include "scenes/pasta/noodles/sauce_scene.h"
 #include "scenes/pasta/noodles/shape_scene.h"
 
 namespace ladle {
@@ -16,6 +17,8 @@ void bindNoodles(Library& library) {
   library.bind<LayeredShapes>("scenes/pasta/noodles/元件263_291");
   library.bind<BoilingScene>("scenes/pasta/noodles/元件35_385");
   library.bind<RawPasta>("scenes/pasta/noodles/元件62_410");
+  library.bind<PanSauce>("scenes/pasta/noodles/元件83副本_534");
+  library.bind<SauceFinish>("scenes/pasta/noodles/元件83_697");
 }
 
 }  // namespace ladle
