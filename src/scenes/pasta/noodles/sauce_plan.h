@@ -14,8 +14,6 @@ enum class SauceStep {
   Tap,      ///< the spatula taken up
   Stir,     ///< the spatula stirs the pan, a frame a move
   EndStir,  ///< the spatula is let go, and the scene plays on
-  Shake,    ///< each shake plays on to the next stop
-  Stop,     ///< a stop between two shakes
   Win,
   LastWin,  ///< the win of the dish's last cooking step: it goes on to the table
 };
@@ -30,10 +28,19 @@ struct SauceFrame {
   std::array<const char*, 2> hush{};  ///< stopped on entering
 };
 
-/// The frames that both sauce scenes share, and those of one of them.
+/// Something dropped on the pan and tipped in: the pour sounds from the frame after the tip until `poured`.
+struct Addition {
+  int drop;
+  const char* item;
+  int degrees;
+  int poured;
+  bool hitsPan = false;  ///< the pan clatters as the thing is brought
+};
+
+/// The frames of one sauce scene, and its additions.
 struct SaucePlan {
-  std::span<const SauceFrame> shared;
-  std::span<const SauceFrame> own;
+  std::span<const SauceFrame> frames;
+  std::span<const Addition> additions;
 };
 
 }  // namespace ladle

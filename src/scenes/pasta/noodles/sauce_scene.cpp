@@ -20,43 +20,13 @@ constexpr SauceFrame kShared[] = {
     {3, None, nullptr, 0, {}, "Yeti"},
     {21, Knob, nullptr, 0, {}, nullptr, {"Yeti"}},
     {22, None, nullptr, 0, {kHit}, kSizzle},
-    {62, Drop, "aa"},  // garlic
-    {63, Tip, nullptr, kToTheLeft},
-    {64, None, nullptr, 0, {kPour}},
-    {72, None, nullptr, 0, {}, nullptr, {kPour}},
-    {73, Drop, "aa", 0, {kHit}},  // onion
-    {74, Tip, nullptr, kToTheLeft},
-    {75, None, nullptr, 0, {kPour}},
-    {83, None, nullptr, 0, {}, nullptr, {kPour}},
     {84, Tap, nullptr, 0, {kHit}},
     {85, Stir},
     {124, EndStir},
-    {145, Drop, "aa"},  // tomato
-    {146, Tip, nullptr, kToTheRight},
-    {147, None, nullptr, 0, {kPour}},
-    {156, None, nullptr, 0, {}, nullptr, {kPour}},
-    {157, Drop, "aa", 0, {kHit}},  // mushrooms
-    {158, Tip, nullptr, kToTheLeft},
-    {159, None, nullptr, 0, {kPour}},
-    {166, None, nullptr, 0, {}, nullptr, {kPour}},
     {167, Drop, "yan", 0, {kHit}},  // salt
-    {168, Shake},
-    {169, None, nullptr, 0, {kPour}},
-    {175, Stop, nullptr, 0, {}, nullptr, {kPour}},
-    {176, None, nullptr, 0, {kPour}},
-    {182, Stop, nullptr, 0, {}, nullptr, {kPour}},
-    {183, None, nullptr, 0, {kPour}},
-    {189, Stop, nullptr, 0, {}, nullptr, {kPour}},
-    {190, None, nullptr, 0, {kPour}},
-    {196, Stop, nullptr, 0, {}, nullptr, {kPour}},
-    {197, None, nullptr, 0, {kPour}},
     {201, Tap, nullptr, 0, {}, nullptr, {kPour}},
     {202, Stir},
     {241, EndStir},
-    {262, Drop, "aa"},  // basil
-    {263, Tip, nullptr, kToTheLeft},
-    {264, None, nullptr, 0, {kPour}},
-    {272, None, nullptr, 0, {}, nullptr, {kPour}},
     {273, Tap, nullptr, 0, {kHit}},
     {274, Stir},
     {313, EndStir},
@@ -65,6 +35,14 @@ constexpr SauceFrame kShared[] = {
     {353, Tap},
     {354, Stir},
     {393, EndStir},
+};
+
+constexpr Addition kSharedAdditions[] = {
+    {62, "aa", kToTheLeft, 72},          // garlic
+    {73, "aa", kToTheLeft, 83, true},    // onion
+    {145, "aa", kToTheRight, 156},       // tomato
+    {157, "aa", kToTheLeft, 166, true},  // mushrooms
+    {262, "aa", kToTheLeft, 272},        // basil
 };
 
 constexpr SauceFrame kPanSauce[] = {
@@ -78,10 +56,6 @@ constexpr SauceFrame kPanSauce[] = {
 
 constexpr SauceFrame kSauceFinish[] = {
     {320, Drop, "hong"},
-    {414, Drop, "ac"},  // the pasta
-    {415, Tip, nullptr, kToTheLeft},
-    {416, None, nullptr, 0, {kPour}},
-    {420, None, nullptr, 0, {}, nullptr, {kPour}},
     {425, Tap},
     {426, Stir},
     {465, EndStir},
@@ -94,11 +68,44 @@ constexpr SauceFrame kSauceFinish[] = {
     {511, LastWin},
 };
 
+constexpr Addition kThePasta[] = {{414, "ac", kToTheLeft, 420}};
+
+constexpr int kShaken = 168;
+constexpr int kPinches = 5;
+constexpr int kFramesAPinch = 7;
+
 }  // namespace
 
-SauceScene::SauceScene(const Seed& seed, const SaucePlan& plan) : Scene(seed) {
-  for (const auto frames : {plan.shared, plan.own}) {
-    for (const SauceFrame& frame : frames) at(frame.frame, [this, &frame] { arm(frame); });
+SauceScene::SauceScene(const Seed& seed, const SaucePlan& own) : Scene(seed) {
+  follow({kShared, kSharedAdditions});
+  salt();
+  follow(own);
+}
+
+void SauceScene::follow(const SaucePlan& plan) {
+  for (const SauceFrame& frame : plan.frames) at(frame.frame, [this, &frame] { arm(frame); });
+  for (const Addition& addition : plan.additions) {
+    at(addition.drop, [this, &addition] {
+      if (addition.hitsPan) sounds.once(kHit);
+      gestures.drop(addition.item);
+    });
+    at(addition.drop + 1, [this, degrees = addition.degrees] { gestures.tilt(degrees); });
+    soundAt(addition.drop + 2, kPour);
+    at(addition.poured, [this] { sounds.stop(kPour); });
+  }
+}
+
+void SauceScene::salt() {
+  at(kShaken, [this] { gestures.shake(); });
+  for (int pinch = 0; pinch < kPinches; ++pinch) {
+    const int falls = kShaken + 1 + pinch * kFramesAPinch;
+    soundAt(falls, kPour);
+    if (pinch + 1 < kPinches) {
+      at(falls + kFramesAPinch - 1, [this] {
+        stop();
+        sounds.stop(kPour);
+      });
+    }
   }
 }
 
@@ -118,8 +125,6 @@ void SauceScene::arm(const SauceFrame& frame) {
     case Tap: return gestures.tap("aa", {.sound = restarted("Tan"), .showsPressed = true});
     case Stir: return gestures.stir({.tool = "spatula_blend", .box = "blend_zone", .loop = "Spatula"});
     case EndStir: return gestures.finish();
-    case Shake: return gestures.shake();
-    case Stop: return stop();
     case LastWin: host().setSouce(kBeforeDecoration); [[fallthrough]];
     case Win:
       stop();
@@ -128,8 +133,8 @@ void SauceScene::arm(const SauceFrame& frame) {
   }
 }
 
-PanSauce::PanSauce(const Seed& seed) : SauceScene(seed, {kShared, kPanSauce}) {}
+PanSauce::PanSauce(const Seed& seed) : SauceScene(seed, {kPanSauce, {}}) {}
 
-SauceFinish::SauceFinish(const Seed& seed) : SauceScene(seed, {kShared, kSauceFinish}) {}
+SauceFinish::SauceFinish(const Seed& seed) : SauceScene(seed, {kSauceFinish, kThePasta}) {}
 
 }  // namespace ladle

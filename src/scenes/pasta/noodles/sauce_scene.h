@@ -8,10 +8,14 @@ namespace ladle {
 /// A sauce cooked in the pan, one ingredient and one stir at a time.
 class SauceScene : public Scene {
  protected:
-  SauceScene(const Seed& seed, const SaucePlan& plan);
+  /// Both sauces are cooked alike up to the last stir; `own` is what this scene does besides.
+  SauceScene(const Seed& seed, const SaucePlan& own);
 
  private:
+  void follow(const SaucePlan& plan);
   void arm(const SauceFrame& frame);
+  /// The salt: a shake for each of five pinches.
+  void salt();
 };
 
 /// The pan-sauce step of both pasta dishes: the sauce is poured into a bowl.
