@@ -64,6 +64,11 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
   player.onFrame = [&] { skippedFrameShown = skippedFrameShown || hostFrame() == dish.skipsFrame; };
   player.playUntil([&] { return hostFrame() >= dish.reachesFrame; });
   EXPECT_FALSE(skippedFrameShown);
+  if (dish.reachesFrame < kTableFrame) return;
+  // The table is dressed, the meal is drunk and eaten, and Replay leads back to the dish menu.
+  player.playUntil([] { return Player::sees("main.btnReplay"); });
+  player.tap("main.btnReplay");
+  player.waitUntil([] { return hostFrame() == 2; });
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
