@@ -7,6 +7,7 @@
 #include "scenes/dishes/burger/burger_bindings.h"
 #include "scenes/dishes/spread_cake/spread_cake_bindings.h"
 #include "scenes/flow/host_bindings.h"
+#include "scenes/pasta/noodles/noodles_bindings.h"
 #include "scenes/pasta/shells/shells_bindings.h"
 #include "shell/bindings.h"
 #include "shell/hint_symbols.h"
@@ -21,6 +22,7 @@ void bindSymbols(Library& library) {
   bindAds(library);
   bindShell(library, std::make_shared<MainSteps>());
   bindStepHost(library);
+  bindNoodles(library);
   bindShells(library);
   bindBurger(library);
   bindSpreadCake(library);

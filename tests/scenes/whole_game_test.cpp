@@ -12,13 +12,17 @@ namespace {
 
 constexpr int kContactColumns = 4;
 constexpr double kSheetScale = 0.25;
-constexpr int kTableFrame = 9;  ///< the host's frame where the table is dressed
+constexpr int kTableFrame = 9;    ///< the host's frame where the table is dressed
+constexpr int kBottlesLand = 20;  ///< frames from the bottles' coming to their being there to pick
 
-/// One dish, as far as it can be cooked: its card on the menu, and the host's frame that the cooking reaches.
+/// One dish, as far as it can be cooked: its card on the menu, the host's frame that the cooking reaches, the bottle
+/// that the child picks where the dish offers some, and a host frame that the dish leaves out.
 struct Dish {
   const char* name;
   int card;
   int reachesFrame;
+  int bottle = 0;
+  int skipsFrame = 0;
 };
 
 class WholeGame : public PlayingGame, public testing::WithParamInterface<Dish> {
@@ -49,7 +53,17 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
   keepSheets();
   chooseDish(dish.card);
   EXPECT_EQ(choices().typeID, dish.card);
+  if (dish.bottle) {
+    const std::string bottle = "main.stepMC.mc.y" + std::to_string(dish.bottle);
+    player.playUntil([&] { return Player::sees(bottle); });
+    player.wait(kBottlesLand);
+    player.tap(bottle);
+    EXPECT_EQ(choices().pingID, dish.bottle);
+  }
+  bool skippedFrameShown = false;
+  player.onFrame = [&] { skippedFrameShown = skippedFrameShown || hostFrame() == dish.skipsFrame; };
   player.playUntil([&] { return hostFrame() >= dish.reachesFrame; });
+  EXPECT_FALSE(skippedFrameShown);
   if (dish.reachesFrame < kTableFrame) return;
   // The table is dressed, the meal is drunk and eaten, and Replay leads back to the dish menu.
   player.playUntil([] { return Player::sees("main.btnReplay"); });
@@ -58,7 +72,9 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
-                         testing::Values(Dish{"shells", 3, 9}, Dish{"burger", 5, 9}, Dish{"spread_cake", 6, 6}),
+                         testing::Values(Dish{"noodles_plain", 1, 9, 4, 8}, Dish{"noodles_spinach", 1, 9, 2, 8},
+                                         Dish{"layered", 2, 5}, Dish{"shells", 3, 9}, Dish{"burger", 5, 9},
+                                         Dish{"spread_cake", 6, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 
 #include "display/hooks.h"
@@ -30,6 +31,7 @@ class Gestures {
   void tap(std::string_view child, gesture::Tap options = {});
   /// A tap on one of several children; its number, from 1, goes into `choice`.
   void pick(std::initializer_list<std::string_view> children, int& choice, Cue sound = {});
+  void pick(std::span<const std::string_view> children, int& choice, Cue sound = {});
   /// The item is pressed and dragged onto the target's shape, and is hidden there; let go earlier, it goes home. The
   /// hint `tip` and the item's `_shadow` show while it waits, `tip2` while it is held.
   void drop(std::string_view item, gesture::Drop options = {});

@@ -33,7 +33,7 @@ class TapGesture : public Gesture {
 
 class PickGesture : public Gesture {
  public:
-  PickGesture(Scene& scene, std::initializer_list<std::string_view> children, int& choice, Cue sound) : Gesture(scene) {
+  PickGesture(Scene& scene, std::span<const std::string_view> children, int& choice, Cue sound) : Gesture(scene) {
     int number = 0;
     for (const auto name : children) {
       Clip& child = scene.child(name);
@@ -53,6 +53,10 @@ void Gestures::tap(std::string_view child, gesture::Tap options) {
 }
 
 void Gestures::pick(std::initializer_list<std::string_view> children, int& choice, Cue sound) {
+  pick(std::span(children.begin(), children.size()), choice, sound);
+}
+
+void Gestures::pick(std::span<const std::string_view> children, int& choice, Cue sound) {
   arm<PickGesture>(children, choice, sound);
 }
 
