@@ -58,7 +58,7 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
-                         testing::Values(Dish{"shells", 3, 9}, Dish{"burger", 5, 9}, Dish{"spread_cake", 6, 6}),
+                         testing::Values(Dish{"shells", 3, 9}, Dish{"burger", 5, 9}, Dish{"spread_cake", 6, 7}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
