@@ -1,0 +1,157 @@
+#include "scenes/dishes/spread_cake/nut_game.h"
+
+#include <algorithm>
+#include <array>
+
+#include "display/runtime.h"
+#include "platform/chance.h"
+#include "platform/platform.h"
+#include "scenes/dishes/spread_cake/countdown_gauge.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kPlayFrame = 40;
+constexpr int kThrowFrame = 13;  ///< of the squirrel
+constexpr int kToWin = 5;
+constexpr Millis kThrowEvery = 3000;
+constexpr double kRiseAtThrow = 70;  ///< units per 100 ms
+constexpr double kGravity = 10;      ///< units per 100 ms, lost every 100 ms
+constexpr double kLeastDrift = 10;
+constexpr double kMostDrift = 55;
+constexpr double kSpin = 45;  ///< degrees per 100 ms
+constexpr double kPer = 100;  ///< ms in which the speeds are counted
+
+constexpr std::array kBowl{"plate_front", "plate_back", "bowl_hit", "plate_shadow"};
+
+}  // namespace
+
+NutGame::NutGame(const Seed& seed) : Scene(seed) {
+  at(kPlayFrame, [this] { setUp(); });
+}
+
+CountdownGauge& NutGame::gauge() const { return child<CountdownGauge>("progress"); }
+
+void NutGame::setUp() {
+  stop();
+  for (const char* button : {"reset_but", "skip_but"}) child(button).setVisible(false);
+  hooks().on(child("reset_but"), events::kPress, [this] {
+    startPlaying();
+    sounds.once("Tan");
+    child("reset_but").setVisible(false);
+  });
+  hooks().on(child("skip_but"), events::kPress, [this] {
+    stopPlaying();
+    endFlight();
+    for (const char* button : {"reset_but", "skip_but"}) child(button).setVisible(false);
+    host().showWin();
+  });
+  Clip& range = child("nut_hit");
+  range_ = range.stageBounds();
+  range.setVisible(false);
+  Clip& nut = child("nut");
+  nutStart_ = nut.position();
+  nutTurn_ = nut.rotation();
+  nut.setVisible(false);
+  startPlaying();
+}
+
+void NutGame::startPlaying() {
+  catches_ = 0;
+  showCatches();
+  playing_.clear();
+  playing_.onTick([this] {
+    followPointer();
+    if (child("squirrel").currentFrame() == kThrowFrame) throwNut();
+    if (gauge().runOut()) timeOut();
+  });
+  playing_.every(kThrowEvery, [this] { child("squirrel").play(); });
+  playing_.on(child("all_hit"), events::kPress, [this] { child("tip").setVisible(false); });
+  playing_.on(child("all_hit"), events::kRelease, [this] { child("tip").setVisible(true); });
+  gauge().start();
+}
+
+void NutGame::stopPlaying() {
+  playing_.clear();
+  gauge().disable();
+}
+
+void NutGame::followPointer() {
+  const double x = pointer().position().x;
+  for (const char* layer : kBowl) {
+    Clip& part = child(layer);
+    const double half = part.width() / 2;
+    part.setX(std::clamp(x, range_.x + half, range_.right() - half));
+  }
+  // The hand shows where the nut in the air will come down, or waits in the middle.
+  Clip& tip = child("tip");
+  tip.setX(flight_.watch().alive() && child("nut").visible() ? landing() : range_.centre().x);
+}
+
+void NutGame::throwNut() {
+  Clip& nut = child("nut");
+  nut.setPosition(nutStart_);
+  nut.setRotation(nutTurn_);
+  nut.setVisible(true);
+  rise_ = kRiseAtThrow;
+  drift_ = kLeastDrift + platform().chance().fraction() * (kMostDrift - kLeastDrift + 1);
+  // One nut at a time: a nut still in the air starts again.
+  flight_.clear();
+  flight_.onTick([this] { fly(); });
+  time_ = now();
+  sounds.once("whistle");
+}
+
+void NutGame::fly() {
+  const double dt = static_cast<double>(now() - time_);
+  time_ = now();
+  Clip& nut = child("nut");
+  nut.setPosition({nut.x() - drift_ * dt / kPer, nut.y() - rise_ * dt / kPer});
+  rise_ -= kGravity * dt / kPer;
+  nut.setRotation(nut.rotation() - kSpin * dt / kPer);
+  if (nut.visible() && nut.overlaps(child("bowl_hit"))) caught();
+}
+
+double NutGame::landing() const {
+  // The same steps as the flight, a frame at a time, until the nut is down at the bowl.
+  const Clip& nut = child("nut");
+  const double bowlY = child("bowl_hit").y();
+  double x = nut.x();
+  double y = nut.y();
+  double rise = rise_;
+  const double dt = 1000.0 / kFramesPerSecond;
+  while (y < bowlY && rise > -1000) {
+    x -= drift_ * dt / kPer;
+    y -= rise * dt / kPer;
+    rise -= kGravity * dt / kPer;
+  }
+  return std::clamp(x, range_.x, range_.right());
+}
+
+void NutGame::caught() {
+  ++catches_;
+  showCatches();
+  endFlight();
+  sounds.once("Sol");
+  if (catches_ < kToWin) return;
+  stopPlaying();
+  host().showWin();
+}
+
+void NutGame::showCatches() {
+  for (const char* display : {"plate_back", "lifes"}) child(display).gotoAndStop(catches_ + 1);
+}
+
+void NutGame::timeOut() {
+  stopPlaying();
+  // A nut still in the air can no longer be caught.
+  endFlight();
+  for (const char* button : {"reset_but", "skip_but"}) child(button).setVisible(true);
+}
+
+void NutGame::endFlight() {
+  flight_.clear();
+  child("nut").setVisible(false);
+}
+
+}  // namespace ladle
