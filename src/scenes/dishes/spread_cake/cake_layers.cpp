@@ -1,0 +1,155 @@
+#include "scenes/dishes/spread_cake/cake_layers.h"
+
+#include <array>
+
+namespace ladle {
+namespace {
+
+constexpr int kStrokes = 4;
+
+/// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of cocoa. A
+/// step that only the first layer has is 0 in the others.
+struct CakeLayer {
+  int roundTap, roundCarry, jarTap;
+  int jarCarry, spoonTap;
+  std::array<int, 2> spoonFirst;
+  int firstStrokes, firstPutDown;
+  std::array<int, 2> spoonSecond;
+  int secondStrokes, secondPutDown;
+  int nutsTap, firstNutTap;
+  std::array<int, 4> nuts;  ///< each carried, then the next tapped a frame later
+  int shake;
+  std::array<int, 2> pours;  ///< where a shake's pour ends
+  std::array<int, 2> waits;  ///< where the next shake is awaited
+  int shaken, doneTap;
+};
+
+constexpr std::array<CakeLayer, 3> kLayers{{
+    {1, 2, 3, 4, 5, {6, 15}, 29, 33, {34, 43}, 57, 0, 61, 63, {64, 66, 68, 70}, 72, {85, 100}, {86, 101}, 118, 119},
+    {120,
+     121,
+     122,
+     0,
+     0,
+     {123, 132},
+     146,
+     0,
+     {150, 159},
+     173,
+     177,
+     179,
+     182,
+     {183, 185, 187, 189},
+     191,
+     {204, 219},
+     {205, 220},
+     237,
+     238},
+    {239,
+     240,
+     241,
+     0,
+     0,
+     {242, 252},
+     266,
+     0,
+     {270, 279},
+     293,
+     297,
+     299,
+     302,
+     {303, 305, 307, 309},
+     311,
+     {324, 339},
+     {325, 340},
+     357,
+     358},
+}};
+
+}  // namespace
+
+void CakeLayers::tapOn(int frame) {
+  at(frame, [this] { gestures.tap("hit1", {.sound = "take_meat"}); });
+}
+
+void CakeLayers::carryOn(int frame, const char* item, Cue sound) {
+  at(frame, [this, item, sound] { gestures.carry(item, {.target = "hit2", .reach = Reach::Shape, .sound = sound}); });
+}
+
+void CakeLayers::strokes(int first, bool takesSpoon) {
+  for (int stroke = 0; stroke < kStrokes; ++stroke) {
+    at(first + stroke, [this, follows = takesSpoon && stroke == 0] {
+      gestures.swipe({.sound = "Ca"});
+      if (follows) gestures.follow("spoon_anim");
+    });
+  }
+}
+
+CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
+  for (const CakeLayer& layer : kLayers) {
+    tapOn(layer.roundTap);
+    carryOn(layer.roundCarry, "sheet", "put_meat");
+    tapOn(layer.jarTap);
+    if (layer.jarCarry) {
+      at(layer.jarCarry, [this] {
+        sounds.once("jar");
+        gestures.carry("jar", {.target = "hit2", .reach = Reach::Shape});
+      });
+      tapOn(layer.spoonTap);
+    }
+    for (const auto& spoon : {layer.spoonFirst, layer.spoonSecond}) {
+      for (const int frame : spoon) carryOn(frame, "spoon", "put_meat");
+    }
+    strokes(layer.firstStrokes, true);
+    strokes(layer.secondStrokes, true);
+    for (const int putDown : {layer.firstPutDown, layer.secondPutDown}) {
+      if (putDown) at(putDown, [this] { gestures.letGo(); });
+    }
+    at(layer.nutsTap, [this] {
+      gestures.letGo();
+      gestures.tap("hit1", {.sound = "take_meat"});
+    });
+    tapOn(layer.firstNutTap);
+    for (const int nut : layer.nuts) {
+      carryOn(nut, "obj");
+      tapOn(nut + 1);
+    }
+    at(layer.shake, [this] { gestures.shake({.stepSound = "Dao"}); });
+    for (const int frame : layer.pours) at(frame, [this] { sounds.stop("Dao"); });
+    stopAt({layer.waits[0], layer.waits[1]});
+    at(layer.shaken, [this] {
+      sounds.stop("Dao");
+      gestures.finish();
+    });
+    tapOn(layer.doneTap);
+  }
+  // Into the oven, baked, and out again.
+  for (const int frame : {375, 380, 427}) at(frame, [this] { gestures.swipe({.sound = "Ca"}); });
+  at(376, [this] {
+    sounds.once("oven_open");
+    gestures.tap("hit1", {.sound = "take_meat"});
+  });
+  soundAt(377, "jar");
+  at(381, [this] {
+    sounds.once("oven_close");
+    gestures.tap("hit1", {.sound = "take_meat"});
+  });
+  at(382, [this] { sounds.loop("oven_processing"); });
+  at(422, [this] {
+    sounds.stop("oven_processing");
+    sounds.once("warning_beep");
+    gestures.swipe({.sound = "Ca"});
+  });
+  at(423, [this] {
+    sounds.once("oven_open");
+    gestures.tap("hit1", {.sound = "take_meat"});
+  });
+  soundAt(424, "jar");
+  at(428, [this] {
+    sounds.once("oven_close");
+    stop();
+    host().showWin();
+  });
+}
+
+}  // namespace ladle
