@@ -1,0 +1,62 @@
+#include "icecream/app.h"
+
+#include "display/runtime.h"
+#include "icecream/game.h"
+#include "icecream/mobile.h"
+#include "icecream/sound_manager.h"
+#include "shell/game_main.h"
+
+namespace ladle::icecream {
+namespace {
+
+constexpr double kDesignHeight = 768;
+constexpr double kDesignWidth = 1365;
+constexpr double kDesignMiddle = 682.5;
+
+}  // namespace
+
+Main::Main() {
+  hooks().on(*this, events::kAddedToStage, [this] {
+    hooks().off(*this, events::kAddedToStage);
+    startUp();
+  });
+}
+
+Main& Main::INS() { return *runtime().service<Ref<Main>>(); }
+
+void Main::startUp() {
+  runtime().service<Ref<Main>>() = *this;
+  make<Mobile>();
+  widthStage_ = kStageWidth;
+  heightStage_ = kStageHeight;
+  sclY_ = heightStage_ / kDesignHeight;
+  xOffset_ = -kDesignMiddle * (sclY_ - widthStage_ / kDesignWidth);
+  make<SoundManager>();
+  toGame();
+}
+
+void Main::toGame() {
+  Owned<Game> screen = create<Game>();
+  game_ = *screen;
+  attachScreen(std::move(screen));
+}
+
+void Main::attachScreen(Owned<Node> screen) {
+  screen->setScale(sclY_);
+  screen->setX(screen->x() + xOffset_);
+  add(std::move(screen));
+}
+
+Game* Main::game() const { return game_.get(); }
+
+void Main::leave() {
+  if (game_) game_->free();
+  remove();
+}
+
+void Main::moreGamesBtn() {
+  SoundManager::INS().sfx(SoundManager::kLink);
+  gameMain().btnLinkHandler();
+}
+
+}  // namespace ladle::icecream
