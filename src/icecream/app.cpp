@@ -38,6 +38,7 @@ void Main::startUp() {
 void Main::toGame() {
   Owned<Game> screen = create<Game>();
   game_ = *screen;
+  screen->setName("game");
   attachScreen(std::move(screen));
 }
 

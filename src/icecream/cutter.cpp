@@ -25,6 +25,7 @@ int trimLimit(bool pressed, std::size_t count) {
 Cutter::Cutter(Colour glow) : ownedTrail_(create<Lines>()), trail_(*ownedTrail_) {
   trail_->setFilters({Filter{.colour = glow, .blurX = kGlowBlur, .blurY = kGlowBlur, .strength = kGlowStrength}});
   trail_->makeIntangible();
+  trail_->setName("trail");
 }
 
 Cutter::~Cutter() = default;

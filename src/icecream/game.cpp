@@ -20,10 +20,12 @@ Game::Game() : Clip("icecream/McGame") {
   listening_.on(stage(), events::kPress, [this] { mDown(); });
   listening_.on(stage(), events::kRelease, [this] { mUp(); });
   gameCont_ = add(create<Node>(), 0);
+  gameCont_->setName("levels");
   Clip& overlay = child("gui");
   gui_ = std::make_unique<GuiCtrl>(overlay);
   levelProCtrl_ = std::make_unique<LevelProCtrl>(overlay.child("proMc"));
   winLoad_ = make<WinLoad>();
+  winLoad_->setName("win");
   levelNowNum_ = 0;
   newLevel();
 }

@@ -5,7 +5,9 @@
 
 namespace ladle::icecream {
 
-MiniGame::MiniGame(Node& container, std::string_view symbol) : mc_(container.add(createSymbol(symbol))) {}
+MiniGame::MiniGame(Node& container, std::string_view symbol) : mc_(container.add(createSymbol(symbol))) {
+  mc_->setName("level");
+}
 
 MiniGame::~MiniGame() = default;
 
