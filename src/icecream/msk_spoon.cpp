@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "display/runtime.h"
-#include "platform/chance.h"
 #include "icecream/gm.h"
+#include "platform/chance.h"
 
 namespace ladle::icecream {
 namespace {

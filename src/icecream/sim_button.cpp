@@ -1,6 +1,5 @@
 #include "icecream/sim_button.h"
 
-
 namespace ladle::icecream {
 
 SimButton::SimButton(Clip& clip) : clip_(clip) {

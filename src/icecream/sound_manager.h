@@ -15,11 +15,11 @@ class SoundManager : public Node {
   static constexpr int kLink = 1;
   static constexpr int kWin = 2;
   static constexpr std::array<std::string_view, 29> kEffects{
-      "Sfx_clix",   "Sfx_clickLink", "Sfx_win",     "Sfx_win2",     "Sfx_knife",     "Sfx_mixer",
-      "Sfx_shprich", "Sfx_bubble",   "Sfx_crackEgg", "Sfx_drag",    "Sfx_drop",      "Sfx_lemon",
-      "Sfx_cream",  "Sfx_ice1",      "Sfx_ice2",    "Sfx_ice3",     "Sfx_sugar",     "Sfx_vanilla",
-      "Sfx_bowlCap", "Sfx_overSave", "Sfx_paper1",  "Sfx_foam2",    "Sfx_comb",      "Sfx_alarm",
-      "Sfx_polish1", "Sfx_stick",    "Sfx_winMicro7", "put_meat",   "ketchup"};
+      "Sfx_clix",    "Sfx_clickLink", "Sfx_win",       "Sfx_win2",  "Sfx_knife", "Sfx_mixer",
+      "Sfx_shprich", "Sfx_bubble",    "Sfx_crackEgg",  "Sfx_drag",  "Sfx_drop",  "Sfx_lemon",
+      "Sfx_cream",   "Sfx_ice1",      "Sfx_ice2",      "Sfx_ice3",  "Sfx_sugar", "Sfx_vanilla",
+      "Sfx_bowlCap", "Sfx_overSave",  "Sfx_paper1",    "Sfx_foam2", "Sfx_comb",  "Sfx_alarm",
+      "Sfx_polish1", "Sfx_stick",     "Sfx_winMicro7", "put_meat",  "ketchup"};
 
   SoundManager();
 

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "contact_sheet.h"
 #include "app/application.h"
+#include "contact_sheet.h"
 #include "display/turn.h"
 #include "icecream/app.h"
 #include "icecream/game.h"

@@ -35,7 +35,8 @@ TEST_F(Levels, TheFirstThreeArePlayedByCopyingTheirHints) {
     double progress = 0;
     player.onFrame = [&] {
       if (++frame % 45 == 0) shoot(std::to_string(level()) + " @" + std::to_string(frame));
-      if (game().levelNow() == &playing && playing.pro() > progress && progress < 100) ++counted, progress = playing.pro();
+      if (game().levelNow() == &playing && playing.pro() > progress && progress < 100)
+        ++counted, progress = playing.pro();
     };
     if (index == 2) {
       player.waitUntil(

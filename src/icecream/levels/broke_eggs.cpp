@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/input.h"
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
+#include "platform/input.h"
 
 namespace ladle::icecream {
 namespace {
@@ -14,9 +14,9 @@ constexpr int kKnifeRest = 50;
 constexpr int kEggWaits = 10;
 constexpr int kEggBroken = 13;
 constexpr int kEggInBowl = 50;
-constexpr int kLowFrames = 5;     // the knife's lowest frames, where it reaches the egg
-constexpr int kKnockSpeed = 135;  // display units down in one update
-constexpr int kDropSpeed = 90;    // a move this fast brings the knife straight down
+constexpr int kLowFrames = 5;                  // the knife's lowest frames, where it reaches the egg
+constexpr int kKnockSpeed = 135;               // display units down in one update
+constexpr int kDropSpeed = 90;                 // a move this fast brings the knife straight down
 constexpr int kHalfHeight = kStageHeight / 2;  // where the knife is at its lowest
 constexpr int kEggSound = 28;
 constexpr int kCrack = 8;
