@@ -5,6 +5,8 @@
 namespace ladle::icecream {
 
 class Game;
+class MainMenu;
+class Zat;
 
 /// The ice-cream game, whole: its device input, its effects and its game screen. A scene makes one, adds it as its
 /// child and polls `end()` each frame; when that is set, or when the scene goes, it removes the app, and nothing of
@@ -27,6 +29,15 @@ class Main : public Node {
   /// "More games", with its click.
   void moreGamesBtn();
 
+  /// The title and the game screen, each replacing the other; and the same behind the curtain.
+  void toGame();
+  void toMainMenu();
+  void zatToGame();
+  void zatToMenu();
+  /// The curtain comes on top to close, and goes when it has opened again.
+  void showCurtain(Zat& curtain);
+  void parkCurtain();
+
   // The design area is 1365 units wide, shown 1280 wide: every screen is scaled by `sclY` and shifted by `xOffset`.
   double sclY() const { return sclY_; }
   double xOffset() const { return xOffset_; }
@@ -38,10 +49,12 @@ class Main : public Node {
 
  private:
   void startUp();
-  void toGame();
   void attachScreen(Owned<Node> screen);
 
   Ref<Game> game_;
+  Ref<MainMenu> title_;
+  Ref<Zat> curtain_;
+  Owned<Node> parkedCurtain_;
   int loadingTime_ = 210;
   int widthStage_ = 1280;
   int heightStage_ = 768;

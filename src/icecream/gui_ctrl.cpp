@@ -2,6 +2,7 @@
 
 #include "display/text/text_field.h"
 #include "icecream/app.h"
+#include "icecream/edges.h"
 #include "icecream/game.h"
 #include "localization/localization_gametitle.h"
 
@@ -15,12 +16,6 @@ constexpr double kButtonScale = 1.2;
 constexpr double kButtonGap = 12;
 constexpr double kMoreGamesInset = 150;
 constexpr int kMoreGamesLines = 3;
-
-/// Moves a node so that one edge of its bounds lies on a line.
-void putLeft(Node& node, double x) { node.setX(node.x() + x - node.bounds().x); }
-void putRight(Node& node, double x) { node.setX(node.x() + x - node.bounds().right()); }
-void putTop(Node& node, double y) { node.setY(node.y() + y - node.bounds().y); }
-void putBottom(Node& node, double y) { node.setY(node.y() + y - node.bounds().bottom()); }
 
 }  // namespace
 

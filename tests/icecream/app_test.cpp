@@ -1,5 +1,6 @@
 #include "framework/bus.h"
 #include "icecream/sound_manager.h"
+#include "icecream/zat.h"
 #include "icecream_fixture.h"
 
 namespace ladle::icecream {
@@ -101,6 +102,25 @@ TEST_F(App, APressOnTheOverlayNeverReachesTheLevelButAReleaseAlwaysDoes) {
   player.slideTo({line.x, line.y + 160});
   player.release();
   EXPECT_EQ(game().levelNow()->pro(), 10);
+}
+
+// Nothing in the game leads to the title, but it works behind its curtain.
+TEST_F(App, TheCurtainLeadsToTheTitleWhosePlayStartsAFreshGame) {
+  game().levelNow()->skip();
+  passTheWindow();
+  turn::run([this] { app->zatToMenu(); });
+  player.waitUntil([] { return Player::sees("title"); }, 20);
+  EXPECT_EQ(app->game(), nullptr);
+  const auto curtainUp = [this] {
+    return std::ranges::any_of(app->children(), [](const auto& child) { return dynamic_cast<Zat*>(child.get()); });
+  };
+  EXPECT_TRUE(curtainUp());
+  player.waitUntil([&] { return !curtainUp(); });
+  machine.audio().played.clear();
+  player.playUntil([this] { return app->game() != nullptr; });
+  EXPECT_EQ(level(), 0);
+  EXPECT_FALSE(Player::sees("title"));
+  EXPECT_TRUE(played("Sfx_clix"));
 }
 
 TEST_F(App, EffectsPlayOncePerGuardAndTheirToggleClicksOnlyWhenSwitchedOn) {

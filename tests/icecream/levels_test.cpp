@@ -14,8 +14,9 @@ bool eggWaits() { return egg() && egg()->currentFrame() >= 10 && egg()->currentF
 void knock(Player& player, HeadlessRunner& runner) {
   const Clip& egg = *icecream::egg();
   const Point top = egg.toStage({0, -220});
+  const Point below = egg.toStage({0, 120});
   player.press(top);
-  runner.move(top.x, top.y + 340);
+  runner.move(below.x, below.y);
   player.wait(1);
   player.release();
   player.wait(3);
@@ -49,12 +50,13 @@ TEST_F(Levels, TheFirstThreeArePlayedByCopyingTheirHints) {
       player.playUntil([this] { return windowOpen(); });
     }
     player.onFrame = nullptr;
+    saveSheet("level" + std::to_string(index) + ".png");
+    sheet = {};
     EXPECT_EQ(counted, steps) << "level " << index;
     EXPECT_TRUE(played("Sfx_win"));
     EXPECT_TRUE(game().winLoad().showWellDone);
     passTheWindow();
   }
-  saveSheet("levels.png");
   EXPECT_TRUE(played("Sfx_knife") && played("Sfx_shprich") && played("Sfx_crackEgg") && played("ketchup"));
 }
 
