@@ -13,8 +13,8 @@ bool eggWaits() { return egg() && egg()->currentFrame() >= 10 && egg()->currentF
 /// A quick stroke down over the egg, faster than a hint can be copied: a whole stroke between two frames.
 void knock(Player& player, HeadlessRunner& runner) {
   const Clip& egg = *icecream::egg();
-  const Point top = egg.toStage({0, -220});
-  const Point below = egg.toStage({0, 120});
+  const Point top = egg.toStage({-200, -220});
+  const Point below = egg.toStage({-200, 120});
   player.press(top);
   runner.move(below.x, below.y);
   player.wait(1);
@@ -82,7 +82,7 @@ TEST_F(Levels, ASlowStrokeNeverCracksTheEgg) {
   }
   ASSERT_EQ(level(), 2);
   player.waitUntil([] { return egg()->currentFrame() == 10; });
-  const Point top = egg()->toStage({0, -220});
+  const Point top = egg()->toStage({-200, -220});
   for (int i = 0; i < 3; ++i) player.drag(top, {top.x, top.y + 340});
   EXPECT_EQ(game().levelNow()->pro(), 0);
   EXPECT_EQ(egg()->currentFrame(), 10);
