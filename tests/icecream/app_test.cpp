@@ -2,6 +2,7 @@
 #include "icecream/sound_manager.h"
 #include "icecream/zat.h"
 #include "icecream_fixture.h"
+#include "platform/settings.h"
 
 namespace ladle::icecream {
 namespace {
@@ -54,8 +55,7 @@ TEST_F(App, ExitSendsTheMainGameHomeAndReleasesTheWholeApp) {
 
 TEST_F(App, TheSixthPassageOfTheWindowWaitsForTheLoadingBarAndASecondNext) {
   for (int passage = 1; passage <= 7; ++passage) {
-    if (level() == 2) game().resetProgress();
-    game().levelNow()->skip();
+    skipLevel();
     bool loading = false;
     long frames = 0;
     player.onFrame = [&] {
@@ -68,17 +68,6 @@ TEST_F(App, TheSixthPassageOfTheWindowWaitsForTheLoadingBarAndASecondNext) {
       EXPECT_GT(frames, Main::INS().loadingTime());
     }
   }
-}
-
-TEST_F(App, AnAdvertEventAfterThePassageKeepsTheRunningLevelAndItsProgress) {
-  player.playUntil([this] { return game().levelNow()->pro() >= 30; });
-  MiniGame* playing = game().levelNow();
-  const double progress = playing->pro();
-  game().winLoad().adMobclosedFnLoading();
-  game().winLoad().adMobclosedFnLoadingFailed();
-  EXPECT_EQ(game().levelNow(), playing);
-  EXPECT_EQ(playing->pro(), progress);
-  EXPECT_FALSE(windowOpen());
 }
 
 TEST_F(App, TheLastLevelsPlaceEndsTheAppAndHidesTheOverlay) {
@@ -157,6 +146,49 @@ TEST_F(App, EffectsPlayOncePerGuardAndTheirToggleClicksOnlyWhenSwitchedOn) {
   EXPECT_EQ(music->currentFrame(), 3);
   EXPECT_EQ(sounds.musicVolume(), 0);
   EXPECT_TRUE(sounds.previousVolume());
+}
+
+HeadlessOptions standInAdverts() {
+  HeadlessOptions options;
+  options.settings.adverts = Adverts::StandIn;
+  return options;
+}
+
+struct WithAdverts : IceCreamGame {
+  WithAdverts() : IceCreamGame(standInAdverts()) {}
+  static Clip* advert() { return stage().find("standInAdvert"); }
+  void closeAdvert() { tapOn(advert()->child("closeBtn")); }
+};
+
+TEST_F(WithAdverts, TheSixthPassageShowsAnInterstitialWhoseCloseLeadsStraightToTheNextLevel) {
+  skipToPassage(6);
+  player.playUntil([] { return advert() != nullptr; });
+  EXPECT_TRUE(gameMain().preloaderActive());
+  EXPECT_TRUE(Player::sees("game.win.mcLoadingTxt"));
+  const MiniGame* before = game().levelNow();
+  closeAdvert();
+  EXPECT_FALSE(windowOpen());
+  EXPECT_NE(game().levelNow(), before);
+  EXPECT_TRUE(game().levelNow()->visible());
+  EXPECT_FALSE(gameMain().preloaderActive());
+}
+
+// A late close must not build the running level again, which would lose what the child has done.
+TEST_F(WithAdverts, AnAdvertThatClosesAfterThePassageOnlyBringsBackTheSoundAndTheBusyFlag) {
+  skipToPassage(6);
+  player.playUntil([] { return advert() != nullptr; });
+  WinLoad& window = game().winLoad();
+  player.waitUntil([&] { return window.currentFrame() == 83; }, 400);
+  turn::run([&] { window.child("bt1").dispatchEvent(events::kPress); });  // as a press behind the advert would
+  player.waitUntil([this] { return !windowOpen(); });
+  MiniGame* running = game().levelNow();
+  running->proPlus(false);
+  const double progress = running->pro();
+  closeAdvert();
+  EXPECT_EQ(game().levelNow(), running);
+  EXPECT_EQ(running->pro(), progress);
+  EXPECT_FALSE(windowOpen());
+  EXPECT_FALSE(gameMain().preloaderActive());
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ namespace ladle::icecream {
 struct IceCreamGame : testing::Test, Headless<Application> {
   static constexpr int kTicksToTitle = 8 * kFramesPerSecond;
 
-  IceCreamGame() {
+  explicit IceCreamGame(HeadlessOptions options = {}) : Headless(std::move(options)) {
     runner.tick(kTicksToTitle);
     turn::run([this] {
       gameMain().setVisible(false);
@@ -40,6 +40,21 @@ struct IceCreamGame : testing::Test, Headless<Application> {
   void passTheWindow() {
     player.playUntil([this] { return !windowOpen() || !app; });
   }
+  /// Leaves levels unfinished until the window is on its passage with the given number, going round the levels
+  /// that there are.
+  void skipToPassage(int passage) {
+    for (int done = 1; done < passage; ++done) {
+      skipLevel();
+      passTheWindow();
+    }
+    skipLevel();
+  }
+  void skipLevel() {
+    if (level() == kLevelsBuilt - 1) game().resetProgress();
+    game().levelNow()->skip();
+  }
+
+  static constexpr int kLevelsBuilt = 3;
 
   /// Keeps a picture of the screen for a contact sheet, which is written where LADLE_SHEETS names a folder.
   void shoot(const std::string& caption) { sheet.add(program.snapshot(), caption); }
