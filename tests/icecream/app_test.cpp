@@ -70,6 +70,25 @@ TEST_F(App, TheSixthPassageOfTheWindowWaitsForTheLoadingBarAndASecondNext) {
   }
 }
 
+TEST_F(App, TheDeviceAndThePointerReachTheLevelOnlyWhileItShows) {
+  runner.pinch(0.8);
+  runner.accel({0.2, 0.9, 0.4});
+  player.wait(30);
+  EXPECT_EQ(game().zx, 0.8);
+  EXPECT_EQ(game().accelZ, 0.4);
+
+  runner.move(300, 300);
+  player.wait(1);
+  game().levelNow()->skip();
+  WinLoad& window = game().winLoad();
+  player.waitUntil([&] { return window.currentFrame() == 33; });
+  const Point next = Player::pointOn(window.child("bt1"));
+  player.tap(next);  // nothing is sampled while the window hides the level
+  player.waitUntil([&] { return window.currentFrame() >= 90; });
+  EXPECT_EQ(std::pair(game().dx, game().dy), std::pair(int(next.x) - 300, int(next.y) - 300));
+  EXPECT_EQ(game().zx, 0.8);
+}
+
 TEST_F(App, TheLastLevelsPlaceEndsTheAppAndHidesTheOverlay) {
   for (int i = 0; i < 3; ++i) {
     game().levelNow()->skip();
