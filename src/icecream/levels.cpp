@@ -1,0 +1,34 @@
+#include "icecream/levels.h"
+
+#include <array>
+
+#include "icecream/game.h"
+#include "icecream/levels/broke_eggs.h"
+#include "icecream/levels/heat_in_zone.h"
+#include "icecream/levels/rez_maslo.h"
+
+namespace ladle::icecream {
+namespace {
+
+using Maker = std::unique_ptr<MiniGame> (*)(Node& container);
+
+template <class Level>
+std::unique_ptr<MiniGame> build(Node& container) {
+  return std::make_unique<Level>(container);
+}
+
+/// The play order. A place without a level ends the game, as the place after the last does.
+constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
+    &build<MiniGameRezMaslo>,
+    &build<MiniGameHeatMaslo>,
+    &build<MiniGameBrokeEggs>,
+};
+
+}  // namespace
+
+std::unique_ptr<MiniGame> makeLevel(int index, Node& container) {
+  if (index < 0 || index >= Game::kLevelCount || !kPlayOrder[index]) return nullptr;
+  return kPlayOrder[index](container);
+}
+
+}  // namespace ladle::icecream

@@ -1,0 +1,73 @@
+#include "icecream/levels/broke_eggs.h"
+
+#include <algorithm>
+
+#include "icecream/game.h"
+#include "icecream/sound_manager.h"
+#include "platform/input.h"
+
+namespace ladle::icecream {
+namespace {
+
+constexpr double kKnocks = 3.9 * 3;
+constexpr int kKnifeRest = 50;
+constexpr int kEggWaits = 10;
+constexpr int kEggBroken = 13;
+constexpr int kEggInBowl = 50;
+constexpr int kLowFrames = 5;                  // the knife's lowest frames, where it reaches the egg
+constexpr int kKnockSpeed = 135;               // display units down in one update
+constexpr int kDropSpeed = 90;                 // a move this fast brings the knife straight down
+constexpr int kHalfHeight = kStageHeight / 2;  // where the knife is at its lowest
+constexpr int kEggSound = 28;
+constexpr int kCrack = 8;
+constexpr int kCrackGuard = 5;
+
+}  // namespace
+
+MiniGameBrokeEggs::MiniGameBrokeEggs(Node& container) : MiniGame(container, "icecream/level2/McMiniGameBrokeEggs") {
+  setProStep(100 / kKnocks);
+  setState([this] { stateIntro(); });
+}
+
+void MiniGameBrokeEggs::placeKnife() {
+  Clip& knife = mc().child("knife");
+  const int target = 1 + 49 * blowValue_ / 100;
+  const int shown = knife.currentFrame();
+  const bool struck = blowValue_ == 100 && Game::INS().dy > kDropSpeed;
+  knife.gotoAndStop(struck ? knife.totalFrames() : static_cast<int>(shown + (target - shown) / 3.0));
+}
+
+// Also between eggs: the egg's own timeline brings the next one in.
+void MiniGameBrokeEggs::stateIntro() {
+  blowValue_ = kKnifeRest;
+  placeKnife();
+  Clip& egg = mc().child("egg");
+  if (egg.currentFrame() == kEggWaits) {
+    mc().stop();
+    setState([this] { stateGame(); });
+  } else if (egg.currentFrame() == kEggInBowl) {
+    SoundManager::INS().sfx(kEggSound, 1);
+    if (Clip* inBowl = mc().find("inBowl")) inBowl->nextFrame();
+    if (pro() >= 100) {
+      proPlus();
+      egg.stop();
+    }
+  }
+}
+
+void MiniGameBrokeEggs::stateGame() {
+  blowValue_ = std::clamp(100 * Game::INS().py / kHalfHeight, 0, 100);
+  placeKnife();
+  Clip& knife = mc().child("knife");
+  if (knife.currentFrame() < knife.totalFrames() - kLowFrames || Game::INS().dy <= kKnockSpeed) return;
+  SoundManager::INS().sfx(kCrack, kCrackGuard);
+  proPlus(false);
+  Clip& egg = mc().child("egg");
+  egg.nextFrame();
+  if (egg.currentFrame() == kEggBroken) {
+    egg.play();
+    setState([this] { stateIntro(); });
+  }
+}
+
+}  // namespace ladle::icecream

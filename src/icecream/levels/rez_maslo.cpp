@@ -1,0 +1,62 @@
+#include "icecream/levels/rez_maslo.h"
+
+#include "icecream/sound_manager.h"
+
+namespace ladle::icecream {
+namespace {
+
+constexpr double kStep = 10;
+constexpr int kFramesPerCut = 10;
+constexpr int kKnife = 4;
+
+}  // namespace
+
+MiniGameRezMaslo::MiniGameRezMaslo(Node& container) : MiniGame(container, "icecream/level0/McMiniGameRezMaslo") {
+  container.add(trail_.takeMc());
+  setProStep(kStep);
+  setState([this] { stateIntro(); });
+}
+
+void MiniGameRezMaslo::upd() {
+  trail_.upd();
+  MiniGame::upd();
+}
+
+// The clip stops on each cut's frame, where it shows that cut's line.
+void MiniGameRezMaslo::stateIntro() {
+  if (mc().currentFrame() < frmCutLine_) return;
+  mc().stop();
+  cutLine_.init(mc().child("cutline"), [this] { cutDone(); });
+  trail_.setPress(false);
+  cutLine_.resetBox();
+  cutLine_.setLock(false);
+  setState([this] { stateGame(); });
+}
+
+void MiniGameRezMaslo::stateGame() {
+  if (trail_.press()) cutLine_.upd();
+}
+
+void MiniGameRezMaslo::cutDone() {
+  SoundManager::INS().sfx(kKnife);
+  cutLine_.setLock(true);
+  frmCutLine_ += kFramesPerCut;
+  setState([this] { stateIntro(); });
+  proPlus();
+  mc().play();
+}
+
+void MiniGameRezMaslo::mDown() { trail_.setPress(true); }
+
+void MiniGameRezMaslo::mUp() {
+  trail_.setPress(false);
+  cutLine_.resetBox();
+  cutLine_.setLock(false);
+}
+
+void MiniGameRezMaslo::free() {
+  trail_.free();
+  MiniGame::free();
+}
+
+}  // namespace ladle::icecream

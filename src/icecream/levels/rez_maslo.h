@@ -1,0 +1,29 @@
+#pragma once
+
+#include "icecream/cut_line_ctrl.h"
+#include "icecream/cutter.h"
+#include "icecream/mini_game.h"
+
+namespace ladle::icecream {
+
+/// Cut the butter: ten cuts, each along the line that the clip shows on its stop.
+class MiniGameRezMaslo : public MiniGame {
+ public:
+  explicit MiniGameRezMaslo(Node& container);
+
+  void upd() override;
+  void mDown() override;
+  void mUp() override;
+  void free() override;
+
+ private:
+  void stateIntro();
+  void stateGame();
+  void cutDone();
+
+  int frmCutLine_ = 20;
+  Cutter trail_;
+  CutLineCtrl cutLine_{trail_};
+};
+
+}  // namespace ladle::icecream

@@ -1,0 +1,214 @@
+#include "framework/bus.h"
+#include "icecream/sound_manager.h"
+#include "icecream/zat.h"
+#include "icecream_fixture.h"
+#include "platform/settings.h"
+
+namespace ladle::icecream {
+namespace {
+
+using App = IceCreamGame;
+
+bool praised() { return Player::sees("game.win.wd"); }
+
+TEST_F(App, SkipOpensTheWindowWithoutPraiseOnlyWhileALevelPlays) {
+  tapOn(overlayButton("btnSkip"));
+  EXPECT_TRUE(windowOpen());
+  EXPECT_TRUE(played("Sfx_win"));
+  bool praise = false;
+  player.onFrame = [&] { praise = praise || praised(); };
+  player.waitUntil([this] { return game().winLoad().currentFrame() == 33; });
+  player.tap(overlayButton("btnSkip").stageBounds().centre());
+  passTheWindow();
+  EXPECT_FALSE(praise);
+  EXPECT_EQ(level(), 1);
+
+  // A skip just before the final animation ends stands for its end: the animation's own end counts nothing more.
+  const Clip& melting = game().levelNow()->mc();
+  player.playUntil([&] { return melting.currentFrame() >= melting.totalFrames() - 5; });
+  tapOn(overlayButton("btnSkip"));
+  player.wait(60);
+  EXPECT_EQ(level(), 2);
+  EXPECT_FALSE(praised());
+}
+
+TEST_F(App, ExitSendsTheMainGameHomeAndReleasesTheWholeApp) {
+  Hooks listening;
+  std::vector<std::optional<int>> sent;
+  API::eventListener().add(GameType::NEXT_GAME, listening, [&](const BusEvent& event) { sent.push_back(event.data); });
+  player.wait(30);
+  tapOn(overlayButton("btnExit"));
+  EXPECT_EQ(sent, (std::vector<std::optional<int>>{0}));
+  EXPECT_TRUE(played("Sfx_win"));
+  EXPECT_FALSE(app);
+  EXPECT_EQ(runtime().findService<Ref<Game>>()->get(), nullptr);
+  runner.accel({0.9, 0.9, 0.9});
+  runner.pinch(0.8);
+  player.wait(300);
+
+  // A second visit starts again from the first level.
+  turn::run([this] { app = stage().add(create<Main>()); });
+  player.wait(1);
+  EXPECT_EQ(level(), 0);
+  EXPECT_FALSE(app->end());
+}
+
+TEST_F(App, TheSixthPassageOfTheWindowWaitsForTheLoadingBarAndASecondNext) {
+  for (int passage = 1; passage <= 7; ++passage) {
+    skipLevel();
+    bool loading = false;
+    long frames = 0;
+    player.onFrame = [&] {
+      loading = loading || Player::sees("game.win.mcLoadingTxt");
+      frames += windowOpen();
+    };
+    passTheWindow();
+    EXPECT_EQ(loading, passage == 6) << "passage " << passage;
+    if (passage == 6) {
+      EXPECT_GT(frames, Main::INS().loadingTime());
+    }
+  }
+}
+
+TEST_F(App, TheDeviceAndThePointerReachTheLevelOnlyWhileItShows) {
+  runner.pinch(0.8);
+  runner.accel({0.2, 0.9, 0.4});
+  player.wait(30);
+  EXPECT_EQ(game().zx, 0.8);
+  EXPECT_EQ(game().accelZ, 0.4);
+
+  runner.move(300, 300);
+  player.wait(1);
+  game().levelNow()->skip();
+  WinLoad& window = game().winLoad();
+  player.waitUntil([&] { return window.currentFrame() == 33; });
+  const Point next = Player::pointOn(window.child("bt1"));
+  player.tap(next);  // nothing is sampled while the window hides the level
+  player.waitUntil([&] { return window.currentFrame() >= 90; });
+  EXPECT_EQ(std::pair(game().dx, game().dy), std::pair(int(next.x) - 300, int(next.y) - 300));
+  EXPECT_EQ(game().zx, 0.8);
+}
+
+TEST_F(App, TheLastLevelsPlaceEndsTheAppAndHidesTheOverlay) {
+  for (int i = 0; i < 3; ++i) {
+    game().levelNow()->skip();
+    passTheWindow();
+  }
+  EXPECT_TRUE(app->end());
+  EXPECT_FALSE(Player::sees("game.gui"));
+}
+
+TEST_F(App, APressOnTheOverlayNeverReachesTheLevelButAReleaseAlwaysDoes) {
+  player.waitUntil([this] { return game().levelNow()->mc().currentFrame() == 20; });
+  const Point line = game().levelNow()->mc().child("cutline").toStage({0, 0});
+  player.press(Player::pointOn(overlayButton("hintBox")));
+  player.slideTo(line);
+  player.slideTo({line.x, line.y + 160});
+  player.release();
+  EXPECT_EQ(game().levelNow()->pro(), 0);
+  player.press({line.x, line.y - 160});
+  player.slideTo({line.x, line.y + 160});
+  player.release();
+  EXPECT_EQ(game().levelNow()->pro(), 10);
+}
+
+// Nothing in the game leads to the title, but it works behind its curtain.
+TEST_F(App, TheCurtainLeadsToTheTitleWhosePlayStartsAFreshGame) {
+  game().levelNow()->skip();
+  passTheWindow();
+  turn::run([this] { app->zatToMenu(); });
+  player.waitUntil([] { return Player::sees("title"); }, 20);
+  EXPECT_EQ(app->game(), nullptr);
+  const auto curtainUp = [this] {
+    return std::ranges::any_of(app->children(), [](const auto& child) { return dynamic_cast<Zat*>(child.get()); });
+  };
+  EXPECT_TRUE(curtainUp());
+  player.waitUntil([&] { return !curtainUp(); });
+  machine.audio().played.clear();
+  player.playUntil([this] { return app->game() != nullptr; });
+  EXPECT_EQ(level(), 0);
+  EXPECT_FALSE(Player::sees("title"));
+  EXPECT_TRUE(played("Sfx_clix"));
+}
+
+TEST_F(App, EffectsPlayOncePerGuardAndTheirToggleClicksOnlyWhenSwitchedOn) {
+  auto& sounds = SoundManager::INS();
+  machine.audio().played.clear();
+  for (int tick = 0; tick < 10; ++tick) {
+    sounds.sfx(4, 5);
+    sounds.sfx(7);
+    runner.tick();
+  }
+  EXPECT_EQ(std::ranges::count(machine.audio().played, "Sfx_knife"), 2);
+  EXPECT_EQ(std::ranges::count(machine.audio().played, "Sfx_bubble"), 10);
+
+  Ref<Clip> toggle;
+  turn::run([&] {
+    toggle = stage().add(createSymbol("icecream/effects_toggle"));
+    toggle->setPosition({640, 200});
+  });
+  BtnSfx effects(*toggle);
+  machine.audio().played.clear();
+  tapOn(*toggle);
+  EXPECT_FALSE(sounds.sfxEnabled());
+  EXPECT_EQ(toggle->currentFrame(), 4);
+  EXPECT_TRUE(machine.audio().played.empty());
+  tapOn(*toggle);
+  EXPECT_EQ(toggle->currentFrame(), 2);
+  EXPECT_EQ(machine.audio().played, std::vector<std::string>{"Sfx_clix"});
+
+  // Built while its flag is off, a toggle shows it.
+  sounds.setMusEnabled(false);
+  Ref<Clip> music;
+  turn::run([&] { music = stage().add(createSymbol("icecream/music_toggle")); });
+  BtnMus musicToggle(*music);
+  EXPECT_EQ(music->currentFrame(), 3);
+  EXPECT_EQ(sounds.musicVolume(), 0);
+  EXPECT_TRUE(sounds.previousVolume());
+}
+
+HeadlessOptions standInAdverts() {
+  HeadlessOptions options;
+  options.settings.adverts = Adverts::StandIn;
+  return options;
+}
+
+struct WithAdverts : IceCreamGame {
+  WithAdverts() : IceCreamGame(standInAdverts()) {}
+  static Clip* advert() { return stage().find("standInAdvert"); }
+  void closeAdvert() { tapOn(advert()->child("closeBtn")); }
+};
+
+TEST_F(WithAdverts, TheSixthPassageShowsAnInterstitialWhoseCloseLeadsStraightToTheNextLevel) {
+  skipToPassage(6);
+  player.playUntil([] { return advert() != nullptr; });
+  EXPECT_TRUE(gameMain().preloaderActive());
+  EXPECT_TRUE(Player::sees("game.win.mcLoadingTxt"));
+  const MiniGame* before = game().levelNow();
+  closeAdvert();
+  EXPECT_FALSE(windowOpen());
+  EXPECT_NE(game().levelNow(), before);
+  EXPECT_TRUE(game().levelNow()->visible());
+  EXPECT_FALSE(gameMain().preloaderActive());
+}
+
+// A late close must not build the running level again, which would lose what the child has done.
+TEST_F(WithAdverts, AnAdvertThatClosesAfterThePassageOnlyBringsBackTheSoundAndTheBusyFlag) {
+  skipToPassage(6);
+  player.playUntil([] { return advert() != nullptr; });
+  WinLoad& window = game().winLoad();
+  player.waitUntil([&] { return window.currentFrame() == 83; }, 400);
+  turn::run([&] { window.child("bt1").dispatchEvent(events::kPress); });  // as a press behind the advert would
+  player.waitUntil([this] { return !windowOpen(); });
+  MiniGame* running = game().levelNow();
+  running->proPlus(false);
+  const double progress = running->pro();
+  closeAdvert();
+  EXPECT_EQ(game().levelNow(), running);
+  EXPECT_EQ(running->pro(), progress);
+  EXPECT_FALSE(windowOpen());
+  EXPECT_FALSE(gameMain().preloaderActive());
+}
+
+}  // namespace
+}  // namespace ladle::icecream
