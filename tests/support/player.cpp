@@ -138,6 +138,7 @@ void Player::copy(Clip& hint) {
   }
   const Point from = mark("from");
   const Point to = mark("to");
+  if (kind == "flick") return flick(from, to);
   if (kind != "rub") return drag(from, to);
   press(from);
   for (int i = 0; i < 6 && shown && shown.get() == Player::hint(); ++i) slideTo(i % 2 == 0 ? to : from);
@@ -186,6 +187,14 @@ void Player::tap(std::string_view path) {
 void Player::drag(Point from, Point to) {
   press(from);
   slideTo(to);
+  wait(1);
+  release();
+}
+
+void Player::flick(Point from, Point to) {
+  press(from);
+  finger_ = to;
+  hands_.move(to);
   wait(1);
   release();
 }

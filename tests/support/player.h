@@ -39,6 +39,8 @@ class Player {
   void tap(std::string_view path);
   /// Presses, moves at a child's pace and lets go.
   void drag(Point from, Point to);
+  /// The whole stroke between two frames.
+  void flick(Point from, Point to);
   /// The parts of a drag.
   void press(Point point);
   void slideTo(Point point);

@@ -14,6 +14,8 @@ namespace ladle {
 /// The whole game on a headless machine, with a player who plays it as a child would.
 class PlayingGame : public testing::Test, public Headless<Application> {
  protected:
+  static constexpr int kIceCream = 8;
+
   /// The step host's frame, or 0 before it is there.
   static int hostFrame() {
     const Clip* host = Player::find("main");
@@ -28,7 +30,8 @@ class PlayingGame : public testing::Test, public Headless<Application> {
   void chooseDish(int card) {
     player.playUntil([] { return hostFrame() == 2; });
     player.wait(20);
-    const std::string path = "main.stepMC.select_mc.p" + std::to_string(card);
+    // The ice cream has a card of its own, beside the strip.
+    const std::string path = card == kIceCream ? "main.stepMC.p8" : "main.stepMC.select_mc.p" + std::to_string(card);
     // A card beyond the right edge is brought into sight with the arrow, as a child would.
     if (Player::find(path) && Player::find(path)->stageBounds().right() > kStageWidth) {
       player.tap("main.stepMC.right_mv");
