@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/rewarded_unlock.h"
 #include "app/application.h"
 #include "contact_sheet.h"
 #include "display/runtime.h"
@@ -32,8 +33,14 @@ int hostFrame() {
 /// The decoration screen of a dish, entered from the dish menu as a finished cooking would enter it.
 class Decoration : public testing::Test, public Headless<Application> {
  protected:
+  explicit Decoration(HeadlessOptions options = {}) : Headless(std::move(options)) {}
+
   void enter(int dish) {
     player.playUntil([] { return hostFrame() == steps::kMenu + 1; });
+    enterFromTheMenu(dish);
+  }
+
+  void enterFromTheMenu(int dish) {
     choices().typeID = dish;
     auto& host = dynamic_cast<StepHost&>(*Player::find("main"));
     host.setSouce(steps::kCooking6);
@@ -188,6 +195,52 @@ TEST_F(Decoration, AFingerOnThePadlockOrTheBackgroundOfTheList) {
   player.tap(Point{card.x + card.width / 2, card.y - 6});
   player.wait(3);
   EXPECT_EQ(frameOf("Show.LV1"), 7);
+}
+
+/// The same screen on a device with (stand-in) adverts, where the later items are locked.
+struct DecorationWithAdverts : Decoration {
+  static HeadlessOptions withAdverts() {
+    HeadlessOptions options;
+    options.settings.adverts = Adverts::StandIn;
+    return options;
+  }
+  DecorationWithAdverts() : Decoration(withAdverts()) {}
+
+  /// Play may show an interstitial before the menu, once one has loaded.
+  void enterPastTheAdvert(int dish) {
+    player.playUntil([] { return stage().find("standInAdvert") || hostFrame() == steps::kMenu + 1; });
+    if (stage().find("standInAdvert")) closeAdvert();
+    player.waitUntil([] { return hostFrame() == steps::kMenu + 1; });
+    enterFromTheMenu(dish);
+  }
+
+  void closeAdvert() { player.tap(stage().find("standInAdvert")->child("closeBtn").toStage({0, 0})); }
+};
+
+TEST_F(DecorationWithAdverts, ALockedItemOpensItsCategoryForGoodOnlyAfterAWholeAdvert) {
+  constexpr int kWholeAdvertTicks = 160;
+  enterPastTheAdvert(8);
+  Clip& lockedCard = *Player::find(std::string(kList) + ".p7");
+  ASSERT_TRUE(lockedCard.child("de1.btnRewardLock").visible());
+  bringIntoView("p7");
+
+  player.tap(lockedCard.child("de1").stageBounds().centre());
+  ASSERT_NE(stage().find("standInAdvert"), nullptr);
+  player.wait(kWholeAdvertTicks / 3);
+  closeAdvert();
+  player.wait(3);
+  EXPECT_NE(frameOf("Show.LV1"), 7) << "closed before its reward";
+  EXPECT_TRUE(lockedCard.child("de1.btnRewardLock").visible());
+
+  player.tap(lockedCard.child("de1").stageBounds().centre());
+  player.wait(kWholeAdvertTicks);
+  closeAdvert();
+  player.wait(3);
+  EXPECT_EQ(frameOf("Show.LV1"), 7);
+  EXPECT_FALSE(lockedCard.child("de1.btnRewardLock").visible());
+  EXPECT_TRUE(RewardedUnlock::decoration(8, 1).kept());
+  EXPECT_FALSE(RewardedUnlock::decoration(8, 2).kept()) << "each category opens on its own";
+  EXPECT_FALSE(RewardedUnlock::decoration(2, 1).kept()) << "and each dish";
 }
 
 TEST_F(Decoration, ATabAlwaysOpensItsListAtTheTopAndTheArrowsStepIt) {

@@ -4,10 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "ads/ad_mob_as_v3.h"
 #include "display/runtime.h"
-#include "platform/platform.h"
-#include "platform/stores.h"
+#include "shell/advert_break.h"
 #include "shell/choices.h"
 #include "shell/game_main.h"
 #include "shell/music_controller.h"
@@ -44,8 +42,6 @@ int itemNumber(std::string_view name) {
   const auto [end, error] = std::from_chars(name.data() + 1, name.data() + name.size(), number);
   return error == std::errc{} && end == name.data() + name.size() ? number : 0;
 }
-
-bool advertsSupported() { return gameMain().adMob().isSupported(); }
 
 /// A finger on a tab or an item is answered at once.
 void click() {
@@ -129,14 +125,9 @@ void DecorationScreen::tapped(Node* under) {
   const int item = under ? itemNumber(under->name()) : 0;
   if (item < 1) return;
   const int category = list.currentFrame();
-  if (item >= copy_.lockStart && advertsSupported() && !unlocked(category)) return askForReward(category, item);
-  hideLocks();
-  apply(category, item);
-}
-
-void DecorationScreen::askForReward(int category, int item) {
-  gameMain().adverts().rewarded(hooks().guard([this, category, item] {
-    store().setFlag(keyOf(category), true);
+  if (item < copy_.lockStart) return apply(category, item);
+  // The later items open for good after a rewarded advert, or at once where there are no adverts.
+  gameMain().adverts().open(unlockOf(category), hooks().guard([this, category, item] {
     hideLocks();
     apply(category, item);
   }));
@@ -167,7 +158,7 @@ void DecorationScreen::showTab(int category) {
 
 void DecorationScreen::hideLocks() {
   // Where there are no adverts every item is open, and no padlock says otherwise.
-  if (advertsSupported() && !unlocked(items().currentFrame())) return;
+  if (!gameMain().adverts().isOpen(unlockOf(items().currentFrame()))) return;
   // Each locked item carries its padlock, `de1` on the first locked item, `de2` on the next, and so on.
   for (const auto& node : items().children()) {
     const int item = itemNumber(node->name());
@@ -185,12 +176,6 @@ void DecorationScreen::distory() {
   choices().dieID = child(kLayers[0]).currentFrame();
 }
 
-std::string DecorationScreen::keyOf(int category) const {
-  return "game" + std::to_string(dish_) + "_design" + std::to_string(category);
-}
-
-bool DecorationScreen::unlocked(int category) const { return store().flag(keyOf(category)); }
-
-Store& DecorationScreen::store() const { return platform().stores().open("log2"); }
+RewardedUnlock DecorationScreen::unlockOf(int category) const { return RewardedUnlock::decoration(dish_, category); }
 
 }  // namespace ladle

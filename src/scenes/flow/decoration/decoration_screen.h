@@ -2,14 +2,13 @@
 
 #include <array>
 
+#include "ads/rewarded_unlock.h"
 #include "display/clip.h"
 #include "display/hooks.h"
 #include "scenes/flow/list_glide.h"
 #include "scenes/flow/scene_host.h"
 
 namespace ladle {
-
-class Store;
 
 /// Where a dish's table lists end and lock.
 struct DecorationCopy {
@@ -41,15 +40,12 @@ class DecorationScreen : public Clip, public TornDown, public DecorationStart {
   void onTab(int category);
   void showTab(int category);
   void tapped(Node* under);
-  void askForReward(int category, int item);
   void apply(int category, int item);
   void hideLocks();
   void place(double y);
 
   Clip& items() const { return child("list2.itemList2"); }
-  bool unlocked(int category) const;
-  std::string keyOf(int category) const;
-  Store& store() const;
+  RewardedUnlock unlockOf(int category) const;
 
   int dish_;
   const DecorationCopy& copy_;
