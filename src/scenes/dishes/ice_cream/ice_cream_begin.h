@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/clip.h"
 #include "display/hooks.h"
 #include "scenes/flow/scene.h"
 
@@ -20,8 +21,10 @@ class IceCreamBegin : public Scene {
 
  private:
   void checkForEnd();
+  void keepSoundButtonClear();
 
   Ref<icecream::Main> iceCreamMain_;
+  Ref<Clip> clearedLogo_;
   Hooks polling_{watch()};
 };
 
