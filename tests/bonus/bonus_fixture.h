@@ -36,7 +36,7 @@ struct BonusGameTest : testing::Test, Headless<Application> {
   /// The between-steps menu, or null while it is not shown.
   static Clip* menu() {
     for (const auto& child : main().children()) {
-      if (auto* clip = dynamic_cast<Clip*>(child.get()); clip && clip->symbol() == "oMenuMLY") return clip;
+      if (auto* clip = dynamic_cast<Clip*>(child.get()); clip && clip->symbol().starts_with("oMenu")) return clip;
     }
     return nullptr;
   }

@@ -1,0 +1,52 @@
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+
+#include "contact_sheet.h"
+
+#include "bonus_fixture.h"
+#include "platform/stores.h"
+
+namespace ladle {
+namespace {
+
+constexpr std::array kTicks{7, 11, 6, 6, 5, 11, 107, 5, 8, 8};
+constexpr int kFinale = 11;
+constexpr int kDrawn = 2;  ///< the steps drawn so far
+
+struct Gantrel : BonusGameTest {
+  void SetUp() override { toDishMenu(); }
+  Store& store() { return platform().stores().open("gantrel"); }
+};
+
+TEST_F(Gantrel, IsPlayedFromTheDoughOnAndResumesWhereItWasLeft) {
+  // With LADLE_SHEETS set, each step's stops are kept as its contact sheet, as the child saw them.
+  const char* sheets = std::getenv("LADLE_SHEETS");
+  ContactSheet sheet;
+  const auto look = [&](const std::string& what) {
+    if (sheets) sheet.add(runtime().snapshot(), "step " + std::to_string(step()) + " " + what);
+  };
+  player.onHint = [&](const Clip& hint) { look(std::string(hint.symbol())); };
+  const auto keep = [&](int shown) {
+    if (!sheets || sheet.size() == 0) return;
+    sheet.save(std::filesystem::path(sheets) / ("gantrel_step" + std::to_string(shown) + ".png"), 4);
+    sheet = {};
+  };
+  open(10);
+  ASSERT_NE(entry(), nullptr);
+  EXPECT_EQ(step(), 1) << "a first visit starts with the dough";
+  for (int shown = 1; shown <= kDrawn; ++shown) {
+    SCOPED_TRACE("step " + std::to_string(shown));
+    ASSERT_EQ(step(), shown);
+    player.playUntil([] { return menu() != nullptr; });
+    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action";
+    player.wait(16);
+    look("done");
+    keep(shown);
+    player.playUntil([shown] { return step() == shown + 1; });
+    EXPECT_EQ(store().number("level"), shown + 1);
+  }
+}
+
+}  // namespace
+}  // namespace ladle
