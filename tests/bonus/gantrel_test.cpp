@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,11 +13,26 @@ namespace {
 
 constexpr std::array kTicks{7, 11, 6, 6, 5, 11, 107, 5, 8, 8};
 constexpr int kFinale = 11;
-constexpr int kDrawn = 2;  ///< the steps drawn so far
+constexpr int kDrawn = 4;  ///< the steps drawn so far
 
 struct Gantrel : BonusGameTest {
   void SetUp() override { toDishMenu(); }
   Store& store() { return platform().stores().open("gantrel"); }
+
+  /// Taps on the ingredient when the line that sweeps is over it, as a child would once the hint is understood.
+  void cutWhereTheLinesCross() {
+    Clip& board = main().child("stepMC");
+    const Clip& ingredient = board.child("prod");
+    const Point middle = ingredient.toStage({75, 60});
+    const bool upDownSweeps = board.child("lineV").currentFrame() == 1;
+    const double off = upDownSweeps ? std::abs(board.child("lineV").y() - (ingredient.y() + 60))
+                                    : std::abs(board.child("lineH").x() - (ingredient.x() + 75));
+    if (board.child("hitDot").onLastFrame() && off < 30) {
+      player.tap(middle);
+    } else {
+      player.wait(1);
+    }
+  }
 };
 
 TEST_F(Gantrel, IsPlayedFromTheDoughOnAndResumesWhereItWasLeft) {
@@ -38,7 +54,14 @@ TEST_F(Gantrel, IsPlayedFromTheDoughOnAndResumesWhereItWasLeft) {
   for (int shown = 1; shown <= kDrawn; ++shown) {
     SCOPED_TRACE("step " + std::to_string(shown));
     ASSERT_EQ(step(), shown);
-    player.playUntil([] { return menu() != nullptr; });
+    if (shown == 3 || shown == 4) {
+      for (int i = 0; i < 3000 && !menu(); ++i) {
+        if (i % 40 == 0) look("cutting");
+        cutWhereTheLinesCross();
+      }
+    } else {
+      player.playUntil([] { return menu() != nullptr; });
+    }
     EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action";
     player.wait(16);
     look("done");
