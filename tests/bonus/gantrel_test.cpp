@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array kTicks{7, 11, 6, 6, 5, 11, 107, 5, 8, 8};
 constexpr int kFinale = 11;
-constexpr int kDrawn = 7;  ///< the steps drawn so far
+constexpr int kDrawn = 9;  ///< the steps drawn so far
 
 struct Gantrel : BonusGameTest {
   void SetUp() override { toDishMenu(); }
