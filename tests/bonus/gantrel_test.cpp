@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::array kTicks{7, 11, 6, 6, 5, 11, 107, 5, 8, 8};
 constexpr int kFinale = 11;
-constexpr int kDrawn = 9;  ///< the steps drawn so far
 
 struct Gantrel : BonusGameTest {
   void SetUp() override { toDishMenu(); }
@@ -35,7 +34,7 @@ struct Gantrel : BonusGameTest {
   }
 };
 
-TEST_F(Gantrel, IsPlayedFromTheDoughOnAndResumesWhereItWasLeft) {
+TEST_F(Gantrel, IsPlayedFromTheDoughToTheFinaleAndBackToTheDishes) {
   // With LADLE_SHEETS set, each step's stops are kept as its contact sheet, as the child saw them.
   const char* sheets = std::getenv("LADLE_SHEETS");
   ContactSheet sheet;
@@ -51,7 +50,7 @@ TEST_F(Gantrel, IsPlayedFromTheDoughOnAndResumesWhereItWasLeft) {
   open(10);
   ASSERT_NE(entry(), nullptr);
   EXPECT_EQ(step(), 1) << "a first visit starts with the dough";
-  for (int shown = 1; shown <= kDrawn; ++shown) {
+  for (int shown = 1; shown < kFinale; ++shown) {
     SCOPED_TRACE("step " + std::to_string(shown));
     ASSERT_EQ(step(), shown);
     if (shown == 3 || shown == 4) {
@@ -67,8 +66,19 @@ TEST_F(Gantrel, IsPlayedFromTheDoughOnAndResumesWhereItWasLeft) {
     look("done");
     keep(shown);
     player.playUntil([shown] { return step() == shown + 1; });
-    EXPECT_EQ(store().number("level"), shown + 1);
+    EXPECT_EQ(store().number("level"), shown + 1 < kFinale ? shown + 1 : 1) << "the step to go on from";
   }
+  look("finale");
+  keep(kFinale);
+  EXPECT_EQ(step(), kFinale);
+  player.wait(10);
+  const int clicks = plays("Sfx_clix");
+  press(main().child("btnReplay"));
+  EXPECT_EQ(plays("Sfx_clix"), clicks + 1);
+  EXPECT_EQ(entry(), nullptr);
+  EXPECT_EQ(host().currentFrame(), 2);
+  runner.tick(kFramesPerSecond);
+  EXPECT_FALSE(gameMain().child("hide_mv").visible());
 }
 
 }  // namespace
