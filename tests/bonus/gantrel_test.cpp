@@ -6,6 +6,7 @@
 #include "contact_sheet.h"
 
 #include "bonus_fixture.h"
+#include "platform/settings.h"
 #include "platform/stores.h"
 
 namespace ladle {
@@ -79,6 +80,89 @@ TEST_F(Gantrel, IsPlayedFromTheDoughToTheFinaleAndBackToTheDishes) {
   EXPECT_EQ(host().currentFrame(), 2);
   runner.tick(kFramesPerSecond);
   EXPECT_FALSE(gameMain().child("hide_mv").visible());
+}
+
+}  // namespace
+}  // namespace ladle
+
+namespace ladle {
+namespace {
+
+TEST_F(Gantrel, ResumesAtTheSavedStepAndMenuShowsTheStepJustFinished) {
+  store().setNumber("level", 10);
+  open(10);
+  EXPECT_EQ(step(), 10) << "the pizza is on the table, as it was left";
+  player.playUntil([] { return menu() != nullptr; });
+  EXPECT_EQ(bar().currentStep(), kTicks[9]);
+  player.playUntil([] { return menu() != nullptr && Player::hint(); });
+  player.wait(20);
+  press(*menu()->find("innerMenu.menu.btnMenu"));
+  EXPECT_EQ(step(), 10) << "Menu shows the step just finished again";
+  player.playUntil([] { return menu() != nullptr; });
+  player.playUntil([] { return step() == kFinale; });
+  EXPECT_EQ(store().number("level"), 1) << "a finished pizza starts again from the dough";
+}
+
+TEST_F(Gantrel, SkipLeadsThroughToTheFinaleAndLeavingStopsTheMusic) {
+  open(10);
+  const auto sounding = [this] { return std::ranges::count(machine.audio().playing(), "BgMusicGNT") > 0; };
+  Clip& music = main().child("btnMus");
+  press(music);
+  press(music);
+  EXPECT_TRUE(sounding());
+  for (int skips = 1; skips < kFinale; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+    EXPECT_EQ(step(), skips + 1);
+  }
+  EXPECT_EQ(main().find("btnSkip"), nullptr) << "the finale has nothing left to skip";
+  player.wait(6);
+  press(main().child("btnReplay"));
+  EXPECT_FALSE(sounding());
+}
+
+}  // namespace
+}  // namespace ladle
+
+namespace ladle {
+namespace {
+
+HeadlessOptions withStandInAdverts() {
+  HeadlessOptions options;
+  options.settings.adverts = Adverts::StandIn;
+  return options;
+}
+
+/// The game where adverts are shown: the treat opens after a rewarded advert, and step 7 asks for an interstitial.
+struct GantrelWithAdverts : BonusGameTest {
+  GantrelWithAdverts() : BonusGameTest(withStandInAdverts()) {}
+  static Clip* advert() { return stage().find("standInAdvert"); }
+  void closeWhenShown() {
+    player.waitUntil([] { return advert() != nullptr; }, 10 * kFramesPerSecond);
+    player.wait(6 * kFramesPerSecond);
+    press(advert()->child("closeBtn"));
+    player.wait(kFramesPerSecond);
+  }
+};
+
+TEST_F(GantrelWithAdverts, ResumedBeforeTheGratingItAsksForTheAdvertOnlyWhenTheGratingBegins) {
+  platform().stores().open("gantrel").setNumber("level", 6);
+  player.playUntil([] { return advert() != nullptr; });
+  closeWhenShown();
+  player.waitUntil([] { return hostFrame() == 2; });
+  player.wait(3 * kFramesPerSecond);
+  player.tap("main.stepMC.mc.btn10");
+  closeWhenShown();
+  player.waitUntil([] { return entry() != nullptr; });
+  ASSERT_EQ(step(), 6);
+  EXPECT_FALSE(gameMain().preloaderActive()) << "no advert for a resumed step before the seventh";
+  player.wait(6);
+  press(main().child("btnSkip"));
+  EXPECT_EQ(step(), 7);
+  EXPECT_TRUE(gameMain().preloaderActive());
+  closeWhenShown();
+  EXPECT_FALSE(gameMain().preloaderActive());
+  EXPECT_EQ(step(), 7);
 }
 
 }  // namespace
