@@ -1,12 +1,7 @@
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-
-#include "contact_sheet.h"
 
 #include "bonus_fixture.h"
-#include "platform/settings.h"
 #include "platform/stores.h"
 
 namespace ladle {
@@ -36,50 +31,23 @@ struct Gantrel : BonusGameTest {
 };
 
 TEST_F(Gantrel, IsPlayedFromTheDoughToTheFinaleAndBackToTheDishes) {
-  // With LADLE_SHEETS set, each step's stops are kept as its contact sheet, as the child saw them.
-  const char* sheets = std::getenv("LADLE_SHEETS");
-  ContactSheet sheet;
-  const auto look = [&](const std::string& what) {
-    if (sheets) sheet.add(runtime().snapshot(), "step " + std::to_string(step()) + " " + what);
-  };
-  player.onHint = [&](const Clip& hint) { look(std::string(hint.symbol())); };
-  const auto keep = [&](int shown) {
-    if (!sheets || sheet.size() == 0) return;
-    sheet.save(std::filesystem::path(sheets) / ("gantrel_step" + std::to_string(shown) + ".png"), 4);
-    sheet = {};
-  };
+  Sheets sheets("gantrel", player);
   open(10);
   ASSERT_NE(entry(), nullptr);
   EXPECT_EQ(step(), 1) << "a first visit starts with the dough";
-  for (int shown = 1; shown < kFinale; ++shown) {
-    SCOPED_TRACE("step " + std::to_string(shown));
-    ASSERT_EQ(step(), shown);
-    if (shown == 3 || shown == 4) {
-      for (int i = 0; i < 3000 && !menu(); ++i) {
-        if (i % 40 == 0) look("cutting");
-        cutWhereTheLinesCross();
-      }
-    } else {
-      player.playUntil([] { return menu() != nullptr; });
+  const auto cutting = [&](int shown) {
+    if (shown != 3 && shown != 4) return false;
+    for (int i = 0; i < 3000 && !menu(); ++i) {
+      if (i % 40 == 0) sheets.look("cutting");
+      cutWhereTheLinesCross();
     }
-    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action";
-    player.wait(16);
-    look("done");
-    keep(shown);
-    player.playUntil([shown] { return step() == shown + 1; });
+    return true;
+  };
+  playToTheFinale(sheets, kTicks, cutting, [&](int shown) {
     EXPECT_EQ(store().number("level"), shown + 1 < kFinale ? shown + 1 : 1) << "the step to go on from";
-  }
-  look("finale");
-  keep(kFinale);
-  EXPECT_EQ(step(), kFinale);
+  });
   player.wait(10);
-  const int clicks = plays("Sfx_clix");
-  press(main().child("btnReplay"));
-  EXPECT_EQ(plays("Sfx_clix"), clicks + 1);
-  EXPECT_EQ(entry(), nullptr);
-  EXPECT_EQ(host().currentFrame(), 2);
-  runner.tick(kFramesPerSecond);
-  EXPECT_FALSE(gameMain().child("hide_mv").visible());
+  replayToTheDishes();
 }
 
 }  // namespace
@@ -127,33 +95,11 @@ TEST_F(Gantrel, SkipLeadsThroughToTheFinaleAndLeavingStopsTheMusic) {
 namespace ladle {
 namespace {
 
-HeadlessOptions withStandInAdverts() {
-  HeadlessOptions options;
-  options.settings.adverts = Adverts::StandIn;
-  return options;
-}
-
-/// The game where adverts are shown: the treat opens after a rewarded advert, and step 7 asks for an interstitial.
-struct GantrelWithAdverts : BonusGameTest {
-  GantrelWithAdverts() : BonusGameTest(withStandInAdverts()) {}
-  static Clip* advert() { return stage().find("standInAdvert"); }
-  void closeWhenShown() {
-    player.waitUntil([] { return advert() != nullptr; }, 10 * kFramesPerSecond);
-    player.wait(6 * kFramesPerSecond);
-    press(advert()->child("closeBtn"));
-    player.wait(kFramesPerSecond);
-  }
-};
+using GantrelWithAdverts = BonusGameWithAdverts;
 
 TEST_F(GantrelWithAdverts, ResumedBeforeTheGratingItAsksForTheAdvertOnlyWhenTheGratingBegins) {
   platform().stores().open("gantrel").setNumber("level", 6);
-  player.playUntil([] { return advert() != nullptr; });
-  closeWhenShown();
-  player.waitUntil([] { return hostFrame() == 2; });
-  player.wait(3 * kFramesPerSecond);
-  player.tap("main.stepMC.mc.btn10");
-  closeWhenShown();
-  player.waitUntil([] { return entry() != nullptr; });
+  openPastTheAdverts(10);
   ASSERT_EQ(step(), 6);
   EXPECT_FALSE(gameMain().preloaderActive()) << "no advert for a resumed step before the seventh";
   player.wait(6);
