@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bonus/gantrel/gantrel_bindings.h"
 #include "bonus/link_button.h"
 #include "bonus/millory/millory_bindings.h"
 #include "display/library/library.h"
@@ -10,6 +11,7 @@ namespace ladle {
 
 void bindBonus(Library& library) {
   bindMillory(library);
+  bindGantrel(library);
   for (int number = 1; number <= 4; ++number) {
     library.bind<BtnNextLink>("bonus/BtnNextLink" + std::to_string(number), number);
   }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <span>
+#include <string>
 #include <string_view>
+
+#include "contact_sheet.h"
 
 #include "app/application.h"
 #include "bonus/kit/bonus_entry.h"
 #include "framework/progress_bar.h"
+#include "platform/settings.h"
 #include "scenes/flow/step_host.h"
 #include "shell/game_main.h"
 #include "support/on_display.h"
@@ -36,7 +44,7 @@ struct BonusGameTest : testing::Test, Headless<Application> {
   /// The between-steps menu, or null while it is not shown.
   static Clip* menu() {
     for (const auto& child : main().children()) {
-      if (auto* clip = dynamic_cast<Clip*>(child.get()); clip && clip->symbol() == "oMenuMLY") return clip;
+      if (auto* clip = dynamic_cast<Clip*>(child.get()); clip && clip->symbol().starts_with("oMenu")) return clip;
     }
     return nullptr;
   }
@@ -51,9 +59,90 @@ struct BonusGameTest : testing::Test, Headless<Application> {
     player.waitUntil([] { return entry() != nullptr; });
   }
   void press(const Node& node) { player.tap(Player::pointOn(node)); }
+  /// Presses Replay on the finale: the click sounds once, and the game gives way to the dish menu.
+  void replayToTheDishes() {
+    const int clicks = plays("Sfx_clix");
+    press(main().child("btnReplay"));
+    EXPECT_EQ(plays("Sfx_clix"), clicks + 1);
+    EXPECT_EQ(entry(), nullptr);
+    EXPECT_EQ(host().currentFrame(), 2);
+    EXPECT_TRUE(gameMain().child("hide_mv").visible());
+    runner.tick(kFramesPerSecond);
+    EXPECT_FALSE(gameMain().child("hide_mv").visible());
+  }
+
+  /// With LADLE_SHEETS set, each step's stops are kept as its contact sheet, as the child saw them: each new hint,
+  /// and whatever else the test looks at.
+  struct Sheets {
+    Sheets(std::string_view game, Player& player) : game(game), folder(std::getenv("LADLE_SHEETS")) {
+      player.onHint = [this](const Clip& hint) { look(std::string(hint.symbol())); };
+    }
+    void look(const std::string& what) {
+      if (folder) sheet.add(runtime().snapshot(), "step " + std::to_string(step()) + " " + what);
+    }
+    void keep(int shown) {
+      if (!folder || sheet.size() == 0) return;
+      sheet.save(std::filesystem::path(folder) / (game + "_step" + std::to_string(shown) + ".png"), 4);
+      sheet = {};
+    }
+    std::string game;
+    const char* folder;
+    ContactSheet sheet;
+  };
+
+  /// Plays each step from the first to the finale as a child does: by copying its hints, or, where `ownWay` says it
+  /// has played the step, its own way. Each step must fill the bar with its last action (`ticks`, by step).
+  void playToTheFinale(Sheets& sheets, std::span<const int> ticks, const std::function<bool(int)>& ownWay,
+                       const std::function<void(int)>& afterEach = {}) {
+    const int finale = static_cast<int>(ticks.size()) + 1;
+    for (int shown = 1; shown < finale; ++shown) {
+      SCOPED_TRACE("step " + std::to_string(shown));
+      ASSERT_EQ(step(), shown);
+      if (!ownWay(shown)) player.playUntil([] { return menu() != nullptr; });
+      EXPECT_EQ(bar().currentStep(), ticks[static_cast<std::size_t>(shown - 1)])
+          << "the bar fills with the last action";
+      player.wait(16);
+      sheets.look("done");
+      sheets.keep(shown);
+      player.playUntil([shown] { return step() == shown + 1; });
+      if (afterEach) afterEach(shown);
+    }
+    sheets.look("finale");
+    sheets.keep(finale);
+    EXPECT_EQ(step(), finale);
+  }
+
   Player player{runner};
 
   int plays(std::string_view sound) { return static_cast<int>(std::ranges::count(machine.audio().played, sound)); }
+};
+
+inline HeadlessOptions withStandInAdverts() {
+  HeadlessOptions options;
+  options.settings.adverts = Adverts::StandIn;
+  return options;
+}
+
+/// The game where adverts are shown: a treat opens after a rewarded advert, and step 7 asks for an interstitial.
+struct BonusGameWithAdverts : BonusGameTest {
+  BonusGameWithAdverts() : BonusGameTest(withStandInAdverts()) {}
+  static Clip* advert() { return stage().find("standInAdvert"); }
+  void closeWhenShown() {
+    player.waitUntil([] { return advert() != nullptr; }, 10 * kFramesPerSecond);
+    player.wait(6 * kFramesPerSecond);
+    press(advert()->child("closeBtn"));
+    player.wait(kFramesPerSecond);
+  }
+  /// Past the title's advert to the dish menu, and into a treat behind its own.
+  void openPastTheAdverts(int treat) {
+    player.playUntil([] { return advert() != nullptr; });
+    closeWhenShown();
+    player.waitUntil([] { return hostFrame() == 2; });
+    player.wait(3 * kFramesPerSecond);
+    player.tap("main.stepMC.mc.btn" + std::to_string(treat));
+    closeWhenShown();
+    player.waitUntil([] { return entry() != nullptr; });
+  }
 };
 
 }  // namespace ladle

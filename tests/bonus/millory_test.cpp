@@ -1,14 +1,9 @@
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-
-#include "contact_sheet.h"
 
 #include "bonus/kit/sound_manager.h"
 #include "bonus/millory/piping_step.h"
 #include "bonus_fixture.h"
 #include "framework/bus.h"
-#include "platform/settings.h"
 #include "platform/stores.h"
 
 namespace ladle {
@@ -38,49 +33,19 @@ struct Millory : BonusGameTest {
 };
 
 TEST_F(Millory, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
-  // With LADLE_SHEETS set, each step's stops are kept as its contact sheet, as the child saw them.
-  const char* sheets = std::getenv("LADLE_SHEETS");
-  ContactSheet sheet;
-  const auto look = [&](const std::string& what) {
-    if (sheets) sheet.add(runtime().snapshot(), "step " + std::to_string(step()) + " " + what);
-  };
-  player.onHint = [&](const Clip& hint) { look(std::string(hint.symbol())); };
-  const auto keep = [&](int shown) {
-    if (!sheets || sheet.size() == 0) return;
-    sheet.save(std::filesystem::path(sheets) / ("millory_step" + std::to_string(shown) + ".png"), 4);
-    sheet = {};
-  };
+  Sheets sheets("millory", player);
   ASSERT_NE(entry(), nullptr);
   EXPECT_EQ(step(), 1);
-  for (int shown = 1; shown < kFinale; ++shown) {
-    SCOPED_TRACE("step " + std::to_string(shown));
-    ASSERT_EQ(step(), shown);
-    if (shown == 7) {
-      for (int i = 0; i < 400 && !menu(); ++i) {
-        if (i % 4 == 1) look("piping");
-        pipeTheMarkedPlace();
-      }
-    } else {
-      player.playUntil([] { return menu() != nullptr; });
+  playToTheFinale(sheets, kTicks, [&](int shown) {
+    if (shown != 7) return false;
+    for (int i = 0; i < 400 && !menu(); ++i) {
+      if (i % 4 == 1) sheets.look("piping");
+      pipeTheMarkedPlace();
     }
-    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action";
-    player.wait(16);
-    look("done");
-    keep(shown);
-    player.playUntil([shown] { return step() == shown + 1; });
-  }
-  look("finale");
-  keep(kFinale);
-  EXPECT_EQ(step(), kFinale);
+    return true;
+  });
   player.wait(10);
-  const int clicks = plays("Sfx_clix");
-  press(main().child("btnReplay"));
-  EXPECT_EQ(plays("Sfx_clix"), clicks + 1);
-  EXPECT_EQ(entry(), nullptr);
-  EXPECT_EQ(host().currentFrame(), 2);
-  EXPECT_TRUE(gameMain().child("hide_mv").visible());
-  runner.tick(kFramesPerSecond);
-  EXPECT_FALSE(gameMain().child("hide_mv").visible());
+  replayToTheDishes();
 }
 
 TEST_F(Millory, SkipAndMenuLeadThroughTheStepsAndTheStoreKeepsTheOneAhead) {
@@ -220,32 +185,10 @@ TEST_F(Millory, ItsMusicComesWithItsToggleAndEndsWhenTheGameIsLeft) {
 namespace ladle {
 namespace {
 
-HeadlessOptions withStandInAdverts() {
-  HeadlessOptions options;
-  options.settings.adverts = Adverts::StandIn;
-  return options;
-}
-
-/// The game where adverts are shown: the treat opens after a rewarded advert, and step 7 asks for an interstitial.
-struct MilloryWithAdverts : BonusGameTest {
-  MilloryWithAdverts() : BonusGameTest(withStandInAdverts()) {}
-  static Clip* advert() { return stage().find("standInAdvert"); }
-  void closeWhenShown() {
-    player.waitUntil([] { return advert() != nullptr; }, 10 * kFramesPerSecond);
-    player.wait(6 * kFramesPerSecond);
-    press(advert()->child("closeBtn"));
-    player.wait(kFramesPerSecond);
-  }
-};
+using MilloryWithAdverts = BonusGameWithAdverts;
 
 TEST_F(MilloryWithAdverts, StepSevenBringsAnInterstitialAndTheGameGoesOnBehindIt) {
-  player.playUntil([] { return advert() != nullptr; });
-  closeWhenShown();
-  player.waitUntil([] { return hostFrame() == 2; });
-  player.wait(3 * kFramesPerSecond);
-  player.tap("main.stepMC.mc.btn9");
-  closeWhenShown();
-  player.waitUntil([] { return entry() != nullptr; });
+  openPastTheAdverts(9);
   for (int skips = 0; skips < 5; ++skips) {
     player.wait(6);
     press(main().child("btnSkip"));

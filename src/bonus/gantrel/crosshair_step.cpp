@@ -1,0 +1,162 @@
+#include "bonus/gantrel/crosshair_step.h"
+
+#include <cmath>
+
+#include "bonus/kit/bonus_play.h"
+#include "bonus/kit/effects.h"
+#include "display/runtime.h"
+#include "framework/bus.h"
+#include "platform/chance.h"
+
+namespace ladle {
+namespace {
+
+using namespace effect;
+
+constexpr double kStartPhase = 3.14;  // both lines start at the far end of their sweep
+constexpr double kFullTurn = 6.28;
+constexpr double kUpDownSpeed = 0.1;
+constexpr double kAcrossSpeed = 0.05;
+constexpr double kUpDownReach = 220;
+constexpr double kAcrossReach = 400;
+constexpr double kApproach = 1.0 / 15;  // of the way to its target, each frame
+constexpr int kWanderShortest = 60;     // frames, 2 s
+constexpr int kWanderSpread = 90;       // up to 5 s
+constexpr int kDartInterval = 45;       // frames, 1.5 s
+constexpr int kSweeping = 1;
+constexpr int kHeld = 2;
+
+}  // namespace
+
+void CrosshairStep::play(Clip& main) {
+  clip_ = main.find("stepMC");
+  if (!clip_) return;
+  clip_->stop();
+  if (Clip* across = clip_->find("lineH")) homeX_ = across->x();
+  if (Clip* upDown = clip_->find("lineV")) homeY_ = upDown->y();
+  phaseAcross_ = phaseUpDown_ = kStartPhase;
+  sweepAcross();
+  sweepUpDown();
+  collectWaypoints();
+  moveIngredient();
+  hooks_.onTick([this] { tick(); });
+  hooks_.on(stage(), events::kPress, [this] { press(); });
+}
+
+void CrosshairStep::collectWaypoints() {
+  waypoints_.clear();
+  for (const auto& child : clip_->children()) {
+    if (auto* point = dynamic_cast<FlyPoint*>(child.get())) {
+      point->setVisible(false);
+      waypoints_.emplace_back(*point);
+    }
+  }
+}
+
+bool CrosshairStep::markerResting() const {
+  const Clip* marker = clip_ ? clip_->find("hitDot") : nullptr;
+  return !marker || marker->onLastFrame();
+}
+
+void CrosshairStep::tick() {
+  moveIngredient();
+  if (!markerResting()) return;
+  if (state_ == 0) {
+    sweepUpDown();
+  } else {
+    sweepAcross();
+  }
+}
+
+void CrosshairStep::sweepUpDown() {
+  Clip* line = clip_->find("lineV");
+  if (!line) return;
+  phaseUpDown_ += kUpDownSpeed;
+  if (phaseUpDown_ > kFullTurn) phaseUpDown_ -= kFullTurn;
+  line->setY(homeY_ + kUpDownReach * std::cos(phaseUpDown_));
+}
+
+void CrosshairStep::sweepAcross() {
+  Clip* line = clip_->find("lineH");
+  if (!line) return;
+  phaseAcross_ += kAcrossSpeed;
+  if (phaseAcross_ > kFullTurn) phaseAcross_ -= kFullTurn;
+  line->setX(homeX_ + kAcrossReach * std::cos(phaseAcross_));
+}
+
+int CrosshairStep::interval() const {
+  if (pace_ == Pace::Darting) return kDartInterval;
+  return kWanderShortest + platform().chance().below(kWanderSpread);
+}
+
+void CrosshairStep::moveIngredient() {
+  Clip* ingredient = clip_->find("prod");
+  if (!ingredient) return;
+  if (--countdown_ <= 0) {
+    countdown_ = interval();
+    chooseWaypoint();
+  }
+  ingredient->setX(ingredient->x() + (targetX_ - ingredient->x()) * kApproach);
+  ingredient->setY(ingredient->y() + (targetY_ - ingredient->y()) * kApproach);
+}
+
+void CrosshairStep::chooseWaypoint() {
+  std::erase_if(waypoints_, [](const Ref<Clip>& point) { return !point; });
+  std::vector<Clip*> choices;
+  for (const Ref<Clip>& point : waypoints_) {
+    if (point.get() != lastWaypoint_) choices.push_back(point.get());
+  }
+  // With no other place to go, the ingredient keeps heading where it was.
+  if (choices.empty()) return;
+  Clip* chosen = choices[static_cast<std::size_t>(platform().chance().below(static_cast<int>(choices.size())))];
+  lastWaypoint_ = chosen;
+  targetX_ = static_cast<int>(chosen->x() - kTargetWidth / 2);
+  targetY_ = static_cast<int>(chosen->y() - kTargetHeight / 2);
+}
+
+void CrosshairStep::press() {
+  if (!clip_ || !markerResting()) return;
+  game_.sfx(kBubble, kGuard);
+  Clip* upDown = clip_->find("lineV");
+  Clip* across = clip_->find("lineH");
+  state_ = 1 - state_;
+  if (upDown) upDown->gotoAndStop(state_ == 1 ? kHeld : kSweeping);
+  if (across) across->gotoAndStop(state_ == 1 ? kSweeping : kHeld);
+  cut();
+}
+
+void CrosshairStep::cut() {
+  Clip* across = clip_->find("lineH");
+  Clip* upDown = clip_->find("lineV");
+  if (!across || !upDown) return;
+  const int x = static_cast<int>(across->x());
+  const int y = static_cast<int>(upDown->y());
+  if (Clip* marker = clip_->find("hitDot")) {
+    marker->setPosition({static_cast<double>(x), static_cast<double>(y)});
+    marker->gotoAndPlay(1);
+  }
+  Clip* ingredient = clip_->find("prod");
+  if (!ingredient) return;
+  const double left = ingredient->x();
+  const double top = ingredient->y();
+  if (x < left || x > left + kTargetWidth || y < top || y > top + kTargetHeight) return;
+  game_.bus().send(GameType::PROGRESS_STEP);
+  game_.sfx(kKnife, kGuard);
+  ingredient->nextFrame();
+  clip_->nextFrame();
+  lastWaypoint_ = nullptr;
+  countdown_ = 0;
+  collectWaypoints();
+  if (!clip_->onLastFrame()) return;
+  dispose();
+  game_.bus().send(GameType::MENU_CHANGE, std::nullopt, "add");
+}
+
+void CrosshairStep::dispose() {
+  hooks_.clear();
+  waypoints_.clear();
+  lastWaypoint_ = nullptr;
+  clip_ = {};
+}
+
+}  // namespace ladle

@@ -1,0 +1,113 @@
+#include "bonus/gantrel/pan_step.h"
+
+#include "bonus/kit/bonus_play.h"
+#include "bonus/kit/effects.h"
+#include "display/runtime.h"
+#include "framework/bus.h"
+
+namespace ladle {
+namespace {
+
+using namespace effect;
+
+constexpr int kEmpty = 1;
+constexpr int kFrying = 2;
+
+}  // namespace
+
+void PanStep::play(Clip& main) {
+  clip_ = main.find("stepMC");
+  if (!clip_) return;
+  clip_->stop();
+  hooks_.onTick([this] { tick(); });
+}
+
+void PanStep::tick() {
+  if (!clip_) return;
+  if (clip_->currentFrame() != kReady) {
+    // The pan heats and the slices are laid out; a clip too short for that simply ends its intro.
+    if (!clip_->onLastFrame()) clip_->nextFrame();
+    return;
+  }
+  if (!setUp_) setUp();
+  if (carried_ && carried_->clip) {
+    if (Node* parent = carried_->clip->parent()) carried_->clip->setPosition(parent->toLocal(pointer().position()));
+  }
+}
+
+void PanStep::setUp() {
+  setUp_ = true;
+  if (Clip* board = clip_->find("box")) {
+    for (const auto& child : board->children()) {
+      if (auto* slice = dynamic_cast<Clip*>(child.get())) {
+        slices_.push_back({Ref<Clip>(*slice), clip_->toLocal(board->toStage(slice->position()))});
+      }
+    }
+  }
+  // The list is complete before any hook points into it.
+  for (Slice& slice : slices_) play_.on(*slice.clip, events::kPress, [this, &slice] { pickUp(slice); });
+  if (Clip* pan = clip_->find("pan")) {
+    for (const auto& child : pan->children()) {
+      if (auto* place = dynamic_cast<Clip*>(child.get())) {
+        places_.emplace_back(*place);
+        play_.on(*place, events::kPress, [this, place] { pressPlace(*place); });
+      }
+    }
+  }
+  play_.on(stage(), events::kRelease, [this] { drop(); });
+}
+
+void PanStep::pickUp(Slice& slice) {
+  if (!slice.clip || !clip_) return;
+  game_.sfx(kDrag, kGuard);
+  carried_ = &slice;
+  const Point onStage = slice.clip->parent()->toStage(slice.clip->position());
+  Owned<Node> lifted = slice.clip->detach();
+  clip_->add(std::move(lifted));
+  slice.clip->setPosition(clip_->toLocal(onStage));
+  slice.clip->ignorePointer();
+}
+
+void PanStep::drop() {
+  if (!carried_ || !carried_->clip) return;
+  game_.sfx(kDrop, kGuard);
+  Slice& slice = *carried_;
+  carried_ = nullptr;
+  for (const Ref<Clip>& place : places_) {
+    if (!place || place->currentFrame() != kEmpty || !place->hitsShape(pointer().position())) continue;
+    game_.sfx(kPolish, kGuard);
+    slice.clip->remove();
+    slice.clip = {};
+    place->gotoAndPlay(kFrying);
+    return;
+  }
+  slice.clip->setPosition(slice.home);
+  slice.clip->setTakesPointer(true);
+  slice.clip->setChildrenTakePointer(true);
+}
+
+void PanStep::pressPlace(Clip& place) {
+  if (place.currentFrame() == kEmpty) return;
+  game_.sfx(kPolish, kGuard);
+  if (!place.onLastFrame()) {
+    place.play();
+    return;
+  }
+  game_.bus().send(GameType::PROGRESS_STEP);
+  place.gotoAndStop(kEmpty);
+  if (Clip* heap = clip_->find("heap")) heap->nextFrame();
+  if (++done_ < kTicks) return;
+  dispose();
+  game_.bus().send(GameType::MENU_CHANGE, std::nullopt, "add");
+}
+
+void PanStep::dispose() {
+  play_.clear();
+  hooks_.clear();
+  slices_.clear();
+  places_.clear();
+  carried_ = nullptr;
+  clip_ = {};
+}
+
+}  // namespace ladle

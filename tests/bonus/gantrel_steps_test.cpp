@@ -1,0 +1,215 @@
+#include <map>
+#include <string>
+
+#include "bonus/gantrel/crosshair_step.h"
+#include "bonus/gantrel/grating_step.h"
+#include "bonus/gantrel/pan_step.h"
+#include "bonus/kit/bonus_play.h"
+#include "display/library/library.h"
+#include "framework/bus.h"
+#include "support/on_display.h"
+
+namespace ladle {
+namespace {
+
+/// The pizza game's steps on clips of their own: a board with a 150 x 120 ingredient that has one place to roll to,
+/// a pan of two places with eleven slices on the board, and a cheese of five rubs.
+const std::map<std::string, std::string> kFiles{{"steps.yaml", R"(
+line: {frames: 2, rests: true, layers: [{zone: [10, 10]}]}
+marker: {frames: 5, once: true, layers: [{zone: [10, 10]}]}
+ingredient: {frames: 7, rests: true, layers: [{zone: [0, 0, 150, 120]}]}
+place_to_go: {layers: [{zone: [10, 10]}]}
+cutting:
+  frames: 7
+  rests: true
+  layers:
+    - {use: line, name: lineH, at: [640, 400]}
+    - {use: line, name: lineV, at: [640, 400]}
+    - {use: marker, name: hitDot}
+    - {use: ingredient, name: prod, at: [500, 300]}
+    - {use: place_to_go, name: here, at: [575, 360]}
+darting:
+  layers:
+    - {use: ingredient, name: prod, at: [500, 300]}
+    - {use: place_to_go, name: left, at: [275, 260]}
+    - {use: place_to_go, name: right, at: [975, 560]}
+slice: {layers: [{zone: [80, 80]}]}
+place: {frames: 10, rests: true, stops: [5, 10], layers: [{zone: [160, 160]}]}
+heap: {frames: 12, rests: true, layers: []}
+frying:
+  frames: 55
+  rests: true
+  layers:
+    - name: box
+      at: [100, 0]
+      layers:
+        - {use: slice, name: s0, at: [0, 650]}
+        - {use: slice, name: s1, at: [90, 650]}
+        - {use: slice, name: s2, at: [180, 650]}
+        - {use: slice, name: s3, at: [270, 650]}
+        - {use: slice, name: s4, at: [360, 650]}
+        - {use: slice, name: s5, at: [450, 650]}
+        - {use: slice, name: s6, at: [540, 650]}
+        - {use: slice, name: s7, at: [630, 650]}
+        - {use: slice, name: s8, at: [720, 650]}
+        - {use: slice, name: s9, at: [810, 650]}
+        - {use: slice, name: s10, at: [900, 650]}
+    - name: pan
+      layers:
+        - {use: place, name: p0, at: [700, 300]}
+        - {use: place, name: p1, at: [950, 300]}
+    - {use: heap, name: heap}
+cheese: {frames: 5, rests: true, layers: []}
+holder:
+  params: {step: cutting}
+  layers: [{use: $step, name: stepMC}]
+)"}};
+
+struct PlayOf : BonusPlay {
+  PlayOf() : BonusPlay(bonusRules("gantrel")) {}
+  void armMoreGames(Clip&) override {}
+};
+
+struct PizzaStep : testing::Test {
+  PizzaStep() {
+    library().bind<FlyPoint>("place_to_go");
+    game.bus().add(GameType::PROGRESS_STEP, hooks, [this](const BusEvent&) { ++ticks; });
+    game.bus().add(GameType::MENU_CHANGE, hooks, [this](const BusEvent& event) { ends += event.dataType; });
+  }
+  Clip& show(const std::string& step) {
+    main = &stage().add(createSymbol(Seed("holder", {{"step", step}})));
+    return main->child("stepMC");
+  }
+  int played(std::string_view sound) {
+    return static_cast<int>(std::ranges::count(display.machine.audio().played, sound));
+  }
+
+  const TestAssets assets{kFiles};
+  OnDisplay display{assets.options()};
+  PlayOf game;
+  Hooks hooks;
+  Clip* main = nullptr;
+  int ticks = 0;
+  std::string ends;
+};
+
+TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMarkerPlays) {
+  Clip& board = show("cutting");
+  CrosshairStep step(game, CrosshairStep::Pace::Wandering);
+  step.play(*main);
+  Clip& across = board.child("lineH");
+  Clip& upDown = board.child("lineV");
+  EXPECT_NEAR(across.x(), 240, 2) << "the sideways line starts far to the left";
+  EXPECT_NEAR(upDown.y(), 180, 2) << "and the other far above";
+  // The lines are held where the test wants them, then the press comes before they move again.
+  const auto pressWithLinesAt = [&](double x, double y) {
+    display.runner.tick(10);
+    across.setX(x);
+    upDown.setY(y);
+    display.tap({20, 20});
+  };
+  pressWithLinesAt(651, 400);
+  EXPECT_EQ(ticks, 0) << "just right of the ingredient";
+  EXPECT_EQ(played("Sfx_bubble"), 1);
+  pressWithLinesAt(650, 420);
+  EXPECT_EQ(ticks, 1) << "its right and bottom edges cut";
+  EXPECT_EQ(played("Sfx_knife"), 1);
+  EXPECT_EQ(board.currentFrame(), 2);
+  EXPECT_EQ(board.child("prod").currentFrame(), 2);
+  EXPECT_EQ(board.child("hitDot").position(), (Point{650, 420}));
+  display.tap({20, 20});
+  EXPECT_EQ(played("Sfx_bubble"), 2) << "a press while the marker plays is not even heard";
+  EXPECT_EQ(ticks, 1);
+  for (int cut = 0; cut < 5; ++cut) pressWithLinesAt(575, 360);
+  EXPECT_EQ(ticks, CrosshairStep::kTicks);
+  EXPECT_EQ(ends, "add");
+  step.dispose();
+}
+
+TEST_F(PizzaStep, TheDartingSalamiHeadsForTheOtherPlaceEveryFortyFiveFrames) {
+  show("darting");
+  CrosshairStep step(game, CrosshairStep::Pace::Darting);
+  step.play(*main);
+  Clip& salami = main->child("stepMC.prod");
+  display.runner.tick(44);
+  const Point first = salami.position();
+  const bool leftFirst = first.x < 500;
+  for (int turn = 1; turn <= 3; ++turn) {
+    display.runner.tick(45);
+    const bool left = (turn % 2 == 0) == leftFirst;
+    EXPECT_NEAR(salami.x(), left ? 200 : 900, 40) << "turn " << turn;
+    EXPECT_NEAR(salami.y(), left ? 200 : 500, 40) << "turn " << turn;
+  }
+}
+
+TEST_F(PizzaStep, SlicesFryInFreePlacesOnlyAndElevenGatheredEndTheStep) {
+  Clip& kitchen = show("frying");
+  PanStep step(game);
+  step.play(*main);
+  display.runner.tick(60);
+  ASSERT_EQ(kitchen.currentFrame(), PanStep::kReady);
+  Clip& first = kitchen.child("pan.p0");
+  Clip& second = kitchen.child("pan.p1");
+  const auto carry = [&](int slice, Point to) {
+    const std::string name = "s" + std::to_string(slice);
+    Clip* found = kitchen.find("box." + name);
+    const Point from = (found ? *found : kitchen.child(name)).toStage({});
+    display.runner.press(from.x, from.y);
+    display.runner.tick(1);
+    display.runner.move(to.x, to.y);
+    display.runner.tick(1);
+    display.runner.release(to.x, to.y);
+    display.runner.tick(1);
+  };
+  carry(0, {700, 300});
+  EXPECT_EQ(first.currentFrame(), 3) << "frying";
+  carry(1, {700, 300});
+  Clip* back = kitchen.find("s1");
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->position(), (Point{190, 650})) << "a place still frying sends the slice back to the board";
+  display.runner.tick(10);
+  EXPECT_EQ(first.currentFrame(), 5) << "waiting to be turned";
+  display.tap({700, 300});
+  display.runner.tick(10);
+  ASSERT_TRUE(first.onLastFrame());
+  display.tap({700, 300});
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(first.currentFrame(), 1) << "free for the next slice";
+  EXPECT_EQ(kitchen.child("heap").currentFrame(), 2);
+  for (int slice = 1; slice < 11; ++slice) {
+    Clip& place = slice % 2 == 0 ? first : second;
+    carry(slice, place.toStage({}));
+    display.runner.tick(5);
+    display.tap(place.toStage({}));
+    display.runner.tick(6);
+    display.tap(place.toStage({}));
+  }
+  EXPECT_EQ(ticks, PanStep::kTicks);
+  EXPECT_EQ(ends, "add");
+}
+
+TEST_F(PizzaStep, OnlyRubsOfMoreThanTwelveGrateTheCheese) {
+  Clip& cheese = show("cheese");
+  GratingStep step(game);
+  step.play(*main);
+  display.runner.move(300, 300);
+  display.runner.tick(1);
+  const int first = ticks;
+  display.runner.tick(20);
+  EXPECT_EQ(ticks, first) << "a finger held still grates nothing";
+  for (int i = 1; i <= 20; ++i) {
+    display.runner.move(300 + 12 * i, 300 - 12 * i);
+    display.runner.tick(1);
+  }
+  EXPECT_EQ(ticks, first) << "a rub of exactly 12 is too slow";
+  for (int i = 0; i < 40 && ends.empty(); ++i) {
+    display.runner.move(i % 2 == 0 ? 700 : 600, 300);
+    display.runner.tick(1);
+  }
+  EXPECT_EQ(ticks, cheese.totalFrames()) << "one rub for each frame, the last one too";
+  EXPECT_EQ(ends, "add");
+  EXPECT_GT(played("Sfx_polish2"), 0);
+}
+
+}  // namespace
+}  // namespace ladle

@@ -1,0 +1,115 @@
+#include <array>
+#include <cmath>
+
+#include "bonus_fixture.h"
+#include "platform/stores.h"
+
+namespace ladle {
+namespace {
+
+constexpr std::array kTicks{7, 11, 6, 6, 5, 11, 107, 5, 8, 8};
+constexpr int kFinale = 11;
+
+struct Gantrel : BonusGameTest {
+  void SetUp() override { toDishMenu(); }
+  Store& store() { return platform().stores().open("gantrel"); }
+
+  /// Taps on the ingredient when the line that sweeps is over it, as a child would once the hint is understood.
+  void cutWhereTheLinesCross() {
+    Clip& board = main().child("stepMC");
+    const Clip& ingredient = board.child("prod");
+    const Point middle = ingredient.toStage({75, 60});
+    const bool upDownSweeps = board.child("lineV").currentFrame() == 1;
+    const double off = upDownSweeps ? std::abs(board.child("lineV").y() - (ingredient.y() + 60))
+                                    : std::abs(board.child("lineH").x() - (ingredient.x() + 75));
+    if (board.child("hitDot").onLastFrame() && off < 30) {
+      player.tap(middle);
+    } else {
+      player.wait(1);
+    }
+  }
+};
+
+TEST_F(Gantrel, IsPlayedFromTheDoughToTheFinaleAndBackToTheDishes) {
+  Sheets sheets("gantrel", player);
+  open(10);
+  ASSERT_NE(entry(), nullptr);
+  EXPECT_EQ(step(), 1) << "a first visit starts with the dough";
+  const auto cutting = [&](int shown) {
+    if (shown != 3 && shown != 4) return false;
+    for (int i = 0; i < 3000 && !menu(); ++i) {
+      if (i % 40 == 0) sheets.look("cutting");
+      cutWhereTheLinesCross();
+    }
+    return true;
+  };
+  playToTheFinale(sheets, kTicks, cutting, [&](int shown) {
+    EXPECT_EQ(store().number("level"), shown + 1 < kFinale ? shown + 1 : 1) << "the step to go on from";
+  });
+  player.wait(10);
+  replayToTheDishes();
+}
+
+}  // namespace
+}  // namespace ladle
+
+namespace ladle {
+namespace {
+
+TEST_F(Gantrel, ResumesAtTheSavedStepAndMenuShowsTheStepJustFinished) {
+  store().setNumber("level", 10);
+  open(10);
+  EXPECT_EQ(step(), 10) << "the pizza is on the table, as it was left";
+  player.playUntil([] { return menu() != nullptr; });
+  EXPECT_EQ(bar().currentStep(), kTicks[9]);
+  player.playUntil([] { return menu() != nullptr && Player::hint(); });
+  player.wait(20);
+  press(*menu()->find("innerMenu.menu.btnMenu"));
+  EXPECT_EQ(step(), 10) << "Menu shows the step just finished again";
+  player.playUntil([] { return menu() != nullptr; });
+  player.playUntil([] { return step() == kFinale; });
+  EXPECT_EQ(store().number("level"), 1) << "a finished pizza starts again from the dough";
+}
+
+TEST_F(Gantrel, SkipLeadsThroughToTheFinaleAndLeavingStopsTheMusic) {
+  open(10);
+  const auto sounding = [this] { return std::ranges::count(machine.audio().playing(), "BgMusicGNT") > 0; };
+  Clip& music = main().child("btnMus");
+  press(music);
+  press(music);
+  EXPECT_TRUE(sounding());
+  for (int skips = 1; skips < kFinale; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+    EXPECT_EQ(step(), skips + 1);
+  }
+  EXPECT_EQ(main().find("btnSkip"), nullptr) << "the finale has nothing left to skip";
+  player.wait(6);
+  press(main().child("btnReplay"));
+  EXPECT_FALSE(sounding());
+}
+
+}  // namespace
+}  // namespace ladle
+
+namespace ladle {
+namespace {
+
+using GantrelWithAdverts = BonusGameWithAdverts;
+
+TEST_F(GantrelWithAdverts, ResumedBeforeTheGratingItAsksForTheAdvertOnlyWhenTheGratingBegins) {
+  platform().stores().open("gantrel").setNumber("level", 6);
+  openPastTheAdverts(10);
+  ASSERT_EQ(step(), 6);
+  EXPECT_FALSE(gameMain().preloaderActive()) << "no advert for a resumed step before the seventh";
+  player.wait(6);
+  press(main().child("btnSkip"));
+  EXPECT_EQ(step(), 7);
+  EXPECT_TRUE(gameMain().preloaderActive());
+  closeWhenShown();
+  EXPECT_FALSE(gameMain().preloaderActive());
+  EXPECT_EQ(step(), 7);
+}
+
+}  // namespace
+}  // namespace ladle
