@@ -30,9 +30,7 @@ class LayeredPasta : public testing::Test, public Headless<Application> {
   void cookToTheWin() {
     player.playUntil([] { return winShows(); });
   }
-  long timesPlayed(std::string_view sound) {
-    return std::ranges::count(machine.audio().played, std::string(sound));
-  }
+  long timesPlayed(std::string_view sound) { return std::ranges::count(machine.audio().played, std::string(sound)); }
 
   Player player{runner};
 };

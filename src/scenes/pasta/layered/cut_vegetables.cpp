@@ -11,12 +11,12 @@ constexpr int kScrapes[] = {7, 27, 33, 51};
 constexpr int kKnifeAlone[] = {8, 28, 50};
 
 constexpr std::array<SwipeBatch, 6> kCuts{{
-    {13, 4, "slice"},                            // onion
-    {34, 4, "slice", "food_out", true},          // carrot, after its second scrape
-    {48, 2, "slice", nullptr},                   // courgette, which the knife then cuts once more
-    {52, 4, "slice", "food_out", true},          // and again after its scrape
-    {66, 8, "slice"},                            // salami
-    {84, 4, "slice"},                            // mozzarella
+    {13, 4, "slice"},                    // onion
+    {34, 4, "slice", "food_out", true},  // carrot, after its second scrape
+    {48, 2, "slice", nullptr},           // courgette, which the knife then cuts once more
+    {52, 4, "slice", "food_out", true},  // and again after its scrape
+    {66, 8, "slice"},                    // salami
+    {84, 4, "slice"},                    // mozzarella
 }};
 
 }  // namespace
