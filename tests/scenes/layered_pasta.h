@@ -4,15 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/application.h"
-#include "support/on_display.h"
-#include "support/player.h"
+#include "contact_sheet.h"
+#include "support/playing_game.h"
 
 namespace ladle {
 
 /// The game, brought to one cooking step of the layered pasta: the title is played to the dish menu, the choices of
-/// the earlier steps are set, and the step controller shows the step's frame of the host.
-class LayeredPasta : public testing::Test, public Headless<Application> {
+/// the earlier steps are set, and the step controller shows the step's frame of the host. Where LADLE_SHEETS names a
+/// folder, every stop of the step is kept in a contact sheet there.
+class LayeredPasta : public PlayingGame {
  protected:
   struct Made {
     int pasta = 1;
@@ -20,9 +20,8 @@ class LayeredPasta : public testing::Test, public Headless<Application> {
   };
 
   void enterStep(int step, Made made);
+  void TearDown() override;
 
-  /// The host's frame, or 0 before it is there.
-  static int hostFrame();
   /// The frame of the holder of the step shown.
   static int holderFrame();
   static bool winShows() { return Player::sees("main.win"); }
@@ -32,7 +31,8 @@ class LayeredPasta : public testing::Test, public Headless<Application> {
   }
   long timesPlayed(std::string_view sound) { return std::ranges::count(machine.audio().played, std::string(sound)); }
 
-  Player player{runner};
+ private:
+  ContactSheet sheet_;
 };
 
 }  // namespace ladle
