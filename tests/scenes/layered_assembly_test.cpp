@@ -22,10 +22,14 @@ TEST_P(LayeredAssemblyRoads, ChoosesTheAssemblyAndBuildsTheDishToTheWin) {
   enterStep(steps::kCooking5, {.pasta = road.pasta, .variant = 0});
   if (*road.button) {
     EXPECT_EQ(holderFrame(), 3);
-    player.waitUntil([] { return Player::sees("main.stepMC.mc.a1"); });
-    player.wait(20);
-    player.tap(std::string("main.stepMC.mc.") + road.button);
-    player.waitUntil([&] { return holderFrame() == road.holderFrame; });
+    // The hint calls for the first; the second is tapped by choice.
+    if (std::string_view(road.button) == "a1") {
+      player.playUntil([&] { return holderFrame() != 3; });
+    } else {
+      player.waitUntil([] { return Player::hint() != nullptr; });
+      player.tap(std::string("main.stepMC.mc.") + road.button);
+      player.waitUntil([&] { return holderFrame() != 3; });
+    }
   }
   EXPECT_EQ(holderFrame(), road.holderFrame);
   EXPECT_EQ(choices().mainID, road.variant);
