@@ -8,6 +8,7 @@
 #include "scenes/dishes/ice_cream/ice_cream_begin.h"
 #include "scenes/dishes/spread_cake/spread_cake_bindings.h"
 #include "scenes/flow/host_bindings.h"
+#include "scenes/pasta/layered/layered_bindings.h"
 #include "scenes/pasta/noodles/noodles_bindings.h"
 #include "scenes/pasta/shells/shells_bindings.h"
 #include "shell/bindings.h"
@@ -24,6 +25,7 @@ void bindSymbols(Library& library) {
   bindShell(library, std::make_shared<MainSteps>());
   bindStepHost(library);
   bindNoodles(library);
+  bindLayered(library);
   bindShells(library);
   bindBurger(library);
   bindSpreadCake(library);

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -15,14 +16,23 @@ constexpr double kSheetScale = 0.25;
 constexpr int kTableFrame = 9;    ///< the host's frame where the table is dressed
 constexpr int kBottlesLand = 20;  ///< frames from the bottles' coming to their being there to pick
 
+/// A choice that the child makes by its own will rather than by the hint: a child of the scene, tapped on a host frame.
+struct Pick {
+  int hostFrame = 0;
+  const char* child = nullptr;
+};
+
 /// One dish, as far as it can be cooked: its card on the menu, the host's frame that the cooking reaches, the bottle
-/// that the child picks where the dish offers some, and a host frame that the dish leaves out.
+/// that the child picks where the dish offers some, a host frame that the dish leaves out, the child's picks, and the
+/// variant of the layered pasta that they lead to.
 struct Dish {
   const char* name;
   int card;
   int reachesFrame;
   int bottle = 0;
   int skipsFrame = 0;
+  std::array<Pick, 2> picks = {};
+  int variant = 0;
 };
 
 class WholeGame : public PlayingGame, public testing::WithParamInterface<Dish> {
@@ -60,10 +70,17 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
     player.tap(bottle);
     EXPECT_EQ(choices().pingID, dish.bottle);
   }
+  for (const Pick& pick : dish.picks) {
+    if (!pick.child) continue;
+    const std::string path = std::string("main.stepMC.mc.") + pick.child;
+    player.playUntil([&] { return hostFrame() == pick.hostFrame && Player::sees(path) && Player::hint(); });
+    player.tap(path);
+  }
   bool skippedFrameShown = false;
   player.onFrame = [&] { skippedFrameShown = skippedFrameShown || hostFrame() == dish.skipsFrame; };
   player.playUntil([&] { return hostFrame() >= dish.reachesFrame; });
   EXPECT_FALSE(skippedFrameShown);
+  EXPECT_EQ(choices().mainID, dish.variant);
   if (dish.reachesFrame < kTableFrame) return;
   // The table is dressed, the meal is drunk and eaten, and Replay leads back to the dish menu.
   player.playUntil([] { return Player::sees("main.btnReplay"); });
@@ -73,8 +90,11 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
 
 INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
                          testing::Values(Dish{"noodles_plain", 1, 9, 4, 8}, Dish{"noodles_spinach", 1, 9, 2, 8},
-                                         Dish{"layered", 2, 5}, Dish{"shells", 3, 9}, Dish{"burger", 5, 9},
-                                         Dish{"spread_cake", 6, 9}, Dish{"ice_cream", 8, 9}),
+                                         Dish{"layered_quills", 2, 9, 0, 0, {{{4, "a2"}}}},
+                                         Dish{"layered_mozzarella", 2, 9, 0, 0, {{{4, "a1"}, {7, "a1"}}}, 1},
+                                         Dish{"layered_courgette", 2, 9, 0, 0, {{{4, "a1"}, {7, "a2"}}}, 2},
+                                         Dish{"shells", 3, 9}, Dish{"burger", 5, 9}, Dish{"spread_cake", 6, 9},
+                                         Dish{"ice_cream", 8, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,7 +28,7 @@ void Scene::swipeBatches(std::span<const SwipeBatch> batches) {
   for (const SwipeBatch& batch : batches) {
     const int last = batch.first + batch.count - 1;
     for (int frame = batch.first; frame <= last; ++frame) {
-      const Cue entry = frame == batch.first ? Cue{} : Cue{batch.sound};
+      const Cue entry = frame == batch.first && !batch.soundsFirst ? Cue{} : Cue{batch.sound};
       at(frame, [this, entry] {
         sounds.once(entry);
         gestures.swipe();

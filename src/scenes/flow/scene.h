@@ -10,12 +10,14 @@
 namespace ladle {
 
 /// A run of swipes from `mc.aa_0` to `mc.aa` on consecutive frames. Each swipe but the last is followed by `sound` as
-/// the next frame comes, the last by `after`.
+/// the next frame comes, the last by `after`. `soundsFirst` gives the first swipe the sound too, for a batch that
+/// follows straight on from another gesture.
 struct SwipeBatch {
   int first;
   int count;
   const char* sound;
   const char* after = "food_out";
+  bool soundsFirst = false;
 };
 
 /// One step of a dish. A scene's constructor is its recipe: which gesture and sound belong to which frame.
