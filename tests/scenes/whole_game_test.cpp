@@ -74,7 +74,7 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
 INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
                          testing::Values(Dish{"noodles_plain", 1, 9, 4, 8}, Dish{"noodles_spinach", 1, 9, 2, 8},
                                          Dish{"layered", 2, 5}, Dish{"shells", 3, 9}, Dish{"burger", 5, 9},
-                                         Dish{"spread_cake", 6, 9}, Dish{"ice_cream", 8, 9}),
+                                         Dish{"spread_cake", 6, 9}, Dish{"ice_cream", 8, 9}, Dish{"cheesecake", 4, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
