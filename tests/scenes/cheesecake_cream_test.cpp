@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "platform/virtual_sensor.h"
 #include "shell/tool.h"
 #include "support/playing_game.h"
 
@@ -16,6 +17,8 @@ constexpr int kColourChoice = 331;
 constexpr int kDrip = 340;
 constexpr int kDripEnd = 380;
 constexpr int kMixed = 405;
+constexpr double kDripFrom = -1;  // g
+constexpr double kDripTo = -0.7;
 
 class CheesecakeCream : public PlayingGame {
  protected:
@@ -125,6 +128,15 @@ TEST_P(CheesecakeDrip, OnlyATiltFromMinusOneToMinusSevenTenthsDripsTheColourAndI
   EXPECT_TRUE(Player::find("main.stepMC.mc.drop_colers")->isPlaying());
   lean(0);
   player.waitUntil([] { return sceneFrame() == kDripEnd; }, kDripEnd - kDrip);
+}
+
+TEST(CheesecakeDripOnTheDesktop, HoldingTheTiltRightControlReachesTheDripAndStaysWithinIt) {
+  VirtualSensor sensor;
+  sensor.hold(VirtualSensor::Control::TiltRight, VirtualSensor::Source::Pointer, true);
+  double x = 0;
+  for (int frame = 0; frame < kFramesPerSecond; ++frame) x = sensor.step().x;
+  EXPECT_LE(x, kDripTo);
+  EXPECT_GE(x, kDripFrom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readings, CheesecakeDrip,
