@@ -5,6 +5,7 @@
 #include "display/library/library.h"
 #include "localization/bindings.h"
 #include "scenes/dishes/burger/burger_bindings.h"
+#include "scenes/dishes/cheesecake/cheesecake_bindings.h"
 #include "scenes/dishes/ice_cream/ice_cream_begin.h"
 #include "scenes/dishes/spread_cake/spread_cake_bindings.h"
 #include "scenes/flow/host_bindings.h"
@@ -30,6 +31,7 @@ void bindSymbols(Library& library) {
   bindBurger(library);
   bindSpreadCake(library);
   library.bind<IceCreamBegin>("scenes/dishes/ice_cream/stage_icecream_begin_256");
+  bindCheesecake(library);
   bindBonus(library);
 }
 

@@ -29,9 +29,9 @@ class Gestures {
   // These end by themselves, and the scene plays on.
 
   void tap(std::string_view child, gesture::Tap options = {});
-  /// A tap on one of several children; its number, from 1, goes into `choice`.
-  void pick(std::initializer_list<std::string_view> children, int& choice, Cue sound = {});
-  void pick(std::span<const std::string_view> children, int& choice, Cue sound = {});
+  /// A tap on one of several children; its number, from 1, goes into `choice` before `then` runs.
+  void pick(std::initializer_list<std::string_view> children, int& choice, Cue sound = {}, gesture::Action then = {});
+  void pick(std::span<const std::string_view> children, int& choice, Cue sound = {}, gesture::Action then = {});
   /// The item is pressed and dragged onto the target's shape, and is hidden there; let go earlier, it goes home. The
   /// hint `tip` and the item's `_shadow` show while it waits, `tip2` while it is held.
   void drop(std::string_view item, gesture::Drop options = {});
@@ -51,6 +51,8 @@ class Gestures {
   void pour(gesture::Pour options);
   /// Until the device is turned by this many degrees: positive to the left.
   void tilt(int degrees);
+  /// Until one reading leans sideways within the range; unlike `tilt`, the other axes play no part.
+  void lean(gesture::Lean options);
 
   // These move the scene along until the script of a later frame ends them or arms another.
 
@@ -64,6 +66,10 @@ class Gestures {
   void knead(gesture::Knead options);
   /// Each shake plays the scene on to its next stop.
   void shake(gesture::Shake options = {});
+
+  /// The tool is taken at once; the scene steps a frame for every so many ticks that it is held over the zone. Ended
+  /// by the script of a later frame.
+  void hold(gesture::Hold options);
 
   /// Ends the armed gesture and leaves the scene as it is.
   void end();

@@ -104,6 +104,24 @@ struct Pour {
   Action eachStep;
 };
 
+/// A tool held pressed over a zone: a spray can over a tin. `tip` calls it over the zone while it is held elsewhere,
+/// `tip2` shows above it while it is let go.
+struct Hold {
+  std::string_view tool;
+  std::string_view zone;   ///< the tool's position must lie strictly inside the zone's centred rectangle
+  std::string_view jet;    ///< a child of the tool, seen while it is held
+  int ticksPerStep = 8;    ///< held over the zone, counted afresh at each press
+  std::string_view sound;  ///< once a press, and cut off when the tool is let go
+};
+
+/// A sideways reading, in g, within `from` to `to`, both included.
+struct Lean {
+  double from;
+  double to;
+  Cue sound;
+  Action then;
+};
+
 struct Knead {
   std::string_view left = "mc_left";
   std::string_view right = "mc_right";

@@ -33,17 +33,22 @@ class TapGesture : public Gesture {
 
 class PickGesture : public Gesture {
  public:
-  PickGesture(Scene& scene, std::span<const std::string_view> children, int& choice, Cue sound) : Gesture(scene) {
+  PickGesture(Scene& scene, std::span<const std::string_view> children, int& choice, Cue sound, gesture::Action then)
+      : Gesture(scene), sound_(std::move(sound)), then_(std::move(then)) {
     int number = 0;
     for (const auto name : children) {
       Clip& child = scene.child(name);
       child.makeButton();
-      hooks_.on(child, events::kPress, [this, &choice, sound, picked = ++number] {
+      hooks_.on(child, events::kPress, [this, &choice, picked = ++number] {
         choice = picked;
-        finish(sound);
+        finish(sound_, then_);
       });
     }
   }
+
+ private:
+  Cue sound_;
+  gesture::Action then_;
 };
 
 }  // namespace
@@ -52,12 +57,12 @@ void Gestures::tap(std::string_view child, gesture::Tap options) {
   arm<TapGesture>(scene_.child(child), std::move(options));
 }
 
-void Gestures::pick(std::initializer_list<std::string_view> children, int& choice, Cue sound) {
-  pick(std::span(children.begin(), children.size()), choice, sound);
+void Gestures::pick(std::initializer_list<std::string_view> children, int& choice, Cue sound, gesture::Action then) {
+  pick(std::span(children.begin(), children.size()), choice, sound, std::move(then));
 }
 
-void Gestures::pick(std::span<const std::string_view> children, int& choice, Cue sound) {
-  arm<PickGesture>(children, choice, sound);
+void Gestures::pick(std::span<const std::string_view> children, int& choice, Cue sound, gesture::Action then) {
+  arm<PickGesture>(children, choice, sound, std::move(then));
 }
 
 }  // namespace ladle

@@ -69,6 +69,15 @@ class TiltGesture : public Gesture {
   }
 };
 
+class LeanGesture : public Gesture {
+ public:
+  LeanGesture(Scene& scene, gesture::Lean options) : Gesture(scene) {
+    hooks_.onReading(Movement::Tilt, [this, options](const Reading& reading) {
+      if (reading.x >= options.from && reading.x <= options.to) finish(options.sound, options.then);
+    });
+  }
+};
+
 class ShakeGesture : public Gesture {
  public:
   ShakeGesture(Scene& scene, const gesture::Shake& options) : Gesture(scene) {
@@ -90,6 +99,8 @@ class ShakeGesture : public Gesture {
 void Gestures::pour(gesture::Pour options) { arm<PourGesture>(std::move(options)); }
 
 void Gestures::tilt(int degrees) { arm<TiltGesture>(degrees); }
+
+void Gestures::lean(gesture::Lean options) { arm<LeanGesture>(std::move(options)); }
 
 void Gestures::shake(gesture::Shake options) { arm<ShakeGesture>(options); }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "scenes/flow/scene.h"
+
+namespace ladle {
+
+/// Cheesecake, step 3: the cake is built in its tin, from the spray of oil to the glaze of jam: two layers of
+/// biscuits and of the coloured cream, with jam between them and on top.
+class AssemblyScene : public Scene {
+ public:
+  explicit AssemblyScene(const Seed& seed);
+
+ private:
+  /// A spoonful carried from where it is taken to the tin; the loaded spoon stays in the hand a little longer.
+  void carryToTin(const char* spoon, const char* sound);
+  void takeWithSpoon(const char* from, const char* sound);
+};
+
+}  // namespace ladle

@@ -1,0 +1,54 @@
+#include <algorithm>
+
+#include "support/playing_game.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kCheesecake = 4;
+constexpr int kAssembly = 5;  ///< the host's frame of the assembly
+
+class CheesecakeAssembly : public PlayingGame {
+ protected:
+  void SetUp() override {
+    chooseDish(kCheesecake);
+    player.playUntil([] { return hostFrame() == kAssembly; });
+  }
+};
+
+TEST_F(CheesecakeAssembly, TheCanSpraysForEveryEightTicksHeldOverTheTinAndCountsAfreshAtEachPress) {
+  constexpr int kStep = 8;
+  constexpr int kSpray = 2;
+  const auto played = [this] { return std::ranges::count(machine.audio().played, "spray_2"); };
+  const Point can = Player::pointOn(*Player::find("main.stepMC.mc.sprei"));
+  player.tap(can);
+  ASSERT_EQ(sceneFrame(), kSpray);
+  const Point over{470, 300};  // the can's middle then lies over the tin's left half
+  runner.press(over.x, over.y);
+  runner.tick(kStep - 1);
+  runner.release(over.x, over.y);
+  runner.press(over.x, over.y);
+  runner.tick(kStep - 1);
+  EXPECT_EQ(sceneFrame(), kSpray) << "seven ticks, a release and seven more make no step";
+  EXPECT_EQ(played(), 2) << "once a press";
+  runner.tick();
+  EXPECT_EQ(sceneFrame(), kSpray + 1);
+
+  // Held away from the tin, the can calls for it and makes no progress, but keeps its count.
+  runner.move(1200, 300);
+  runner.tick(3 * kStep);
+  EXPECT_EQ(sceneFrame(), kSpray + 1);
+  EXPECT_TRUE(Player::sees("main.stepMC.mc.tip"));
+  runner.move(over.x, over.y);
+  runner.tick(kStep);
+  EXPECT_EQ(sceneFrame(), kSpray + 2);
+  EXPECT_FALSE(Player::sees("main.stepMC.mc.tip"));
+  EXPECT_TRUE(Player::sees("main.stepMC.mc.sprei.sprei_inside"));
+  runner.release(over.x, over.y);
+  runner.tick();
+  EXPECT_FALSE(Player::sees("main.stepMC.mc.sprei.sprei_inside"));
+  EXPECT_TRUE(Player::sees("main.stepMC.mc.tip2"));
+}
+
+}  // namespace
+}  // namespace ladle
