@@ -39,6 +39,23 @@ TEST_F(DishMenu, ATapOnACardOutOfSightAtFirstCooksThatDish) {
   EXPECT_EQ(choices().typeID, 7);
 }
 
+TEST_F(DishMenu, AChildWhoKeepsTappingStillReachesTheFirstDishChosen) {
+  constexpr int kTapsEveryFrames = 4;
+  // Where the cards are: the screen changes under the finger once the cooking begins.
+  const Point second = Player::pointOn(*Player::find(card(2)));
+  const Point third = Player::pointOn(*Player::find(card(3)));
+  const Point iceCream = Player::pointOn(*Player::find("main.stepMC.p8"));
+  player.tap(second);
+  for (int frame = 0; hostFrame() == 2; frame += kTapsEveryFrames) {
+    ASSERT_LT(frame, 120) << "the cooking never began";
+    player.tap(frame % 8 == 0 ? second : third);
+    player.tap(iceCream);
+    player.wait(kTapsEveryFrames - 2);
+  }
+  EXPECT_EQ(hostFrame(), 3);
+  EXPECT_EQ(choices().typeID, 2);
+}
+
 TEST_F(DishMenu, WithoutAdvertsEverythingIsOpenAndNoPadlockShows) {
   EXPECT_FALSE(Player::sees("main.stepMC.p8.btnRewardLock"));
   for (int bonus = 9; bonus <= 12; ++bonus) {

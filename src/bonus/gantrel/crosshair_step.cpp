@@ -60,6 +60,7 @@ bool CrosshairStep::markerResting() const {
 
 void CrosshairStep::tick() {
   moveIngredient();
+  showHint();
   if (!markerResting()) return;
   if (state_ == 0) {
     sweepUpDown();
@@ -136,10 +137,7 @@ void CrosshairStep::cut() {
     marker->gotoAndPlay(1);
   }
   Clip* ingredient = clip_->find("prod");
-  if (!ingredient) return;
-  const double left = ingredient->x();
-  const double top = ingredient->y();
-  if (x < left || x > left + kTargetWidth || y < top || y > top + kTargetHeight) return;
+  if (!ingredient || !crossesIngredient()) return;
   game_.bus().send(GameType::PROGRESS_STEP);
   game_.sfx(kKnife, kGuard);
   ingredient->nextFrame();
@@ -150,6 +148,35 @@ void CrosshairStep::cut() {
   if (!clip_->onLastFrame()) return;
   dispose();
   game_.bus().send(GameType::MENU_CHANGE, std::nullopt, "add");
+}
+
+bool CrosshairStep::crossesIngredient() const {
+  const Point crossing = crossingPoint();
+  return reachesIngredient(crossing, true) && reachesIngredient(crossing, false);
+}
+
+Point CrosshairStep::crossingPoint() const {
+  const Clip* across = clip_->find("lineH");
+  const Clip* upDown = clip_->find("lineV");
+  if (!across || !upDown) return {-1e9, -1e9};
+  // The lines' places are whole units, as the cut measures them.
+  return {double(static_cast<int>(across->x())), double(static_cast<int>(upDown->y()))};
+}
+
+bool CrosshairStep::reachesIngredient(Point crossing, bool alongX) const {
+  const Clip* ingredient = clip_->find("prod");
+  if (!ingredient) return false;
+  if (alongX) return crossing.x >= ingredient->x() && crossing.x <= ingredient->x() + kTargetWidth;
+  return crossing.y >= ingredient->y() && crossing.y <= ingredient->y() + kTargetHeight;
+}
+
+void CrosshairStep::showHint() {
+  // The hand shows when a tap helps: while the lines cross on the ingredient, so that the tap cuts, and while the
+  // held line misses it, so that the tap sets that line sweeping.
+  Clip* tip = clip_ ? clip_->find("prod.tip") : nullptr;
+  if (!tip) return;
+  const bool heldLineMisses = !reachesIngredient(crossingPoint(), state_ == 0);
+  tip->setVisible(markerResting() && (crossesIngredient() || heldLineMisses));
 }
 
 void CrosshairStep::dispose() {

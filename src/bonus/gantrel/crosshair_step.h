@@ -36,6 +36,11 @@ class CrosshairStep : public IGameStep {
   void tick();
   void press();
   void cut();
+  bool crossesIngredient() const;
+  Point crossingPoint() const;
+  /// Whether the crossing lies within the ingredient's width (along x) or its height.
+  bool reachesIngredient(Point crossing, bool alongX) const;
+  void showHint();
   void sweepAcross();
   void sweepUpDown();
   void moveIngredient();

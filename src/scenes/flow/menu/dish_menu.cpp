@@ -142,7 +142,7 @@ void DishMenu::onRelease(const Event& release) {
 
 void DishMenu::chooseDish(Node& under) {
   const int dish = under.parent() == &strip() ? numberIn(under.name()) : 0;
-  if (dish < 1 || dish > kStripCards) return;
+  if (dish < 1 || dish > kStripCards || chosen_) return;
   restartClick();
   // While a rewarded advert is under way its screen covers the menu, and the card waits for it.
   if (adverts().underWay()) return;
@@ -151,6 +151,7 @@ void DishMenu::chooseDish(Node& under) {
 }
 
 void DishMenu::chooseIceCream() {
+  if (chosen_) return;
   restartClick();
   adverts().open(RewardedUnlock::dish8(), card8_.guard([this] {
     child("p8.btnRewardLock").setVisible(false);
@@ -160,6 +161,7 @@ void DishMenu::chooseIceCream() {
 }
 
 void DishMenu::onBonusRelease(const Event& release) {
+  if (chosen_) return;
   restartClick();
   const int number = release.target ? numberIn(release.target->name()) : 0;
   for (const BonusGame& game : kBonusGames) {
@@ -179,6 +181,8 @@ void DishMenu::enterBonusGame(int number) {
 }
 
 void DishMenu::playChosen(Clip& card) {
+  // Another tap would start the card's animation again, and a child who keeps tapping would never reach the cooking.
+  chosen_ = true;
   card.gotoAndStop(kChosen);
   if (Clip* animation = card.find("anim")) animation->gotoAndPlay(1);
 }
