@@ -12,6 +12,7 @@
 #include "scenes/flow/step_host.h"
 #include "sheet/contact_sheet.h"
 #include "shell/game_main.h"
+#include "steps/main_steps.h"
 #include "support/on_display.h"
 #include "support/player.h"
 
@@ -128,6 +129,26 @@ TEST_F(StandInAdverts, TheDishMenuOpensABonusGameAndDishEightOnlyAfterAWholeRewa
   EXPECT_TRUE(afterAKill.stores().open("log2").flag("selectVar10"));
   EXPECT_FALSE(afterAKill.stores().open("log2").flag("selectVar11"));
   EXPECT_TRUE(musicOn());
+}
+
+TEST_F(StandInAdverts, AChildCooksADishPastTheInterstitialsOfPlayAndTheFirstWin) {
+  Player player(runner);
+  const auto replay = [] { return Player::sees("main.btnReplay"); };
+  std::vector<int> shownOnStep;
+  while (!replay()) {
+    player.playUntil([&] { return replay() || advert() != nullptr; });
+    if (!advert()) break;
+    ASSERT_LT(shownOnStep.size(), 4u) << "more interstitials than the meal asks for";
+    shownOnStep.push_back(host().currentFrame() - 1);
+    keep("an interstitial on step " + std::to_string(shownOnStep.back()));
+    EXPECT_FALSE(musicOn());
+    closeAdvert();
+    player.wait(kFramesPerSecond);
+    EXPECT_TRUE(musicOn()) << "after the interstitial on step " << shownOnStep.back();
+  }
+  // One as Play leads to the menu, one as the first cooking step with a win panel gives way to the next: each comes
+  // after the loading overlay, over the step that follows.
+  EXPECT_EQ(shownOnStep, (std::vector<int>{steps::kTitle, steps::kCooking4}));
 }
 
 TEST_F(StandInAdverts, EightInterstitialsARunAndThenOnlyTheOverlay) {
