@@ -5,6 +5,7 @@
 #include "bonus/gantrel/gantrel_bindings.h"
 #include "bonus/link_button.h"
 #include "bonus/millory/millory_bindings.h"
+#include "bonus/roswind/roswind_bindings.h"
 #include "display/library/library.h"
 
 namespace ladle {
@@ -12,6 +13,7 @@ namespace ladle {
 void bindBonus(Library& library) {
   bindMillory(library);
   bindGantrel(library);
+  bindRoswind(library);
   for (int number = 1; number <= 4; ++number) {
     library.bind<BtnNextLink>("bonus/BtnNextLink" + std::to_string(number), number);
   }

@@ -1,0 +1,18 @@
+#include "bonus/roswind/roswind_bindings.h"
+
+#include "bonus/kit/bonus_rules.h"
+#include "bonus/kit/kit_bindings.h"
+#include "bonus/roswind/roswind_main.h"
+#include "bonus/roswind/sweeping_knife_step.h"
+#include "display/library/library.h"
+
+namespace ladle {
+
+void bindRoswind(Library& library) {
+  bindKit(library, bonusRules("roswind"));
+  library.bind<roswind_Main>("bonus/roswind_Main");
+  library.bind<McMainRSW>("bonus/roswind/McMainRSW");
+  library.bind<KnCutV>("bonus/roswind/KnCutV");
+}
+
+}  // namespace ladle

@@ -1,0 +1,131 @@
+#include "bonus/roswind/sweeping_knife_step.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <ranges>
+
+#include "bonus/kit/bonus_play.h"
+#include "bonus/kit/effects.h"
+#include "display/runtime.h"
+#include "framework/bus.h"
+#include "platform/chance.h"
+
+namespace ladle {
+namespace {
+
+using namespace effect;
+
+constexpr int kEachTick = 1;
+constexpr int kIceSound = 13;
+constexpr int kCrackSound = 8;
+constexpr int kChopFrames = 12;  // the knife comes down before it cuts
+constexpr int kChopFrame = 2;
+constexpr double kSpeed = 25;
+constexpr double kLevelRotation = 0;
+constexpr double kUprightRotation = -90;
+constexpr double kRightmost = 490;
+constexpr double kLeftmost = -340;
+constexpr double kLowest = 150;
+constexpr double kHighest = -240;
+constexpr int kAlong = 20;   // how near the blade must be to a mark's middle, along the sweep
+constexpr int kAcross = 66;  // and across it: the mark's half-length and a little more
+
+int whole(double value) { return static_cast<int>(value); }
+
+}  // namespace
+
+void SweepingKnifeStep::play(Clip& main) {
+  clip_ = main.find("stepMC");
+  if (!clip_) return;
+  knife_ = clip_->find("knf");
+  // The marks lie on top of the slabs: from the top-most child down, as far as the clips go.
+  for (const auto& child : clip_->children() | std::views::reverse) {
+    auto* clip = dynamic_cast<Clip*>(child.get());
+    if (!clip) break;
+    if (auto* mark = dynamic_cast<KnCutV*>(clip)) (mark->rotation() == 0 ? upright_ : level_).emplace_back(*mark);
+  }
+  hooks_.onTick([this] { tick(); });
+  if (Clip* rotate = clip_->find("btnRot")) hooks_.on(*rotate, events::kPress, [this] { turn(); });
+  if (Clip* chopper = clip_->find("btnCut")) hooks_.on(*chopper, events::kPress, [this] { chop(); });
+}
+
+void SweepingKnifeStep::chop() {
+  if (!knife_ || knife_->currentFrame() > 1) return;
+  game_.sfx(kClick, kEachTick);
+  game_.sfx(kKnife, kEachTick);
+  knife_->gotoAndPlay(kChopFrame);
+  chopIn_ = kChopFrames;
+}
+
+void SweepingKnifeStep::turn() {
+  game_.sfx(kClick, kEachTick);
+  turnDue_ = true;
+}
+
+void SweepingKnifeStep::tick() {
+  if (!knife_) return;
+  if (chopIn_ > 0) {
+    if (--chopIn_ == 0) cut();
+    return;
+  }
+  if (turnDue_) turnSweep();
+  knife_->setRotation(knife_->rotation() + (targetRotation_ - knife_->rotation()) / 2);
+  sweep();
+}
+
+void SweepingKnifeStep::turnSweep() {
+  turnDue_ = false;
+  direction_ = platform().chance().fraction() < 0.5 ? 1 : -1;
+  axis_ = axis_ == Axis::Level ? Axis::Upright : Axis::Level;
+  targetRotation_ = axis_ == Axis::Level ? kLevelRotation : kUprightRotation;
+}
+
+void SweepingKnifeStep::sweep() {
+  if (axis_ == Axis::Level) {
+    knife_->setX(knife_->x() + direction_ * kSpeed);
+    if (knife_->x() > kRightmost) direction_ = -1;
+    if (knife_->x() < kLeftmost) direction_ = 1;
+  } else {
+    knife_->setY(knife_->y() + direction_ * kSpeed);
+    if (knife_->y() > kLowest) direction_ = -1;
+    if (knife_->y() < kHighest) direction_ = 1;
+  }
+}
+
+void SweepingKnifeStep::cut() {
+  const bool level = axis_ == Axis::Level;
+  const int knifeX = whole(knife_->x());
+  const int knifeY = whole(knife_->y());
+  const auto underBlade = [&](const Ref<Clip>& mark) {
+    if (!mark) return false;
+    const int dx = std::abs(whole(mark->x()) - knifeX);
+    const int dy = std::abs(whole(mark->y()) - knifeY);
+    return level ? dx < kAlong && dy < kAcross : dx < kAcross && dy < kAlong;
+  };
+  std::vector<Ref<Clip>>& marks = level ? level_ : upright_;
+  std::vector<Ref<Clip>> cut;
+  std::ranges::copy_if(marks, std::back_inserter(cut), underBlade);
+  std::erase_if(marks, underBlade);
+  for (const Ref<Clip>& mark : cut) {
+    mark->remove();
+    game_.bus().send(GameType::PROGRESS_STEP);
+    game_.sfx(kCrackSound, kEachTick);
+    game_.sfx(kIceSound, kEachTick);
+    if (++cutCount_ == kTicks) {
+      dispose();
+      game_.bus().send(GameType::MENU_CHANGE);
+      return;
+    }
+  }
+}
+
+void SweepingKnifeStep::dispose() {
+  hooks_.clear();
+  clip_ = {};
+  knife_ = {};
+  level_.clear();
+  upright_.clear();
+}
+
+}  // namespace ladle

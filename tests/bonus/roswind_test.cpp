@@ -1,0 +1,146 @@
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "contact_sheet.h"
+
+#include "bonus/roswind/sweeping_knife_step.h"
+#include "bonus_fixture.h"
+#include "framework/bus.h"
+#include "platform/stores.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kRoswind = 11;  // its treat on the dish menu
+constexpr std::array kTicks{10, 11};
+constexpr int kBuilt = 2;  // the steps drawn so far
+
+struct Roswind : BonusGameTest {
+  void SetUp() override { toDishMenu(); }
+
+  static Store& store() { return platform().stores().open("roswind"); }
+
+  /// The marks still on the slabs: upright ones, or the turned ones that the level knife cuts.
+  static std::vector<Clip*> marks(bool level) {
+    std::vector<Clip*> found;
+    for (const auto& child : main().child("stepMC").children()) {
+      auto* mark = dynamic_cast<KnCutV*>(child.get());
+      if (mark && (mark->rotation() != 0) == level) found.push_back(mark);
+    }
+    return found;
+  }
+
+  /// Chops as a child who watches the blade does: down when it is over a mark of its own way; turned upright
+  /// once the level marks are cut and it is over a column of upright ones, and level again when none is in reach.
+  void chopTheMarks() {
+    Clip& step = main().child("stepMC");
+    for (int i = 0; i < 3000 && !menu(); ++i) {
+      const Clip& knife = step.child("knf");
+      const bool level = std::abs(knife.rotation()) < 45;
+      const auto over = [&](const Clip* mark, double reach) {
+        const double along = level ? mark->x() - knife.x() : mark->y() - knife.y();
+        const double across = level ? mark->y() - knife.y() : mark->x() - knife.x();
+        return std::abs(along) < reach && std::abs(across) < 66;
+      };
+      const auto inColumn = [&](const Clip* mark) { return std::abs(mark->x() - knife.x()) < 20; };
+      const bool ready = knife.currentFrame() == 1 && std::abs(knife.rotation() - (level ? 0 : -90)) < 1;
+      const bool turn = level ? marks(true).empty() && std::ranges::any_of(marks(false), inColumn)
+                              : std::ranges::none_of(marks(false), [&](const Clip* mark) { return over(mark, 1000); });
+      if (ready && std::ranges::any_of(marks(level), [&](const Clip* mark) { return over(mark, 20); })) {
+        press(step.child("btnCut"));
+      } else if (ready && turn) {
+        press(step.child("btnRot"));
+      } else {
+        player.wait(1);
+      }
+    }
+  }
+};
+
+TEST_F(Roswind, IsPlayedFromItsFirstStepThroughTheStepsThatAreBuilt) {
+  store().setNumber("level", 0);
+  open(kRoswind);
+  const char* sheets = std::getenv("LADLE_SHEETS");
+  ContactSheet sheet;
+  const auto look = [&](const std::string& what) {
+    if (sheets) sheet.add(runtime().snapshot(), "step " + std::to_string(step()) + " " + what);
+  };
+  player.onHint = [&](const Clip& hint) { look(std::string(hint.symbol())); };
+  const auto keep = [&](int shown) {
+    if (!sheets || sheet.size() == 0) return;
+    sheet.save(std::filesystem::path(sheets) / ("roswind_step" + std::to_string(shown) + ".png"), 4);
+    sheet = {};
+  };
+  ASSERT_NE(entry(), nullptr);
+  EXPECT_EQ(step(), 1);
+  for (int shown = 1; shown <= kBuilt; ++shown) {
+    SCOPED_TRACE("step " + std::to_string(shown));
+    ASSERT_EQ(step(), shown);
+    if (shown == 2) {
+      look("the slabs");
+      chopTheMarks();
+    } else {
+      player.playUntil([] { return menu() != nullptr; });
+    }
+    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action";
+    player.wait(16);
+    look("done");
+    keep(shown);
+    if (shown < kBuilt) player.playUntil([shown] { return step() == shown + 1; });
+  }
+  EXPECT_EQ(store().number("level"), kBuilt);
+}
+
+TEST_F(Roswind, ResumesAtItsSavedStepAndItsMenuShowsThatStepAgain) {
+  store().setNumber("level", 2);
+  open(kRoswind);
+  EXPECT_EQ(step(), 2);
+  EXPECT_EQ(store().number("level"), 2);
+  entry()->bus().send(GameType::MENU_CHANGE);
+  player.playUntil([] { return menu() != nullptr && Player::hint(); });
+  player.wait(20);
+  press(*menu()->find("innerMenu.menu.btnMenu"));
+  EXPECT_EQ(step(), 2) << "Menu plays the saved step again";
+  for (int skips = 0; skips < 8; ++skips) {
+    player.wait(6);
+    press(main().child("btnSkip"));
+  }
+  EXPECT_EQ(step(), 10);
+  EXPECT_EQ(store().number("level"), 1) << "a finished game starts again from the beginning";
+  player.wait(6);
+  const int clicks = plays("Sfx_clix");
+  press(main().child("btnReplay"));
+  EXPECT_EQ(plays("Sfx_clix"), clicks + 1);
+  EXPECT_EQ(entry(), nullptr);
+  EXPECT_EQ(host().currentFrame(), 2);
+}
+
+TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
+  store().setNumber("level", 2);
+  open(kRoswind);
+  ASSERT_EQ(step(), 2);
+  Clip& step = main().child("stepMC");
+  Clip& knife = step.child("knf");
+  player.wait(2);
+  ASSERT_NEAR(knife.rotation(), 0, 1) << "the first sweep is level";
+  // An upright mark lies on the knife's row: a level chop passes it by.
+  const std::size_t upright = marks(false).size();
+  player.waitUntil([&] { return knife.x() == -200; });
+  press(step.child("btnCut"));
+  player.wait(14);
+  EXPECT_GT(bar().currentStep(), 0);
+  EXPECT_EQ(marks(false).size(), upright) << "a level blade never cuts an upright mark";
+  // A turn asked for while the knife is down comes once the chop is over.
+  player.waitUntil([&] { return knife.currentFrame() == 1; });
+  press(step.child("btnCut"));
+  const double x = knife.x();
+  press(step.child("btnRot"));
+  EXPECT_EQ(knife.x(), x) << "the knife holds still while it comes down";
+  player.wait(20);
+  EXPECT_NEAR(knife.rotation(), -90, 1);
+}
+
+}  // namespace
+}  // namespace ladle
