@@ -14,8 +14,8 @@ namespace ladle {
 namespace {
 
 constexpr int kRoswind = 11;  // its treat on the dish menu
-constexpr std::array kTicks{10, 11, 4, 12};
-constexpr int kBuilt = 4;  // the steps drawn so far
+constexpr std::array kTicks{10, 11, 4, 12, 8, 3};
+constexpr int kBuilt = 6;  // the steps drawn so far
 
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
