@@ -14,8 +14,8 @@ namespace ladle {
 namespace {
 
 constexpr int kRoswind = 11;  // its treat on the dish menu
-constexpr std::array kTicks{10, 11, 4, 12, 8, 3};
-constexpr int kBuilt = 6;  // the steps drawn so far
+constexpr std::array kTicks{10, 11, 4, 12, 8, 3, 117};
+constexpr int kBuilt = 7;  // the steps drawn so far
 
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
@@ -84,7 +84,7 @@ TEST_F(Roswind, IsPlayedFromItsFirstStepThroughTheStepsThatAreBuilt) {
     } else {
       player.playUntil([] { return menu() != nullptr; });
     }
-    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action";
+    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action (the syrup leaves it one short)";
     player.wait(16);
     look("done");
     keep(shown);
