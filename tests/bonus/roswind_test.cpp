@@ -14,8 +14,8 @@ namespace ladle {
 namespace {
 
 constexpr int kRoswind = 11;  // its treat on the dish menu
-constexpr std::array kTicks{10, 11, 4, 12, 8, 3, 117};
-constexpr int kBuilt = 7;  // the steps drawn so far
+constexpr std::array kTicks{10, 11, 4, 12, 8, 3, 117, 15, 9};
+constexpr int kFinale = 10;  // the steps drawn so far
 
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
@@ -57,9 +57,20 @@ struct Roswind : BonusGameTest {
       }
     }
   }
+
+  /// Keeps the finger under the falling berry, at the bowl's height, as a child following it does.
+  void catchTheBerries() {
+    Clip& step = main().child("stepMC");
+    for (int i = 0; i < 3000 && !menu(); ++i) {
+      const Clip* drop = step.find("d1");
+      const Clip* box = step.find("box");
+      if (!drop || !box) return;
+      player.tap(step.toStage({drop->x(), box->y()}));
+    }
+  }
 };
 
-TEST_F(Roswind, IsPlayedFromItsFirstStepThroughTheStepsThatAreBuilt) {
+TEST_F(Roswind, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
   store().setNumber("level", 0);
   open(kRoswind);
   const char* sheets = std::getenv("LADLE_SHEETS");
@@ -75,12 +86,15 @@ TEST_F(Roswind, IsPlayedFromItsFirstStepThroughTheStepsThatAreBuilt) {
   };
   ASSERT_NE(entry(), nullptr);
   EXPECT_EQ(step(), 1);
-  for (int shown = 1; shown <= kBuilt; ++shown) {
+  for (int shown = 1; shown < kFinale; ++shown) {
     SCOPED_TRACE("step " + std::to_string(shown));
     ASSERT_EQ(step(), shown);
     if (shown == 2) {
       look("the slabs");
       chopTheMarks();
+    } else if (shown == 8) {
+      look("the berries");
+      catchTheBerries();
     } else {
       player.playUntil([] { return menu() != nullptr; });
     }
@@ -88,9 +102,17 @@ TEST_F(Roswind, IsPlayedFromItsFirstStepThroughTheStepsThatAreBuilt) {
     player.wait(16);
     look("done");
     keep(shown);
-    if (shown < kBuilt) player.playUntil([shown] { return step() == shown + 1; });
+    player.playUntil([shown] { return step() == shown + 1; });
   }
-  EXPECT_EQ(store().number("level"), kBuilt);
+  look("finale");
+  keep(kFinale);
+  EXPECT_EQ(store().number("level"), 1) << "a finished game starts again from the beginning";
+  player.wait(10);
+  const int clicks = plays("Sfx_clix");
+  press(main().child("btnReplay"));
+  EXPECT_EQ(plays("Sfx_clix"), clicks + 1);
+  EXPECT_EQ(entry(), nullptr);
+  EXPECT_EQ(host().currentFrame(), 2);
 }
 
 TEST_F(Roswind, ResumesAtItsSavedStepAndItsMenuShowsThatStepAgain) {
@@ -109,12 +131,6 @@ TEST_F(Roswind, ResumesAtItsSavedStepAndItsMenuShowsThatStepAgain) {
   }
   EXPECT_EQ(step(), 10);
   EXPECT_EQ(store().number("level"), 1) << "a finished game starts again from the beginning";
-  player.wait(6);
-  const int clicks = plays("Sfx_clix");
-  press(main().child("btnReplay"));
-  EXPECT_EQ(plays("Sfx_clix"), clicks + 1);
-  EXPECT_EQ(entry(), nullptr);
-  EXPECT_EQ(host().currentFrame(), 2);
 }
 
 TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
