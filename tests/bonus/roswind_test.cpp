@@ -98,7 +98,8 @@ TEST_F(Roswind, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
     } else {
       player.playUntil([] { return menu() != nullptr; });
     }
-    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1]) << "the bar fills with the last action (the syrup leaves it one short)";
+    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1])
+        << "the bar fills with the last action (the syrup leaves it one short)";
     player.wait(16);
     look("done");
     keep(shown);
@@ -156,6 +157,40 @@ TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
   EXPECT_EQ(knife.x(), x) << "the knife holds still while it comes down";
   player.wait(20);
   EXPECT_NEAR(knife.rotation(), -90, 1);
+}
+
+TEST_F(Roswind, TheSyrupGoesInOnlyWhileTheInjectorIsHeldOnTheSpot) {
+  store().setNumber("level", 7);
+  open(kRoswind);
+  ASSERT_EQ(step(), 7);
+  Clip& step = main().child("stepMC");
+  const Clip& ring = step.child("spot");
+  const Point spot = step.toStage({ring.x() + ring.child("spot").x(), ring.y() + ring.child("spot").y()});
+  player.press(spot);
+  const int held = step.currentFrame();
+  EXPECT_GT(held, 1);
+  player.slideTo({spot.x + 200, spot.y + 40});
+  const int away = step.currentFrame();
+  EXPECT_LT(away - held, 6) << "only the moments within reach count";
+  player.wait(10);
+  EXPECT_EQ(step.currentFrame(), away);
+  EXPECT_NEAR(step.toStage(step.child("inj").position()).x, spot.x + 200, 1) << "the injector follows the finger";
+  player.slideTo(spot);
+  player.waitUntil([] { return menu() != nullptr; });
+  player.release();
+  EXPECT_EQ(bar().currentStep(), 117) << "the bar stands one short of its total as the syrup step ends";
+}
+
+using RoswindWithAdverts = BonusGameWithAdverts;
+
+TEST_F(RoswindWithAdverts, ResumingAtStepSevenBringsItsInterstitial) {
+  platform().stores().open("roswind").setNumber("level", 7);
+  openPastTheAdverts(kRoswind);
+  EXPECT_EQ(step(), 7);
+  EXPECT_TRUE(gameMain().preloaderActive()) << "the interstitial is asked for as the saved step is shown";
+  closeWhenShown();
+  EXPECT_FALSE(gameMain().preloaderActive());
+  EXPECT_EQ(step(), 7);
 }
 
 }  // namespace

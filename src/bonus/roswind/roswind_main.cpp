@@ -24,15 +24,15 @@ StepMaker make() {
 std::vector<StepMaker> steps() {
   return {
       make<StartStep>(),
-      gather(10),                // the jellies
-      make<SweepingKnifeStep>(),  // chopped into jewels
+      gather(10),                                                                     // the jellies
+      make<SweepingKnifeStep>(),                                                      // chopped into jewels
       [](BonusPlay& game) { return std::make_unique<TimelineStep>(game, 4, true); },  // into the mould
-      gather(12),                                                                      // the cream
-      gather(8),                                                                       // poured over the jewels
-      gather(3),                                                                       // set and turned out
-      make<InjectorStep>(),                                                            // filled with syrup
-      [](BonusPlay& game) { return std::make_unique<DropCatchStep>(game, 15); },       // berries caught on top
-      [](BonusPlay& game) { return std::make_unique<TapStep>(game, 9); },              // eaten
+      gather(12),                                                                     // the cream
+      gather(8),                                                                      // poured over the jewels
+      gather(3),                                                                      // set and turned out
+      make<InjectorStep>(),                                                           // filled with syrup
+      [](BonusPlay& game) { return std::make_unique<DropCatchStep>(game, 15); },      // berries caught on top
+      [](BonusPlay& game) { return std::make_unique<TapStep>(game, 9); },             // eaten
       make<FinaleStep>(),
   };
 }
