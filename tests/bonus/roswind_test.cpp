@@ -1,9 +1,5 @@
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-
-#include "contact_sheet.h"
 
 #include "bonus/roswind/sweeping_knife_step.h"
 #include "bonus_fixture.h"
@@ -15,12 +11,26 @@ namespace {
 
 constexpr int kRoswind = 11;  // its treat on the dish menu
 constexpr std::array kTicks{10, 11, 4, 12, 8, 3, 117, 15, 9};
-constexpr int kFinale = 10;  // the steps drawn so far
+constexpr int kFinale = 10;
 
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
 
   static Store& store() { return platform().stores().open("roswind"); }
+
+  void skip(int steps) {
+    for (int skips = 0; skips < steps; ++skips) {
+      player.wait(6);
+      press(main().child("btnSkip"));
+    }
+  }
+  /// Ends the step at once, and presses Menu on the between-steps menu.
+  void pressMenuAfterTheStep() {
+    entry()->bus().send(GameType::MENU_CHANGE);
+    player.playUntil([] { return menu() != nullptr && Player::hint(); });
+    player.wait(20);
+    press(*menu()->find("innerMenu.menu.btnMenu"));
+  }
 
   /// The marks still on the slabs: upright ones, or the turned ones that the level knife cuts.
   static std::vector<Clip*> marks(bool level) {
@@ -73,47 +83,23 @@ struct Roswind : BonusGameTest {
 TEST_F(Roswind, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
   store().setNumber("level", 0);
   open(kRoswind);
-  const char* sheets = std::getenv("LADLE_SHEETS");
-  ContactSheet sheet;
-  const auto look = [&](const std::string& what) {
-    if (sheets) sheet.add(runtime().snapshot(), "step " + std::to_string(step()) + " " + what);
-  };
-  player.onHint = [&](const Clip& hint) { look(std::string(hint.symbol())); };
-  const auto keep = [&](int shown) {
-    if (!sheets || sheet.size() == 0) return;
-    sheet.save(std::filesystem::path(sheets) / ("roswind_step" + std::to_string(shown) + ".png"), 4);
-    sheet = {};
-  };
+  Sheets sheets("roswind", player);
   ASSERT_NE(entry(), nullptr);
   EXPECT_EQ(step(), 1);
-  for (int shown = 1; shown < kFinale; ++shown) {
-    SCOPED_TRACE("step " + std::to_string(shown));
-    ASSERT_EQ(step(), shown);
+  // The syrup step leaves the bar one short of its total.
+  playToTheFinale(sheets, kTicks, [&](int shown) {
     if (shown == 2) {
-      look("the slabs");
+      sheets.look("the slabs");
       chopTheMarks();
     } else if (shown == 8) {
-      look("the berries");
+      sheets.look("the berries");
       catchTheBerries();
-    } else {
-      player.playUntil([] { return menu() != nullptr; });
     }
-    EXPECT_EQ(bar().currentStep(), kTicks[shown - 1])
-        << "the bar fills with the last action (the syrup leaves it one short)";
-    player.wait(16);
-    look("done");
-    keep(shown);
-    player.playUntil([shown] { return step() == shown + 1; });
-  }
-  look("finale");
-  keep(kFinale);
+    return shown == 2 || shown == 8;
+  });
   EXPECT_EQ(store().number("level"), 1) << "a finished game starts again from the beginning";
   player.wait(10);
-  const int clicks = plays("Sfx_clix");
-  press(main().child("btnReplay"));
-  EXPECT_EQ(plays("Sfx_clix"), clicks + 1);
-  EXPECT_EQ(entry(), nullptr);
-  EXPECT_EQ(host().currentFrame(), 2);
+  replayToTheDishes();
 }
 
 TEST_F(Roswind, ResumesAtItsSavedStepAndItsMenuShowsThatStepAgain) {
@@ -121,16 +107,10 @@ TEST_F(Roswind, ResumesAtItsSavedStepAndItsMenuShowsThatStepAgain) {
   open(kRoswind);
   EXPECT_EQ(step(), 2);
   EXPECT_EQ(store().number("level"), 2);
-  entry()->bus().send(GameType::MENU_CHANGE);
-  player.playUntil([] { return menu() != nullptr && Player::hint(); });
-  player.wait(20);
-  press(*menu()->find("innerMenu.menu.btnMenu"));
+  pressMenuAfterTheStep();
   EXPECT_EQ(step(), 2) << "Menu plays the saved step again";
-  for (int skips = 0; skips < 8; ++skips) {
-    player.wait(6);
-    press(main().child("btnSkip"));
-  }
-  EXPECT_EQ(step(), 10);
+  skip(8);
+  EXPECT_EQ(step(), kFinale);
   EXPECT_EQ(store().number("level"), 1) << "a finished game starts again from the beginning";
 }
 
