@@ -37,7 +37,7 @@ class DishMenu : public Clip, public TornDown {
 
   ListGlide glide_{kRightX, kLeftX};
   bool dragging_ = false;
-  bool chosen_ = false;  ///< a card is playing its way into the cooking, and the menu takes no other choice
+  bool chosen_ = false;     ///< a card is playing its way into the cooking, and the menu takes no other choice
   double pressX_ = 0;       ///< the pointer on the stage at the press
   double grip_ = 0;         ///< the pointer in the strip at the press
   int pressTicks_ = 0;      ///< of the tap timer, since the press
