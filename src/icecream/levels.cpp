@@ -5,6 +5,7 @@
 #include "icecream/game.h"
 #include "icecream/levels/broke_eggs.h"
 #include "icecream/levels/heat_in_zone.h"
+#include "icecream/levels/naklon_cream.h"
 #include "icecream/levels/rez_maslo.h"
 
 namespace ladle::icecream {
@@ -22,6 +23,12 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameRezMaslo>,
     &build<MiniGameHeatMaslo>,
     &build<MiniGameBrokeEggs>,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    &build<MiniGameNaklonCream>,
 };
 
 }  // namespace

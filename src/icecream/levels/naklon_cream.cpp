@@ -1,0 +1,81 @@
+#include "icecream/levels/naklon_cream.h"
+
+#include <algorithm>
+
+#include "icecream/game.h"
+#include "icecream/sound_manager.h"
+#include "platform/input.h"
+
+namespace ladle::icecream {
+namespace {
+
+constexpr double kPouringUpdates = 150;
+constexpr double kDegreesPerG = 180;
+constexpr int kLeastRot = -20;
+constexpr double kTurnEase = 12;  // the carton turns a twelfth of the way to the tilt each update
+constexpr double kGulpsFrom = 10;  // degrees past which the carton's timeline runs on
+constexpr int kRewind = 2;
+constexpr int kRewindAbove = 2;
+constexpr int kEmptyAbove = 75;  // a frame of the carton's timeline past which it gulps and pours nothing
+constexpr int kMilkFrames = 49;
+constexpr double kMilkLow = 230;
+constexpr double kMilkUp = 90;
+constexpr int kPoursAbove = 40;
+constexpr int kSoundsAbove = 39;
+constexpr int kCream = 12;
+constexpr int kCreamGuard = 15;
+
+}  // namespace
+
+MiniGameNaklonCream::MiniGameNaklonCream(Node& container)
+    : MiniGame(container, "icecream/level8/McMiniGameNaklonCream") {
+  setProStep(100 / kPouringUpdates);
+  setState([this] { stateGame(); });
+  ticking_.onTick([this] { askForTilt(); });
+  askForTilt();
+}
+
+void MiniGameNaklonCream::askForTilt() {
+  const bool wanted = visible() && pro() < 100;
+  if (wanted == asking_) return;
+  asking_ = wanted;
+  // The reading itself reaches the level through the game screen; the hook tells the device what is asked.
+  wanted ? tilting_.onReading(Movement::Tilt, [](const Reading&) {}) : tilting_.clear();
+}
+
+void MiniGameNaklonCream::stateGame() {
+  rot_ = std::clamp(static_cast<int>(Game::INS().accelX.value_or(0) * kDegreesPerG), kLeastRot, rotMax_);
+  pourUpdate(false);
+}
+
+void MiniGameNaklonCream::stateFinal() {
+  MiniGame::stateFinal();
+  // The carton swings back upright while the final animation plays.
+  rot_ = 0;
+  pourUpdate(true);
+}
+
+void MiniGameNaklonCream::pourUpdate(bool finishing) {
+  Clip& bg = mc().child("bg");
+  const double rotation = bg.rotation() + (rot_ - bg.rotation()) / kTurnEase;
+  bg.setRotation(rotation);
+  if (rotation > kGulpsFrom) bg.nextFrame();
+  if (rotation <= 0 && bg.currentFrame() > kRewindAbove) bg.gotoAndStop(bg.currentFrame() - kRewind);
+  Clip& milk = bg.child("milk");
+  // All the cream is out: neither a pour nor a hint shows while the jug swings back.
+  milk.setVisible(!finishing);
+  milk.gotoAndStop(std::max(1, 1 + static_cast<int>(kMilkFrames * rotation / rotMax_)));
+  if (bg.currentFrame() > kEmptyAbove) {
+    milk.setY(kMilkLow);
+  } else {
+    milk.setY(kMilkUp);
+    if (milk.currentFrame() > kPoursAbove && !finishing) proPlus();
+  }
+  if (milk.currentFrame() > kSoundsAbove) SoundManager::INS().sfx(kCream, kCreamGuard);
+  const int left = 1 + static_cast<int>(finishing ? 100 : pro());
+  bg.child("milkPro").gotoAndStop(left);
+  // What has left the jug shows in the bowl.
+  if (Clip* bowl = mc().find("bowlFill")) bowl->gotoAndStop(left);
+}
+
+}  // namespace ladle::icecream

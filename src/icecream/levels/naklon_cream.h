@@ -1,0 +1,31 @@
+#pragma once
+
+#include "display/hooks.h"
+#include "icecream/mini_game.h"
+
+namespace ladle::icecream {
+
+/// Pour the cream: tipping the device turns the carton over the bowl, and the cream flows while it is tipped far
+/// enough. After a long pour the carton gulps and must be set upright before it pours again.
+class MiniGameNaklonCream : public MiniGame {
+ public:
+  explicit MiniGameNaklonCream(Node& container);
+
+
+ protected:
+  void stateFinal() override;
+
+ private:
+  void stateGame();
+  void pourUpdate(bool finishing);
+  /// Asks the device for its tilt while the level shows and still counts it, and only then.
+  void askForTilt();
+
+  Hooks ticking_;
+  Hooks tilting_;
+  bool asking_ = false;
+  int rot_ = 0;
+  int rotMax_ = 70;
+};
+
+}  // namespace ladle::icecream
