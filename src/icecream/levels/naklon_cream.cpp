@@ -12,7 +12,7 @@ namespace {
 constexpr double kPouringUpdates = 150;
 constexpr double kDegreesPerG = 180;
 constexpr int kLeastRot = -20;
-constexpr double kTurnEase = 12;  // the carton turns a twelfth of the way to the tilt each update
+constexpr double kTurnEase = 12;   // the carton turns a twelfth of the way to the tilt each update
 constexpr double kGulpsFrom = 10;  // degrees past which the carton's timeline runs on
 constexpr int kRewind = 2;
 constexpr int kRewindAbove = 2;

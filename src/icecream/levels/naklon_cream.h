@@ -11,7 +11,6 @@ class MiniGameNaklonCream : public MiniGame {
  public:
   explicit MiniGameNaklonCream(Node& container);
 
-
  protected:
   void stateFinal() override;
 
