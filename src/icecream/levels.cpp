@@ -7,6 +7,7 @@
 #include "icecream/levels/heat_in_zone.h"
 #include "icecream/levels/naklon_cream.h"
 #include "icecream/levels/rez_maslo.h"
+#include "icecream/levels/stir_in_bowl.h"
 
 namespace ladle::icecream {
 namespace {
@@ -29,6 +30,7 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     nullptr,
     nullptr,
     &build<MiniGameNaklonCream>,
+    &build<MiniGameMixCream>,
 };
 
 }  // namespace

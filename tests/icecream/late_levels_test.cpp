@@ -8,14 +8,21 @@
 namespace ladle::icecream {
 namespace {
 
-/// A tilt level played by itself over the level layer, in place of the level the game is on.
-struct TiltLevel : IceCreamGame {
+/// A later level played by itself over the level layer, in place of the level the game is on, hearing the pointer
+/// as the game screen would let it.
+struct LateLevel : IceCreamGame {
   void start(int index) {
     game().levelNow()->setVisible(false);
     level = makeLevel(index, game().child<Node>("levels"));
     ASSERT_TRUE(level);
     ticking.onTick([this] {
       if (level->visible()) level->upd();
+    });
+    ticking.on(stage(), events::kPress, [this] {
+      if (level->visible()) level->mDown();
+    });
+    ticking.on(stage(), events::kRelease, [this] {
+      if (level->visible()) level->mUp();
     });
   }
   Clip& bg() { return level->mc().child("bg"); }
@@ -28,7 +35,7 @@ struct TiltLevel : IceCreamGame {
   Hooks ticking;
 };
 
-TEST_F(TiltLevel, TheCreamIsPouredByCopyingTheTiltHintsAndTheSensorControlShowsOnlyMeanwhile) {
+TEST_F(LateLevel, TheCreamIsPouredByCopyingTheTiltHintsAndTheSensorControlShowsOnlyMeanwhile) {
   start(8);
   EXPECT_TRUE(runtime().awaits(Movement::Tilt));
   int counted = 0;
@@ -55,7 +62,7 @@ TEST_F(TiltLevel, TheCreamIsPouredByCopyingTheTiltHintsAndTheSensorControlShowsO
   EXPECT_FALSE(runtime().awaits(Movement::Tilt));
 }
 
-TEST_F(TiltLevel, AJugHeldLevelOrTippedBackPoursNothing) {
+TEST_F(LateLevel, AJugHeldLevelOrTippedBackPoursNothing) {
   start(8);
   for (const double lean : {0.15, 0.0, -0.85}) {
     leanFor(lean, 90);
@@ -65,7 +72,7 @@ TEST_F(TiltLevel, AJugHeldLevelOrTippedBackPoursNothing) {
   EXPECT_GT(level->pro(), 0);
 }
 
-TEST_F(TiltLevel, SkippingStopsAskingForTheTilt) {
+TEST_F(LateLevel, SkippingStopsAskingForTheTilt) {
   start(8);
   ASSERT_TRUE(runtime().awaits(Movement::Tilt));
   turn::run([&] {
@@ -74,6 +81,24 @@ TEST_F(TiltLevel, SkippingStopsAskingForTheTilt) {
   });
   player.wait(2);
   EXPECT_FALSE(runtime().awaits(Movement::Tilt));
+}
+
+TEST_F(LateLevel, TheCreamIsWhippedByCopyingTheStirringHintsAndTheBowlIsCrowned) {
+  start(9);
+  int counted = 0;
+  double progress = 0;
+  long frame = 0;
+  player.onHint = [&](const Clip& hint) { shoot(std::string(hint.symbol()) + " @" + std::to_string(frame)); };
+  player.onFrame = [&] {
+    if (++frame % 60 == 0) shoot("@" + std::to_string(frame));
+    if (level->pro() > progress && progress < 100) ++counted, progress = level->pro();
+  };
+  player.playUntil([this] { return windowOpen(); });
+  player.onFrame = nullptr;
+  saveSheet("level9.png");
+  EXPECT_EQ(counted, 199);
+  EXPECT_TRUE(game().winLoad().showWellDone);
+  EXPECT_TRUE(played("Sfx_mixer") && played("Sfx_bowlCap"));
 }
 
 }  // namespace
