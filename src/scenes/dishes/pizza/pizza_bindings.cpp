@@ -1,0 +1,10 @@
+#include "scenes/dishes/pizza/pizza_bindings.h"
+
+#include "display/library/library.h"
+#include "scenes/dishes/pizza/pizza_dough.h"
+
+namespace ladle {
+
+void bindPizza(Library& library) { library.bind<PizzaDough>("scenes/dishes/pizza/stage_pizza_begin_243"); }
+
+}  // namespace ladle
