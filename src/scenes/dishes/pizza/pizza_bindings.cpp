@@ -2,9 +2,13 @@
 
 #include "display/library/library.h"
 #include "scenes/dishes/pizza/pizza_dough.h"
+#include "scenes/dishes/pizza/pizza_pan.h"
 
 namespace ladle {
 
-void bindPizza(Library& library) { library.bind<PizzaDough>("scenes/dishes/pizza/stage_pizza_begin_243"); }
+void bindPizza(Library& library) {
+  library.bind<PizzaDough>("scenes/dishes/pizza/stage_pizza_begin_243");
+  library.bind<PizzaPan>("scenes/dishes/pizza/stage_pizza_fry_356");
+}
 
 }  // namespace ladle
