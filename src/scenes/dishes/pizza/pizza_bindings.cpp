@@ -2,6 +2,7 @@
 
 #include "display/library/library.h"
 #include "scenes/dishes/pizza/pizza_dough.h"
+#include "scenes/dishes/pizza/pizza_layers.h"
 #include "scenes/dishes/pizza/pizza_pan.h"
 #include "scenes/dishes/pizza/pizza_slicing.h"
 
@@ -11,6 +12,7 @@ void bindPizza(Library& library) {
   library.bind<PizzaDough>("scenes/dishes/pizza/stage_pizza_begin_243");
   library.bind<PizzaPan>("scenes/dishes/pizza/stage_pizza_fry_356");
   library.bind<PizzaSlicing>("scenes/dishes/pizza/stage_pizza_slice_498");
+  library.bind<PizzaLayers>("scenes/dishes/pizza/stage_pizza_layers_648");
 }
 
 }  // namespace ladle
