@@ -24,7 +24,6 @@ PizzaOven::PizzaOven(const Seed& seed, bool jarHeard) : Scene(seed) {
   });
   at(2, [this] {
     sounds.once("oven_open");
-    child("tip2").setVisible(false);
     carryPizza();
   });
   at(kSwitch, [this] {
@@ -69,7 +68,6 @@ PizzaOven::PizzaOven(const Seed& seed, bool jarHeard) : Scene(seed) {
       return;
     }
     showButtons(false, false);
-    child("tip1").setVisible(true);
     carryPizza();
   });
   if (jarHeard) {
@@ -79,13 +77,7 @@ PizzaOven::PizzaOven(const Seed& seed, bool jarHeard) : Scene(seed) {
   at(kDoorCloses, [this] { gestures.swipe(); });
 }
 
-void PizzaOven::carryPizza() {
-  gestures.tap("pizza", {.playsOn = false, .then = [this] {
-                           child("tip1").setVisible(false);
-                           child("tip2").setVisible(true);
-                           gestures.carry("pizza", {.target = "pizzaHit", .reach = Reach::Shape});
-                         }});
-}
+void PizzaOven::carryPizza() { gestures.pickUp("pizza", "pizza", {.target = "pizzaHit", .reach = Reach::Shape}); }
 
 void PizzaOven::openOven() {
   // Reset and Skip go before the jump, whose script shows them for a burnt pizza.

@@ -98,12 +98,7 @@ void PizzaPan::carryInto(std::string_view item, std::string_view target, Cue sou
 
 void PizzaPan::pickUpPlate() {
   sounds.loop("Boiling_Water");
-  child("tip2").setVisible(false);
-  gestures.tap("hit3", {.playsOn = false, .then = [this] {
-                          child("tip1").setVisible(false);
-                          child("tip2").setVisible(true);
-                          gestures.carry("plate", {.target = "hit4", .reach = Reach::Shape});
-                        }});
+  gestures.pickUp("hit3", "plate", {.target = "hit4", .reach = Reach::Shape});
 }
 
 }  // namespace ladle
