@@ -7,6 +7,7 @@
 #include "scenes/dishes/burger/burger_bindings.h"
 #include "scenes/dishes/cheesecake/cheesecake_bindings.h"
 #include "scenes/dishes/ice_cream/ice_cream_begin.h"
+#include "scenes/dishes/pizza/pizza_bindings.h"
 #include "scenes/dishes/spread_cake/spread_cake_bindings.h"
 #include "scenes/flow/host_bindings.h"
 #include "scenes/pasta/layered/layered_bindings.h"
@@ -32,6 +33,7 @@ void bindSymbols(Library& library) {
   bindSpreadCake(library);
   library.bind<IceCreamBegin>("scenes/dishes/ice_cream/stage_icecream_begin_256");
   bindCheesecake(library);
+  bindPizza(library);
   bindBonus(library);
 }
 

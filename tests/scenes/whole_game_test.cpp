@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
                                          Dish{"layered_mozzarella", 2, 9, 0, 0, {{{4, "a1"}, {7, "a1"}}}, 1},
                                          Dish{"layered_courgette", 2, 9, 0, 0, {{{4, "a1"}, {7, "a2"}}}, 2},
                                          Dish{"shells", 3, 9}, Dish{"cheesecake", 4, 9}, Dish{"burger", 5, 9},
-                                         Dish{"spread_cake", 6, 9}, Dish{"ice_cream", 8, 9}),
+                                         Dish{"spread_cake", 6, 9}, Dish{"pizza", 7, 9}, Dish{"ice_cream", 8, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

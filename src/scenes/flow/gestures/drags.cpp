@@ -137,4 +137,17 @@ void Gestures::carry(std::string_view item, gesture::Carry options) {
   arm<CarryGesture>(scene_.child(item), std::move(options));
 }
 
+void Gestures::pickUp(std::string_view zone, std::string_view item, gesture::Carry options) {
+  const auto showTip = [this](std::string_view tip, bool shown) {
+    if (Clip* hint = scene_.find(tip)) hint->setVisible(shown);
+  };
+  showTip("tip1", true);
+  showTip("tip2", false);
+  tap(zone, {.playsOn = false, .then = [this, showTip, item, options] {
+               showTip("tip1", false);
+               showTip("tip2", true);
+               carry(item, options);
+             }});
+}
+
 }  // namespace ladle

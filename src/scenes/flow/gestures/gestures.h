@@ -40,6 +40,9 @@ class Gestures {
   void dragInto(std::string_view item, std::string_view target);
   /// The item follows the pointer from now on, without a press, until a move reaches the target.
   void carry(std::string_view item, gesture::Carry options);
+  /// A press on the zone puts the item in the finger, to be carried as `carry` does. The hint `tip1` shows until the
+  /// press, `tip2` after it.
+  void pickUp(std::string_view zone, std::string_view item, gesture::Carry options);
   /// A move over one mark and, any time later, over the other.
   void swipe(gesture::Swipe options = {});
   void moveOver(std::string_view zone, gesture::MoveOver options = {});

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "display/hooks.h"
+#include "scenes/flow/scene.h"
+
+namespace ladle {
+
+/// The pizza's oven, shared by its two baking steps: the door swiped open, the pizza put in, the switch pressed, and
+/// the oven opened again while the pizza is ready and before it burns. A burnt pizza is tried again with Reset, and
+/// from the second burn on may be skipped. The step goes on from frame 111.
+class PizzaOven : public Scene {
+ public:
+  enum class Pizza { Baking, Ready, Burnt };
+
+  Pizza pizzaState() const { return pizzaState_; }
+  int loseCount() const { return loseCount_; }
+
+ protected:
+  /// `jarHeard`: whether the jar clinks as the pizza goes in and comes out.
+  PizzaOven(const Seed& seed, bool jarHeard);
+
+ private:
+  /// The pizza is pressed, then follows the finger until it passes over `pizzaHit`.
+  void carryPizza();
+  void openOven();
+  void showButtons(bool reset, bool skip);
+  void reset();
+  void skip();
+
+  Hooks buttons_{watch()};
+  Pizza pizzaState_ = Pizza::Baking;
+  int loseCount_ = 0;
+};
+
+}  // namespace ladle

@@ -1,0 +1,88 @@
+#include <string>
+
+#include "support/playing_game.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kBaking = 8;      ///< the scene's frame where a bake starts
+constexpr int kEarly = 30;      ///< a frame of the bake, before the pizza is ready
+constexpr int kBurnt = 86;      ///< a frame of the burnt time, before the oven opens by itself
+constexpr int kOpens = 94;      ///< where the oven opens
+constexpr int kGoesOn = 111;    ///< where the step goes on after the oven
+constexpr int kWholeBake = 90;  ///< frames from the switch to the oven opening by itself, and some
+
+std::string scenePart(const std::string& name) { return "main.stepMC.mc." + name; }
+int frameOf(const std::string& name) { return Player::find(scenePart(name))->currentFrame(); }
+
+/// The pizza's two baking steps, by the host's frame: they share one oven.
+class PizzaOven : public PlayingGame, public testing::WithParamInterface<int> {
+ protected:
+  /// Plays to the step, puts the pizza in and starts the bake.
+  void startBaking() {
+    chooseDish(7);
+    player.playUntil([] { return hostFrame() == GetParam() && sceneFrame() >= kBaking; });
+  }
+  /// Starts the bake again after Reset.
+  void bakeAgain() {
+    player.playUntil([] { return sceneFrame() >= kBaking; });
+  }
+  /// Leaves the pizza in until the oven opens by itself.
+  void letItBurn() {
+    player.waitUntil([] { return Player::sees(scenePart("reset_but")); }, kWholeBake);
+  }
+  void expectRawPizza() {
+    EXPECT_EQ(frameOf("pizza"), 1);
+    EXPECT_EQ(frameOf("pizza_ready"), 1);
+  }
+  void expectBurntPizza() {
+    EXPECT_EQ(frameOf("pizza"), 2);
+    EXPECT_EQ(frameOf("pizza_ready"), 2);
+  }
+};
+
+TEST_P(PizzaOven, ABurntPizzaIsTriedAgainAndFromTheSecondBurnSkipped) {
+  startBaking();
+  letItBurn();
+  expectBurntPizza();
+  EXPECT_FALSE(Player::sees(scenePart("skip_but")));
+
+  player.tap(scenePart("reset_but"));
+  EXPECT_EQ(sceneFrame(), 7);
+  EXPECT_FALSE(Player::sees(scenePart("reset_but")));
+  expectRawPizza();
+
+  bakeAgain();
+  expectRawPizza();
+  letItBurn();
+  expectBurntPizza();
+  ASSERT_TRUE(Player::sees(scenePart("skip_but")));
+
+  // Skip goes on without the pizza being taken out or the door swiped shut.
+  player.tap(scenePart("skip_but"));
+  player.waitUntil([] { return sceneFrame() == kGoesOn; }, kGoesOn);
+  EXPECT_FALSE(Player::sees(scenePart("reset_but")));
+}
+
+TEST_P(PizzaOven, TheSwitchOpensTheOvenOnlyOnceThePizzaIsReady) {
+  startBaking();
+  ASSERT_LT(sceneFrame(), kEarly);
+  player.waitUntil([] { return sceneFrame() == kEarly; });
+  player.tap(scenePart("switchHit"));
+  EXPECT_GT(sceneFrame(), kEarly) << "an early press opens nothing";
+  EXPECT_LT(sceneFrame(), kOpens);
+
+  // Opened by the switch when too late, the pizza is seen burnt, and Reset offers a way on.
+  player.waitUntil([] { return sceneFrame() == kBurnt; }, kWholeBake);
+  player.tap(scenePart("switchHit"));
+  EXPECT_EQ(sceneFrame(), kOpens);
+  expectBurntPizza();
+  EXPECT_TRUE(Player::sees(scenePart("reset_but")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, PizzaOven, testing::Values(7, 8), [](const auto& info) {
+  return info.param == 7 ? std::string("BakeAndOil") : std::string("BakeAndCut");
+});
+
+}  // namespace
+}  // namespace ladle
