@@ -1,6 +1,7 @@
 #include "app/bindings.h"
 
 #include "ads/bindings.h"
+#include "app/reference_moment.h"
 #include "bonus/bindings.h"
 #include "display/library/library.h"
 #include "localization/bindings.h"
@@ -33,6 +34,7 @@ void bindSymbols(Library& library) {
   library.bind<IceCreamBegin>("scenes/dishes/ice_cream/stage_icecream_begin_256");
   bindCheesecake(library);
   bindBonus(library);
+  library.bind<ReferenceMoment>(kReferenceMomentSymbol);
 }
 
 }  // namespace ladle
