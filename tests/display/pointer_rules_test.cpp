@@ -101,15 +101,22 @@ TEST_F(Pointing, TheThreeHitTestsAskDifferentQuestions) {
 TEST_F(Pointing, EventsBubbleByPriorityAndAHandlerAddedTwiceRunsOnce) {
   Clip& card = named("card");
   listen(events::kPress, {&card, board, &stage()});
-  for (int twice = 0; twice < 2; ++twice) hooks.on(card, events::kPress, [&] { journal.push_back("first"); }, 5);
-  hooks.on(card, events::kPress, [&] { journal.push_back("urgent"); }, 9);
+  for (int twice = 0; twice < 2; ++twice)
+    hooks.on(
+        card, events::kPress, [&] { journal.push_back("first"); }, 5);
+  hooks.on(
+      card, events::kPress, [&] { journal.push_back("urgent"); }, 9);
   display.runner.press(100, 70);
-  EXPECT_THAT(news(), ElementsAre("urgent", "first", "press card of card", "press board of card", "press stage of card"));
+  EXPECT_THAT(news(),
+              ElementsAre("urgent", "first", "press card of card", "press board of card", "press stage of card"));
 
-  hooks.on(*board, events::kPress, [](Event& event) { event.stopPropagation(); }, 1);
-  hooks.on(card, events::kPress, [](Event& event) { event.stopImmediatePropagation(); }, 7);
+  hooks.on(
+      *board, events::kPress, [](Event& event) { event.stopPropagation(); }, 1);
+  hooks.on(
+      card, events::kPress, [](Event& event) { event.stopImmediatePropagation(); }, 7);
   display.runner.press(10, 10);
-  EXPECT_THAT(news(), ElementsAre("press board of back")) << "the board's own listeners still run; the stage hears nothing";
+  EXPECT_THAT(news(), ElementsAre("press board of back"))
+      << "the board's own listeners still run; the stage hears nothing";
   display.runner.press(100, 70);
   EXPECT_THAT(news(), ElementsAre("urgent"));
 }

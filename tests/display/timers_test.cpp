@@ -31,7 +31,8 @@ TEST(Tweens, RunEvenlyThenFinishOnceAndStopWithTheirOwner) {
   auto& clip = stage().make<Clip>("hints/tap");
   std::vector<double> values;
   int finished = 0;
-  clip.hooks().tween(1, 0, 300, [&](double alpha) { values.push_back(alpha); }, [&] { ++finished; });
+  clip.hooks().tween(
+      1, 0, 300, [&](double alpha) { values.push_back(alpha); }, [&] { ++finished; });
   display.runner.tick(15);
   ASSERT_EQ(values.size(), 9u) << "one value a frame for 300 ms";
   EXPECT_NEAR(values[0], 1 - 1.0 * kFrame / 300, 0.01);
@@ -40,7 +41,8 @@ TEST(Tweens, RunEvenlyThenFinishOnceAndStopWithTheirOwner) {
   EXPECT_EQ(finished, 1);
 
   values.clear();
-  clip.hooks().tween(0, 1, 300, [&](double alpha) { values.push_back(alpha); }, [&] { ++finished; });
+  clip.hooks().tween(
+      0, 1, 300, [&](double alpha) { values.push_back(alpha); }, [&] { ++finished; });
   display.runner.tick(3);
   clip.remove();
   display.runner.tick(15);

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <vector>
+
+#include "platform/picture.h"
+
+namespace ladle {
+
+/// Times frames, and beside them a plain copy of a frame's pixels, the yardstick that makes figures from different
+/// machines comparable.
+class FrameTimer {
+ public:
+  /// Ends the frame that began at the last call, the first of them included.
+  void endFrame(const Picture& screen);
+
+  double copyMillis() const { return median(copies_); }
+  double medianMillis() const { return median(frames_); }
+  double percentileMillis(double share) const;
+  double longestMillis() const;
+  std::size_t frames() const { return frames_.size(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  static double median(std::vector<double> values);
+
+  Clock::time_point start_ = Clock::now();
+  std::vector<double> frames_;
+  std::vector<double> copies_;
+  Picture copy_;
+};
+
+/// The most memory the process has held, in MiB.
+double peakMebibytes();
+
+}  // namespace ladle
