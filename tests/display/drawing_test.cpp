@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "display/bitmap.h"
 #include "display/clip.h"
+#include "display/lines.h"
 #include "display/turn.h"
 #include "support/on_display.h"
 
@@ -48,6 +50,29 @@ TEST_F(Drawing, AStillScreenDrawsNothing) {
   const auto changed = display->program.draw(screen);
   ASSERT_FALSE(changed.empty());
   for (const PixelRect& area : changed) EXPECT_LE(area.width * area.height, 220 * 110) << "only what moved";
+}
+
+TEST_F(Drawing, LinesAndSnapshotsDrawWhatTheyHold) {
+  auto& trail = stage().make<Lines>();
+  trail.lineStyle(10, 0xff0000);
+  trail.moveTo({100, 400});
+  trail.lineTo({300, 400});
+  EXPECT_TRUE(trail.hitsShape({200, 404}));
+  EXPECT_FALSE(trail.hitsShape({200, 410}));
+
+  // A snapshot of the tinted square, at half its size: in its own coordinates, so without its own pose and tint.
+  const Clip& tinted = shapes->child("tinted");
+  auto picture = std::make_shared<Picture>(runtime().snapshot(tinted, {300, 100, 100, 100}, 0.5));
+  ASSERT_EQ(picture->width, 50);
+  EXPECT_EQ(picture->at(25, 25), 0xff3366ccu);
+  auto& copy = stage().make<Bitmap>(picture);
+  copy.setPosition({500, 500});
+  const Picture& screen = display->runner.screen();
+  EXPECT_EQ(screen.at(200, 400), 0xffff0000u);
+  EXPECT_EQ(screen.at(525, 525), 0xff3366ccu);
+  EXPECT_NE(screen.at(555, 525), 0xff3366ccu);
+  trail.clear();
+  EXPECT_NE(display->runner.screen().at(200, 400), 0xffff0000u);
 }
 
 struct DrawingLarge : Drawing {
