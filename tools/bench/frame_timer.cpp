@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <nlohmann/json.hpp>
 
 namespace ladle {
 namespace {
@@ -21,6 +22,17 @@ void FrameTimer::endFrame(const Picture& screen) {
   std::memcpy(copy_.pixels.data(), screen.pixels.data(), screen.pixels.size() * sizeof(screen.pixels[0]));
   start_ = Clock::now();
   copies_.push_back(millisBetween(end, start_));
+}
+
+void FrameTimer::add(const FrameTimer& other) {
+  frames_.insert(frames_.end(), other.frames_.begin(), other.frames_.end());
+  copies_.insert(copies_.end(), other.copies_.begin(), other.copies_.end());
+}
+
+std::string FrameTimer::figures() const {
+  return nlohmann::json{{"copy_ms", copyMillis()},   {"median_ms", medianMillis()}, {"p99_ms", percentileMillis(0.99)},
+                        {"max_ms", longestMillis()}, {"frames", frames()},          {"peak_mib", peakMebibytes()}}
+      .dump();
 }
 
 double FrameTimer::median(std::vector<double> values) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "platform/picture.h"
@@ -13,6 +14,10 @@ class FrameTimer {
  public:
   /// Ends the frame that began at the last call, the first of them included.
   void endFrame(const Picture& screen);
+  /// Takes in the frames of another timer.
+  void add(const FrameTimer& other);
+  /// The figures as JSON.
+  std::string figures() const;
 
   double copyMillis() const { return median(copies_); }
   double medianMillis() const { return median(frames_); }

@@ -1,7 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
-#include <nlohmann/json.hpp>
 
 #include "app/application.h"
 #include "app/reference_moment.h"
@@ -16,7 +15,8 @@ constexpr int kIdleFrames = 12 * kFramesPerSecond;
 constexpr long kLongestPlayFrames = 20L * 60 * kFramesPerSecond;
 
 /// Plays a symbol, or the whole game, as a child would, timing every frame with its drawing.
-void play(const HeadlessOptions& options, const std::string& shown, FrameTimer& timer) {
+FrameTimer play(const HeadlessOptions& options, const std::string& shown) {
+  FrameTimer timer;
   HeadlessPlatform headless(options);
   Application application(headless, shown);
   HeadlessRunner runner(headless, application);
@@ -35,6 +35,8 @@ void play(const HeadlessOptions& options, const std::string& shown, FrameTimer& 
     std::cerr << "bench: the play ends: " << end.what() << '\n';
   }
   for (const auto& fault : headless.log().faults) std::cerr << "bench: " << fault << '\n';
+  std::cerr << "bench: " << (shown.empty() ? "the game" : shown) << ": " << timer.figures() << '\n';
+  return timer;
 }
 
 }  // namespace
@@ -54,15 +56,9 @@ int main(int argc, char** argv) try {
   options.screenHeight = screen[1];
 
   std::signal(SIGPIPE, SIG_IGN);
-  FrameTimer timer;
-  for (const std::string shown : {"", kReferenceMomentSymbol}) play(options, shown, timer);
-  std::cout << nlohmann::json{{"copy_ms", timer.copyMillis()},
-                              {"median_ms", timer.medianMillis()},
-                              {"p99_ms", timer.percentileMillis(0.99)},
-                              {"max_ms", timer.longestMillis()},
-                              {"frames", timer.frames()},
-                              {"peak_mib", peakMebibytes()}}
-            << std::endl;
+  FrameTimer all;
+  for (const std::string shown : {"", kReferenceMomentSymbol}) all.add(play(options, shown));
+  std::cout << all.figures() << std::endl;
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "bench: " << error.what() << '\n';
