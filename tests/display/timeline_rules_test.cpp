@@ -123,6 +123,13 @@ TEST_F(Timelines, AClipMadeOrSentInATickMovesOnInTheNext) {
   display.runner.tick();
   EXPECT_EQ(kid.currentFrame(), 3);
 
+  int ticks = 0;
+  kid.hooks().onTick([&] { ++ticks; });
+  strip.stop();
+  kid.stop();
+  display.runner.tick(2);
+  EXPECT_EQ(ticks, 2) << "tick listeners run while a clip stands";
+
   Ref<Clip> resting;
   Hooks hooks;
   hooks.onTick([&] {
@@ -205,7 +212,9 @@ TEST_F(Timelines, AScriptMayRemoveItsOwnClipOrAnAncestorWithAllItsHooks) {
     clip->hooks().after(100, [&] { ++heard; });
     clip->hooks().every(50, [&] { ++heard; });
     clip->hooks().on(stage(), events::kPress, [&] { ++heard; });
+    clip->hooks().onReading(Movement::Tilt, [&](Reading) { ++heard; });
   }
+  EXPECT_TRUE(runtime().awaits(Movement::Tilt));
   kid->at(2, [&] {
     kid->remove();
     journal.push_back(kid ? "the kid is still here" : "the kid has gone");
@@ -218,9 +227,11 @@ TEST_F(Timelines, AScriptMayRemoveItsOwnClipOrAnAncestorWithAllItsHooks) {
   EXPECT_THAT(news(), ElementsAre("the kid has gone", "the strip has gone"));
   EXPECT_FALSE(kid);
   EXPECT_FALSE(stage().find("strip"));
+  EXPECT_EQ(std::exchange(heard, 0), 2) << "both heard the reading that came before the script";
   display.runner.tick(10);
   display.tap({5, 5});
   EXPECT_EQ(heard, 0);
+  EXPECT_FALSE(runtime().awaits(Movement::Tilt)) << "nor does the device go on offering its sensor";
   EXPECT_THROW(*kid, std::logic_error);
 }
 
