@@ -24,6 +24,11 @@ void FrameTimer::endFrame(const Picture& screen) {
   copies_.push_back(millisBetween(end, start_));
 }
 
+void FrameTimer::keepFirst(std::size_t count) {
+  frames_.resize(std::min(count, frames_.size()));
+  copies_.resize(frames_.size());
+}
+
 void FrameTimer::add(const FrameTimer& other) {
   frames_.insert(frames_.end(), other.frames_.begin(), other.frames_.end());
   copies_.insert(copies_.end(), other.copies_.begin(), other.copies_.end());

@@ -14,6 +14,8 @@ class FrameTimer {
  public:
   /// Ends the frame that began at the last call, the first of them included.
   void endFrame(const Picture& screen);
+  /// Forgets the frames after the first `count`.
+  void keepFirst(std::size_t count);
   /// Takes in the frames of another timer.
   void add(const FrameTimer& other);
   /// The figures as JSON.

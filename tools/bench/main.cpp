@@ -10,34 +10,85 @@
 namespace ladle {
 namespace {
 
-// A play ends when the game has shown no hint for this long, or at the latest after the longest play.
+// A play ends when the game has shown no hint for this long, or at the latest after the longest play. The frames
+// spent waiting after the last hint are the bench's own, and are not counted.
 constexpr int kIdleFrames = 12 * kFramesPerSecond;
 constexpr long kLongestPlayFrames = 20L * 60 * kFramesPerSecond;
+constexpr int kLookAtMenuFrames = 20;
+constexpr int kMostScrolls = 8;
+constexpr int kWatchMomentFrames = 10 * kFramesPerSecond;  // the flour pours on after the egg has gone in
+constexpr double kScrollFrom = 900;                        // stage units across
+constexpr double kScrollTo = 500;
 
-/// Plays a symbol, or the whole game, as a child would, timing every frame with its drawing.
-FrameTimer play(const HeadlessOptions& options, const std::string& shown) {
-  FrameTimer timer;
-  HeadlessPlatform headless(options);
-  Application application(headless, shown);
-  HeadlessRunner runner(headless, application);
-  Player player(runner);
-  long frames = 0;
-  long lastHintFrame = 0;
-  player.onFrame = [&] {
-    timer.endFrame(runner.screen());
-    ++frames;
-    if (Player::hint()) lastHintFrame = frames;
-  };
-  player.onHint = [&](const Clip& hint) { std::cerr << "bench: frame " << frames << ", " << hint.symbol() << '\n'; };
-  try {
-    player.playUntil([&] { return frames - lastHintFrame > kIdleFrames || frames > kLongestPlayFrames; });
-  } catch (const std::exception& end) {
-    std::cerr << "bench: the play ends: " << end.what() << '\n';
+std::string cardPath(int dish) { return "main.stepMC.select_mc.p" + std::to_string(dish); }
+
+/// One game on a headless machine, played as a child would, with every frame drawn and timed.
+class Play {
+ public:
+  Play(const HeadlessOptions& options, const std::string& shown)
+      : headless_(options), application_(headless_, shown), runner_(headless_, application_), player_(runner_) {
+    player_.onFrame = [this] {
+      timer_.endFrame(runner_.screen());
+      if (Player::hint()) counted_ = timer_.frames();
+    };
+    player_.onHint = [this](const Clip& hint) {
+      std::cerr << "bench: frame " << timer_.frames() << ", " << hint.symbol() << '\n';
+    };
   }
-  for (const auto& fault : headless.log().faults) std::cerr << "bench: " << fault << '\n';
-  std::cerr << "bench: " << (shown.empty() ? "the game" : shown) << ": " << timer.figures() << '\n';
-  return timer;
-}
+
+  /// Copies hints until the game shows none for a while. The frames since the last hint are not counted.
+  void copyHints() {
+    playUntil([&] { return timer_.frames() - counted_ > kIdleFrames || timer_.frames() > kLongestPlayFrames; });
+  }
+
+  /// Plays from the title to the dish menu and picks a dish there. False when there is no such dish.
+  bool chooseDish(int dish) {
+    playUntil([&] { return Player::sees(cardPath(1)) || timer_.frames() > kLongestPlayFrames; });
+    player_.wait(kLookAtMenuFrames);
+    for (int scroll = 0; scroll < kMostScrolls && Player::sees(cardPath(dish)); ++scroll) {
+      const Rect card = Player::find(cardPath(dish))->stageBounds();
+      if (card.x >= 0 && card.right() <= kStageWidth) {
+        player_.tap(cardPath(dish));
+        return true;
+      }
+      // The menu is a strip that scrolls: drag it until the card is wholly on the screen.
+      const double y = card.y + card.height / 2;
+      const bool onTheRight = card.x > 0;
+      player_.drag({onTheRight ? kScrollFrom : kScrollTo, y}, {onTheRight ? kScrollTo : kScrollFrom, y});
+      player_.wait(kLookAtMenuFrames);
+    }
+    return false;
+  }
+
+  /// Looks on for a while, counting the frames.
+  void watch(int frames) {
+    player_.wait(frames);
+    counted_ = timer_.frames();
+  }
+
+  FrameTimer finish(const std::string& title) {
+    timer_.keepFirst(counted_);
+    for (const auto& fault : headless_.log().faults) std::cerr << "bench: " << fault << '\n';
+    std::cerr << "bench: " << title << ": " << timer_.figures() << '\n';
+    return timer_;
+  }
+
+ private:
+  void playUntil(const Player::Goal& goal) {
+    try {
+      player_.playUntil(goal);
+    } catch (const std::exception& end) {
+      std::cerr << "bench: the play ends: " << end.what() << '\n';
+    }
+  }
+
+  HeadlessPlatform headless_;
+  Application application_;
+  HeadlessRunner runner_;
+  Player player_;
+  FrameTimer timer_;
+  std::size_t counted_ = 0;
+};
 
 }  // namespace
 }  // namespace ladle
@@ -57,7 +108,20 @@ int main(int argc, char** argv) try {
 
   std::signal(SIGPIPE, SIG_IGN);
   FrameTimer all;
-  for (const std::string shown : {"", kReferenceMomentSymbol}) all.add(play(options, shown));
+  // Every dish on the menu, each in a game of its own, as far as it can be cooked; then the reference moment.
+  for (int dish = 1;; ++dish) {
+    Play play(options, "");
+    if (!play.chooseDish(dish)) {
+      std::cerr << "bench: the menu has no dish " << dish << '\n';
+      break;
+    }
+    play.copyHints();
+    all.add(play.finish("dish " + std::to_string(dish)));
+  }
+  Play moment(options, kReferenceMomentSymbol);
+  moment.copyHints();
+  moment.watch(kWatchMomentFrames);
+  all.add(moment.finish(kReferenceMomentSymbol));
   std::cout << all.figures() << std::endl;
   return 0;
 } catch (const std::exception& error) {
