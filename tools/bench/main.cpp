@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <functional>
 #include <iostream>
 
 #include "app/application.h"
@@ -14,13 +15,31 @@ namespace {
 // spent waiting after the last hint are the bench's own, and are not counted.
 constexpr int kIdleFrames = 12 * kFramesPerSecond;
 constexpr long kLongestPlayFrames = 20L * 60 * kFramesPerSecond;
+// Copying one hint for longer than this gets nowhere: a card that is still locked, a step not built yet.
+constexpr int kPatienceFrames = 20 * kFramesPerSecond;
 constexpr int kLookAtMenuFrames = 20;
 constexpr int kMostScrolls = 8;
 constexpr int kWatchMomentFrames = 10 * kFramesPerSecond;  // the flour pours on after the egg has gone in
 constexpr double kScrollFrom = 900;                        // stage units across
 constexpr double kScrollTo = 500;
 
-std::string cardPath(int dish) { return "main.stepMC.select_mc.p" + std::to_string(dish); }
+constexpr std::string_view kMenuPath = "main.stepMC";
+
+/// A card of the menu, wherever on it: dishes on the strip, the ice cream and the bonus treats beside it.
+Clip* findCard(int number) {
+  const std::function<Clip*(const Node&)> search = [&](const Node& node) -> Clip* {
+    for (const auto& child : node.children()) {
+      const std::string& name = child->name();
+      if (name == "p" + std::to_string(number) || name == "btn" + std::to_string(number)) {
+        return dynamic_cast<Clip*>(child.get());
+      }
+      if (Clip* found = search(*child)) return found;
+    }
+    return nullptr;
+  };
+  const Clip* menu = Player::find(kMenuPath);
+  return menu ? search(*menu) : nullptr;
+}
 
 /// One game on a headless machine, played as a child would, with every frame drawn and timed.
 class Play {
@@ -32,23 +51,29 @@ class Play {
       if (Player::hint()) counted_ = timer_.frames();
     };
     player_.onHint = [this](const Clip& hint) {
+      hintSince_ = timer_.frames();
       std::cerr << "bench: frame " << timer_.frames() << ", " << hint.symbol() << '\n';
     };
   }
 
   /// Copies hints until the game shows none for a while. The frames since the last hint are not counted.
   void copyHints() {
-    playUntil([&] { return timer_.frames() - counted_ > kIdleFrames || timer_.frames() > kLongestPlayFrames; });
+    playUntil([&] {
+      const std::size_t frames = timer_.frames();
+      const bool stuck = Player::hint() && frames - hintSince_ > kPatienceFrames;
+      if (stuck) std::cerr << "bench: the hint '" << Player::hint()->symbol() << "' leads nowhere\n";
+      return stuck || frames - counted_ > kIdleFrames || frames > kLongestPlayFrames;
+    });
   }
 
-  /// Plays from the title to the dish menu and picks a dish there. False when there is no such dish.
-  bool chooseDish(int dish) {
-    playUntil([&] { return Player::sees(cardPath(1)) || timer_.frames() > kLongestPlayFrames; });
+  /// Plays from the title to the menu and picks a card there. False when there is no such card.
+  bool choose(int number) {
+    playUntil([&] { return findCard(1) || timer_.frames() > kLongestPlayFrames; });
     player_.wait(kLookAtMenuFrames);
-    for (int scroll = 0; scroll < kMostScrolls && Player::sees(cardPath(dish)); ++scroll) {
-      const Rect card = Player::find(cardPath(dish))->stageBounds();
+    for (int scroll = 0; scroll < kMostScrolls && findCard(number); ++scroll) {
+      const Rect card = findCard(number)->stageBounds();
       if (card.x >= 0 && card.right() <= kStageWidth) {
-        player_.tap(cardPath(dish));
+        player_.tap(Player::pointOn(*findCard(number)));
         return true;
       }
       // The menu is a strip that scrolls: drag it until the card is wholly on the screen.
@@ -87,7 +112,8 @@ class Play {
   HeadlessRunner runner_;
   Player player_;
   FrameTimer timer_;
-  std::size_t counted_ = 0;
+  std::size_t counted_ = 0;    ///< frames that count: up to the last hint, or the end of a watch
+  std::size_t hintSince_ = 0;  ///< the frame on which the hint that is being copied appeared
 };
 
 }  // namespace
@@ -108,15 +134,15 @@ int main(int argc, char** argv) try {
 
   std::signal(SIGPIPE, SIG_IGN);
   FrameTimer all;
-  // Every dish on the menu, each in a game of its own, as far as it can be cooked; then the reference moment.
-  for (int dish = 1;; ++dish) {
+  // Every card on the menu, each in a game of its own, played as far as it goes; then the reference moment.
+  for (int card = 1;; ++card) {
     Play play(options, "");
-    if (!play.chooseDish(dish)) {
-      std::cerr << "bench: the menu has no dish " << dish << '\n';
+    if (!play.choose(card)) {
+      std::cerr << "bench: the menu has no card " << card << '\n';
       break;
     }
     play.copyHints();
-    all.add(play.finish("dish " + std::to_string(dish)));
+    all.add(play.finish("card " + std::to_string(card)));
   }
   Play moment(options, kReferenceMomentSymbol);
   moment.copyHints();
