@@ -66,9 +66,14 @@ class Play {
     });
   }
 
-  /// Plays from the title to the menu and picks a card there. False when there is no such card.
-  bool choose(int number) {
+  /// Plays from the title to the menu and picks a card there. False when there is no such card. The way to the menu
+  /// is counted only in the first game: a player sees the preloader and the title once.
+  bool choose(int number, bool countTheWay) {
     playUntil([&] { return findCard(1) || timer_.frames() > kLongestPlayFrames; });
+    if (!countTheWay) {
+      timer_ = FrameTimer();
+      counted_ = hintSince_ = 0;
+    }
     player_.wait(kLookAtMenuFrames);
     for (int scroll = 0; scroll < kMostScrolls && findCard(number); ++scroll) {
       const Rect card = findCard(number)->stageBounds();
@@ -137,7 +142,7 @@ int main(int argc, char** argv) try {
   // Every card on the menu, each in a game of its own, played as far as it goes; then the reference moment.
   for (int card = 1;; ++card) {
     Play play(options, "");
-    if (!play.choose(card)) {
+    if (!play.choose(card, card == 1)) {
       std::cerr << "bench: the menu has no card " << card << '\n';
       break;
     }
