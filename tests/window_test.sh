@@ -34,3 +34,19 @@ kill -TERM $game  # arrives as the closing of the window does
 wait $game || fail "the exit was not clean"
 logged "[Desktop] exiting" || fail "the game was not told of the exit"
 ! logged "fault:" || fail "a fault was logged"
+
+# The reference moment: the egg is dragged along the hint's way into the bowl, where it lands with a sound.
+"$1" --windowed --verbose --moment --data "$scratch/data" 2>"$scratch/log" &
+game=$!
+eventually "no window opened for the moment" find_window
+eventually "the moment was not drawn" is_drawn
+xdotool windowfocus --sync "$window"
+xdotool mousemove --window "$window" 235 485 mousedown 1
+for step in $(seq 1 12); do
+  xdotool mousemove --window "$window" $((235 + step * 34)) $((485 - step * 2)) sleep 0.05
+done
+xdotool mouseup 1
+eventually "the egg did not land in the bowl" logged "[Audio] play Tan"
+kill -TERM $game
+wait $game || fail "the moment did not end cleanly"
+! logged "fault:" || fail "a fault was logged in the moment"

@@ -11,12 +11,12 @@
 
 namespace ladle {
 
-Application::Application(Platform& platform) : Runtime(platform) {
+Application::Application(Platform& platform, const std::string& shown) : Runtime(platform) {
   installStandIns(platform);
   bindSymbols(library());
   showSaveNotices(*this);
   library().setChoices([](const std::string& name) { return choices().named(name); });
-  turn::run([this] { stage().add(createSymbol(kDocumentSymbol)); });
+  turn::run([&] { stage().add(createSymbol(shown.empty() ? kDocumentSymbol : shown)); });
 }
 
 }  // namespace ladle

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "display/runtime.h"
 
 namespace ladle {
@@ -7,7 +9,8 @@ namespace ladle {
 /// The whole game on a platform. It owns every service, so one process can run one game after another.
 class Application : public Runtime {
  public:
-  explicit Application(Platform& platform);
+  /// Shows the game, or in its place another symbol of the library.
+  explicit Application(Platform& platform, const std::string& shown = {});
 };
 
 }  // namespace ladle

@@ -1,6 +1,7 @@
 #include "app/bindings.h"
 
 #include "ads/bindings.h"
+#include "app/reference_moment.h"
 #include "bonus/bindings.h"
 #include "display/library/library.h"
 #include "localization/bindings.h"
@@ -35,6 +36,7 @@ void bindSymbols(Library& library) {
   bindCheesecake(library);
   bindPizza(library);
   bindBonus(library);
+  library.bind<ReferenceMoment>(kReferenceMomentSymbol);
 }
 
 }  // namespace ladle

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -52,6 +53,8 @@ class Runtime : public Program, public EventDispatcher {
   /// An opaque picture of the stage at its own size.
   Picture snapshot();
 
+  /// Accepted and ignored: the game always draws smoothly, which costs no more than drawing roughly would.
+  void setRenderingQuality(std::string_view) {}
   /// Whether the game is waiting for the player to make this movement.
   bool awaits(Movement movement) const;
   void await(Movement movement, Lifetime::Watch during);

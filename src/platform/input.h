@@ -15,6 +15,8 @@ struct Reading {
   double x = 0;
   double y = 1;
   double z = 0;
+
+  bool operator==(const Reading&) const = default;
 };
 
 /// A movement of the device, or of two fingers, that the game may be waiting for.

@@ -43,6 +43,8 @@ TEST_F(Requests, AreAnsweredOverTlsWithinTheirLimits) {
 TEST_F(Requests, ReachNoServerThatIsUntrustedUnnamedOrOffline) {
   CurlNetwork untrusting({.makerUrl = server.address()});
   CurlNetwork serverless({.caFile = server.caFile()});
+  EXPECT_FALSE(serverless.setLinkUp(true)) << "with no server there is nothing to reach, and no change to tell of";
+  EXPECT_FALSE(serverless.reachable());
   EXPECT_TRUE(network.setLinkUp(false));
   for (CurlNetwork* from : {&untrusting, &serverless, &network}) EXPECT_FALSE(fetch(*from, "").ok());
   EXPECT_TRUE(server.calls().empty());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/headless/headless_platform.h"
+#include "support/on_display.h"
 
 namespace ladle {
 namespace {
@@ -12,6 +13,18 @@ TEST(Stores, ReachTheDiskWithinASecondAndStayInTheirFolder) {
   for (int frame = 0; frame < kFramesPerSecond; ++frame) first.advanceFrame();
   EXPECT_EQ(HeadlessPlatform({.dataFolder = first.dataFolder()}).stores().open("../a/b").number("level"), 7);
   EXPECT_FALSE(exists(first.dataFolder() / "a"));
+}
+
+TEST(Stores, AreWrittenAtOnceWhenTheGameLeavesOrEnds) {
+  for (const auto leave : {&HeadlessRunner::deactivate, &HeadlessRunner::exit}) {
+    TemporaryFolder data;
+    {
+      OnDisplay display({.dataFolder = data.path()});
+      platform().stores().open("recipes").setFlag("unlocked8", true);
+      (display.runner.*leave)();
+      EXPECT_TRUE(HeadlessPlatform({.dataFolder = data.path()}).stores().open("recipes").flag("unlocked8"));
+    }
+  }
 }
 
 TEST(Stores, ADamagedOneIsSetAsideAndARefusedWriteIsLoggedOnce) {

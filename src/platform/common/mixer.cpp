@@ -51,6 +51,7 @@ bool Mixer::preload(std::string_view name) { return open(name) != nullptr; }
 Audio::Channel Mixer::play(std::string_view name, int times, double volume) {
   auto voice = open(name);
   if (!voice) return kNoChannel;
+  log_.note("[Audio] play " + std::string(name));
   voice->timesLeft = times;
   voice->volume = static_cast<float>(volume);
 

@@ -1,0 +1,161 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <functional>
+#include <iostream>
+
+#include "app/application.h"
+#include "app/reference_moment.h"
+#include "frame_timer.h"
+#include "support/player.h"
+
+namespace ladle {
+namespace {
+
+// A play ends when the game has shown no hint for this long, or at the latest after the longest play. The frames
+// spent waiting after the last hint are the bench's own, and are not counted.
+constexpr int kIdleFrames = 12 * kFramesPerSecond;
+constexpr long kLongestPlayFrames = 20L * 60 * kFramesPerSecond;
+// Copying one hint for longer than this gets nowhere: a card that is still locked, a step not built yet.
+constexpr int kPatienceFrames = 20 * kFramesPerSecond;
+constexpr int kLookAtMenuFrames = 20;
+constexpr int kMostScrolls = 8;
+constexpr int kWatchMomentFrames = 10 * kFramesPerSecond;  // the flour pours on after the egg has gone in
+constexpr double kScrollFrom = 900;                        // stage units across
+constexpr double kScrollTo = 500;
+
+constexpr std::string_view kMenuPath = "main.stepMC";
+
+/// A card of the menu, wherever on it: dishes on the strip, the ice cream and the bonus treats beside it.
+Clip* findCard(int number) {
+  const std::function<Clip*(const Node&)> search = [&](const Node& node) -> Clip* {
+    for (const auto& child : node.children()) {
+      const std::string& name = child->name();
+      if (name == "p" + std::to_string(number) || name == "btn" + std::to_string(number)) {
+        return dynamic_cast<Clip*>(child.get());
+      }
+      if (Clip* found = search(*child)) return found;
+    }
+    return nullptr;
+  };
+  const Clip* menu = Player::find(kMenuPath);
+  return menu ? search(*menu) : nullptr;
+}
+
+/// One game on a headless machine, played as a child would, with every frame drawn and timed.
+class Play {
+ public:
+  Play(const HeadlessOptions& options, const std::string& shown)
+      : headless_(options), application_(headless_, shown), runner_(headless_, application_), player_(runner_) {
+    player_.onFrame = [this] {
+      timer_.endFrame(runner_.screen());
+      if (Player::hint()) counted_ = timer_.frames();
+    };
+    player_.onHint = [this](const Clip& hint) {
+      hintSince_ = timer_.frames();
+      std::cerr << "bench: frame " << timer_.frames() << ", " << hint.symbol() << '\n';
+    };
+  }
+
+  /// Copies hints until the game shows none for a while. The frames since the last hint are not counted.
+  void copyHints() {
+    playUntil([&] {
+      const std::size_t frames = timer_.frames();
+      const bool stuck = Player::hint() && frames - hintSince_ > kPatienceFrames;
+      if (stuck) std::cerr << "bench: the hint '" << Player::hint()->symbol() << "' leads nowhere\n";
+      return stuck || frames - counted_ > kIdleFrames || frames > kLongestPlayFrames;
+    });
+  }
+
+  /// Plays from the title to the menu and picks a card there. False when there is no such card. The way to the menu
+  /// is counted only in the first game: a player sees the preloader and the title once.
+  bool choose(int number, bool countTheWay) {
+    playUntil([&] { return findCard(1) || timer_.frames() > kLongestPlayFrames; });
+    if (!countTheWay) {
+      timer_ = FrameTimer();
+      counted_ = hintSince_ = 0;
+    }
+    player_.wait(kLookAtMenuFrames);
+    for (int scroll = 0; scroll < kMostScrolls && findCard(number); ++scroll) {
+      const Rect card = findCard(number)->stageBounds();
+      if (card.x >= 0 && card.right() <= kStageWidth) {
+        player_.tap(Player::pointOn(*findCard(number)));
+        return true;
+      }
+      // The menu is a strip that scrolls: drag it until the card is wholly on the screen.
+      const double y = card.y + card.height / 2;
+      const bool onTheRight = card.x > 0;
+      player_.drag({onTheRight ? kScrollFrom : kScrollTo, y}, {onTheRight ? kScrollTo : kScrollFrom, y});
+      player_.wait(kLookAtMenuFrames);
+    }
+    return false;
+  }
+
+  /// Looks on for a while, counting the frames.
+  void watch(int frames) {
+    player_.wait(frames);
+    counted_ = timer_.frames();
+  }
+
+  FrameTimer finish(const std::string& title) {
+    timer_.keepFirst(counted_);
+    for (const auto& fault : headless_.log().faults) std::cerr << "bench: " << fault << '\n';
+    std::cerr << "bench: " << title << ": " << timer_.figures() << '\n';
+    return timer_;
+  }
+
+ private:
+  void playUntil(const Player::Goal& goal) {
+    try {
+      player_.playUntil(goal);
+    } catch (const std::exception& end) {
+      std::cerr << "bench: the play ends: " << end.what() << '\n';
+    }
+  }
+
+  HeadlessPlatform headless_;
+  Application application_;
+  HeadlessRunner runner_;
+  Player player_;
+  FrameTimer timer_;
+  std::size_t counted_ = 0;    ///< frames that count: up to the last hint, or the end of a watch
+  std::size_t hintSince_ = 0;  ///< the frame on which the hint that is being copied appeared
+};
+
+}  // namespace
+}  // namespace ladle
+
+int main(int argc, char** argv) try {
+  using namespace ladle;
+  constexpr int kLongestSide = 8192;
+
+  HeadlessOptions options;
+  std::vector<int> screen{options.screenWidth, options.screenHeight};
+  CLI::App command("Plays Little Ladle with drawing on; the last line gives the frame times as JSON", "bench");
+  command.add_option("--screen", screen, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(1, kLongestSide));
+  command.add_option("--seed", options.seed, "The seed of all chance");
+  CLI11_PARSE(command, argc, argv);
+  options.screenWidth = screen[0];
+  options.screenHeight = screen[1];
+
+  std::signal(SIGPIPE, SIG_IGN);
+  FrameTimer all;
+  // Every card on the menu, each in a game of its own, played as far as it goes; then the reference moment.
+  for (int card = 1;; ++card) {
+    Play play(options, "");
+    if (!play.choose(card, card == 1)) {
+      std::cerr << "bench: the menu has no card " << card << '\n';
+      break;
+    }
+    play.copyHints();
+    all.add(play.finish("card " + std::to_string(card)));
+  }
+  Play moment(options, kReferenceMomentSymbol);
+  moment.copyHints();
+  moment.watch(kWatchMomentFrames);
+  all.add(moment.finish(kReferenceMomentSymbol));
+  std::cout << all.figures() << std::endl;
+  return 0;
+} catch (const std::exception& error) {
+  std::cerr << "bench: " << error.what() << '\n';
+  return 1;
+}
