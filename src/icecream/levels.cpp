@@ -4,6 +4,7 @@
 
 #include "icecream/game.h"
 #include "icecream/levels/broke_eggs.h"
+#include "icecream/levels/drag_sugar.h"
 #include "icecream/levels/heat_in_zone.h"
 #include "icecream/levels/rez_maslo.h"
 
@@ -22,6 +23,7 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameRezMaslo>,
     &build<MiniGameHeatMaslo>,
     &build<MiniGameBrokeEggs>,
+    &build<MiniGameDragSugar>,
 };
 
 }  // namespace
