@@ -5,6 +5,7 @@
 #include "icecream/game.h"
 #include "icecream/levels/broke_eggs.h"
 #include "icecream/levels/drag_sugar.h"
+#include "icecream/levels/shake_vanilla.h"
 #include "icecream/levels/heat_in_zone.h"
 #include "icecream/levels/rez_maslo.h"
 
@@ -24,6 +25,7 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameHeatMaslo>,
     &build<MiniGameBrokeEggs>,
     &build<MiniGameDragSugar>,
+    &build<MiniGameShakeVanilla>,
 };
 
 }  // namespace
