@@ -6,6 +6,7 @@
 #include "icecream/levels/broke_eggs.h"
 #include "icecream/levels/drag_sugar.h"
 #include "icecream/levels/shake_vanilla.h"
+#include "icecream/levels/squeeze_lemon.h"
 #include "icecream/levels/heat_in_zone.h"
 #include "icecream/levels/rez_maslo.h"
 
@@ -26,6 +27,7 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameBrokeEggs>,
     &build<MiniGameDragSugar>,
     &build<MiniGameShakeVanilla>,
+    &build<MiniGameSqueezeLemon>,
 };
 
 }  // namespace
