@@ -8,6 +8,7 @@
 #include "icecream/levels/shake_vanilla.h"
 #include "icecream/levels/squeeze_lemon.h"
 #include "icecream/levels/heat_in_zone.h"
+#include "icecream/levels/mix_eggs.h"
 #include "icecream/levels/rez_maslo.h"
 
 namespace ladle::icecream {
@@ -28,6 +29,7 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameDragSugar>,
     &build<MiniGameShakeVanilla>,
     &build<MiniGameSqueezeLemon>,
+    &build<MiniGameMixEggs>,
 };
 
 }  // namespace
