@@ -5,6 +5,7 @@
 #include "icecream/game.h"
 #include "icecream/levels/broke_eggs.h"
 #include "icecream/levels/drag_sugar.h"
+#include "icecream/levels/heat_egg.h"
 #include "icecream/levels/shake_vanilla.h"
 #include "icecream/levels/squeeze_lemon.h"
 #include "icecream/levels/heat_in_zone.h"
@@ -30,6 +31,7 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameShakeVanilla>,
     &build<MiniGameSqueezeLemon>,
     &build<MiniGameMixEggs>,
+    &build<MiniGameHeatEgg>,
 };
 
 }  // namespace

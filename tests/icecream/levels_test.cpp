@@ -26,7 +26,7 @@ TEST_F(Levels, EachIsPlayedByCopyingItsHints) {
   const struct {
     int level;
     int steps;  // the progress steps that reach 100
-  } levels[] = {{0, 10}, {1, 150}, {2, 12}, {3, 3}, {4, 39}, {5, 5}, {6, 199}};
+  } levels[] = {{0, 10}, {1, 150}, {2, 12}, {3, 3}, {4, 39}, {5, 5}, {6, 199}, {7, 150}};
   long frame = 0;
   player.onHint = [&](const Clip& hint) { shoot(std::to_string(level()) + " " + std::string(hint.symbol())); };
   for (const auto& [index, steps] : levels) {
