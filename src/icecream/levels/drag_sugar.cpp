@@ -86,7 +86,8 @@ void MiniGameDragSugar::placeLead() {
 }
 
 void MiniGameDragSugar::mDown() {
-  if (drag_ || !GM::hitM(mc().find("spoon"))) return;
+  // The whole level is play until the last spoonful is in.
+  if (drag_ || pro() >= 100 || !GM::hitM(mc().find("spoon"))) return;
   SoundManager::INS().sfx(kPickUp, kGuard);
   goX_ = Game::INS().px;
   goY_ = Game::INS().py;
