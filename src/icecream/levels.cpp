@@ -6,11 +6,11 @@
 #include "icecream/levels/broke_eggs.h"
 #include "icecream/levels/drag_sugar.h"
 #include "icecream/levels/heat_egg.h"
-#include "icecream/levels/shake_vanilla.h"
-#include "icecream/levels/squeeze_lemon.h"
 #include "icecream/levels/heat_in_zone.h"
 #include "icecream/levels/mix_eggs.h"
 #include "icecream/levels/rez_maslo.h"
+#include "icecream/levels/shake_vanilla.h"
+#include "icecream/levels/squeeze_lemon.h"
 
 namespace ladle::icecream {
 namespace {
@@ -24,14 +24,14 @@ std::unique_ptr<MiniGame> build(Node& container) {
 
 /// The play order. A place without a level ends the game, as the place after the last does.
 constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
-    &build<MiniGameRezMaslo>,
-    &build<MiniGameHeatMaslo>,
-    &build<MiniGameBrokeEggs>,
-    &build<MiniGameDragSugar>,
-    &build<MiniGameShakeVanilla>,
-    &build<MiniGameSqueezeLemon>,
-    &build<MiniGameMixEggs>,
-    &build<MiniGameHeatEgg>,
+    &build<MiniGameRezMaslo>,      // cut the butter
+    &build<MiniGameHeatMaslo>,     // melt it
+    &build<MiniGameBrokeEggs>,     // crack the eggs
+    &build<MiniGameDragSugar>,     // spoon in the sugar
+    &build<MiniGameShakeVanilla>,  // shake in the vanilla
+    &build<MiniGameSqueezeLemon>,  // squeeze the lemon
+    &build<MiniGameMixEggs>,       // mix, then whip
+    &build<MiniGameHeatEgg>,       // warm into custard
 };
 
 }  // namespace
