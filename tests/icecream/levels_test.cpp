@@ -83,7 +83,9 @@ TEST_F(Levels, EachIsPlayedByCopyingItsHints) {
     EXPECT_TRUE(game().winLoad().showWellDone);
     passTheWindow();
   }
-  EXPECT_TRUE(played("Sfx_knife") && played("Sfx_shprich") && played("Sfx_crackEgg") && played("ketchup"));
+  for (const char* sound : {"Sfx_knife", "Sfx_shprich", "Sfx_crackEgg", "ketchup", "Sfx_drag", "Sfx_drop", "Sfx_sugar",
+                            "Sfx_vanilla", "Sfx_lemon", "Sfx_bubble", "Sfx_mixer"})
+    EXPECT_TRUE(played(sound)) << sound;
 }
 
 TEST_F(Levels, HoldingTheHeatWithoutPauseOverheatsAndStopsTheMelting) {

@@ -10,6 +10,7 @@ constexpr double kShakingUpdates = 39;
 constexpr double kShaken = 0.7;  // g, on at least two axes at once
 constexpr int kVanilla = 17;
 constexpr int kVanillaGuard = 10;
+constexpr double kFramesPerPercent = 0.39;  // of the vanilla left in the bottle
 
 bool shaken() {
   const Game& game = Game::INS();
@@ -33,6 +34,7 @@ void MiniGameShakeVanilla::stateGame() {
   Clip& vanilla = mc().child("vanilla");
   if (vanilla.currentFrame() == 1) vanilla.gotoAndPlay(2);
   proPlus();
+  if (Clip* left = vanilla.find("body.fill")) left->gotoAndStop(1 + static_cast<int>(pro() * kFramesPerPercent));
   mc().play();
 }
 
