@@ -4,9 +4,13 @@
 
 #include "icecream/game.h"
 #include "icecream/levels/broke_eggs.h"
+#include "icecream/levels/drag_sugar.h"
+#include "icecream/levels/heat_egg.h"
 #include "icecream/levels/heat_in_zone.h"
 #include "icecream/levels/naklon_cream.h"
 #include "icecream/levels/rez_maslo.h"
+#include "icecream/levels/shake_vanilla.h"
+#include "icecream/levels/squeeze_lemon.h"
 #include "icecream/levels/stir_in_bowl.h"
 
 namespace ladle::icecream {
@@ -21,16 +25,16 @@ std::unique_ptr<MiniGame> build(Node& container) {
 
 /// The play order. A place without a level ends the game, as the place after the last does.
 constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
-    &build<MiniGameRezMaslo>,
-    &build<MiniGameHeatMaslo>,
-    &build<MiniGameBrokeEggs>,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    nullptr,
-    &build<MiniGameNaklonCream>,
-    &build<MiniGameMixCream>,
+    &build<MiniGameRezMaslo>,      // cut the butter
+    &build<MiniGameHeatMaslo>,     // melt it
+    &build<MiniGameBrokeEggs>,     // crack the eggs
+    &build<MiniGameDragSugar>,     // spoon in the sugar
+    &build<MiniGameShakeVanilla>,  // shake in the vanilla
+    &build<MiniGameSqueezeLemon>,  // squeeze the lemon
+    &build<MiniGameMixEggs>,       // mix, then whip
+    &build<MiniGameHeatEgg>,       // warm into custard
+    &build<MiniGameNaklonCream>,   // pour the cream
+    &build<MiniGameMixCream>,      // whip the cream
 };
 
 }  // namespace

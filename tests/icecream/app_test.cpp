@@ -90,7 +90,7 @@ TEST_F(App, TheDeviceAndThePointerReachTheLevelOnlyWhileItShows) {
 }
 
 TEST_F(App, TheLastLevelsPlaceEndsTheAppAndHidesTheOverlay) {
-  for (int i = 0; i < 3; ++i) {
+  for (int i = 0; i < kLevelsBuilt; ++i) {
     game().levelNow()->skip();
     passTheWindow();
   }

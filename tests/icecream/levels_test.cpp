@@ -1,10 +1,36 @@
+#include <cmath>
+#include <numbers>
+
+#include "display/runtime.h"
 #include "icecream/levels/broke_eggs.h"
 #include "icecream_fixture.h"
 
 namespace ladle::icecream {
 namespace {
 
-using Levels = IceCreamGame;
+struct Levels : IceCreamGame {
+  /// Leaves the levels before it unfinished.
+  void goToLevel(int index) {
+    while (level() < index) {
+      game().levelNow()->skip();
+      passTheWindow();
+    }
+  }
+  Clip& part(const char* path) { return *game().levelNow()->mc().find(path); }
+  bool shows(const char* path) {
+    const Clip* found = game().levelNow()->mc().find(path);
+    return found && found->visible();
+  }
+  double progress() { return game().levelNow()->pro(); }
+  /// Turns the finger round a point on the stage, a twelfth of the way a frame.
+  void goRound(Point centre, double radius, int laps, bool clockwise) {
+    for (int i = 0; i <= 12 * laps; ++i) {
+      const double angle = (clockwise ? 1 : -1) * 2 * std::numbers::pi * i / 12;
+      runner.move(centre.x + radius * std::cos(angle), centre.y + radius * 0.4 * std::sin(angle));
+      player.wait(1);
+    }
+  }
+};
 
 Clip* egg() { return Game::INS().levelNow()->mc().find("egg"); }
 /// The egg waits for the knife on its frames 10 to 12.
@@ -22,11 +48,11 @@ void knock(Player& player, HeadlessRunner& runner) {
   player.wait(3);
 }
 
-TEST_F(Levels, TheFirstThreeArePlayedByCopyingTheirHints) {
+TEST_F(Levels, EachIsPlayedByCopyingItsHints) {
   const struct {
     int level;
     int steps;  // the progress steps that reach 100
-  } levels[] = {{0, 10}, {1, 150}, {2, 12}};
+  } levels[] = {{0, 10}, {1, 150}, {2, 12}, {3, 3}, {4, 39}, {5, 5}, {6, 199}, {7, 150}};
   long frame = 0;
   player.onHint = [&](const Clip& hint) { shoot(std::to_string(level()) + " " + std::string(hint.symbol())); };
   for (const auto& [index, steps] : levels) {
@@ -57,7 +83,9 @@ TEST_F(Levels, TheFirstThreeArePlayedByCopyingTheirHints) {
     EXPECT_TRUE(game().winLoad().showWellDone);
     passTheWindow();
   }
-  EXPECT_TRUE(played("Sfx_knife") && played("Sfx_shprich") && played("Sfx_crackEgg") && played("ketchup"));
+  for (const char* sound : {"Sfx_knife", "Sfx_shprich", "Sfx_crackEgg", "ketchup", "Sfx_drag", "Sfx_drop", "Sfx_sugar",
+                            "Sfx_vanilla", "Sfx_lemon", "Sfx_bubble", "Sfx_mixer"})
+    EXPECT_TRUE(played(sound)) << sound;
 }
 
 TEST_F(Levels, HoldingTheHeatWithoutPauseOverheatsAndStopsTheMelting) {
@@ -88,6 +116,82 @@ TEST_F(Levels, ASlowStrokeNeverCracksTheEgg) {
   EXPECT_EQ(egg()->currentFrame(), 10);
   knock(player, runner);
   EXPECT_EQ(egg()->currentFrame(), 11);
+}
+
+TEST_F(Levels, TheSpoonPoursOnlyOverTheBowlAndDropsWhenItStraysFromTheSpot) {
+  goToLevel(3);
+  player.waitUntil([this] { return shows("lead"); });
+  const Point spoon = part("spoon").toStage({});
+  const Point far{spoon.x + 400, spoon.y - 200};
+  player.press(spoon);
+  EXPECT_TRUE(part("mskSpoon").visible());
+  player.slideTo(far);
+  player.wait(20);
+  EXPECT_FALSE(part("mskSpoon").visible()) << "a spoon far from the spot is dropped";
+  player.release();
+
+  player.waitUntil([this] { return shows("lead"); });
+  player.press(spoon);
+  player.slideTo({spoon.x - 40, spoon.y});
+  player.release();
+  EXPECT_EQ(progress(), 0) << "let go away from the bowl";
+  EXPECT_EQ(part("spoon").currentFrame(), 1);
+}
+
+TEST_F(Levels, TheDeviceIsAskedToShakeOrPinchOnlyWhileTheLevelWaitsForIt) {
+  goToLevel(4);
+  player.wait(2);
+  EXPECT_TRUE(runtime().awaits(Movement::Shake));
+  EXPECT_FALSE(runtime().awaits(Movement::Pinch));
+  game().levelNow()->skip();
+  player.waitUntil([this] { return !game().levelNow()->visible(); });
+  player.wait(1);
+  EXPECT_FALSE(runtime().awaits(Movement::Shake)) << "not over the window";
+  passTheWindow();
+  ASSERT_EQ(level(), 5);
+  EXPECT_FALSE(runtime().awaits(Movement::Pinch)) << "the lemon is still coming";
+  player.waitUntil([this] { return shows("lemon.pinchHint"); });
+  EXPECT_TRUE(runtime().awaits(Movement::Pinch));
+  runner.pinch(0.95);
+  player.wait(2);
+  EXPECT_FALSE(runtime().awaits(Movement::Pinch)) << "pinched: now the lemon waits for a press";
+  EXPECT_TRUE(part("lemon.holdHint").visible());
+}
+
+TEST_F(Levels, AnInwardPinchLetsAPressSqueezeUntilThePinchGoesOutward) {
+  goToLevel(5);
+  player.waitUntil([this] { return shows("lemon.pinchHint"); });
+  const Point lemon = part("lemon").toStage({});
+  player.press(lemon);
+  player.wait(3);
+  EXPECT_EQ(part("lemon").currentFrame(), 15) << "a press alone does not squeeze";
+  player.release();
+  runner.pinch(0.95);
+  player.press(lemon);
+  player.wait(3);
+  EXPECT_GT(part("lemon").currentFrame(), 15);
+  player.release();
+  player.waitUntil([this] { return part("lemon").currentFrame() == 15; });
+  runner.pinch(1.05);
+  player.press(lemon);
+  player.wait(5);
+  EXPECT_EQ(part("lemon").currentFrame(), 15);
+  player.release();
+}
+
+TEST_F(Levels, OnlyAClockwiseStirWithTheFingerDownMixes) {
+  goToLevel(6);
+  player.waitUntil([this] { return game().levelNow()->mc().currentFrame() == 30; });
+  const Point centre = part("mixer").toStage({});
+  runner.move(centre.x + 150, centre.y);
+  goRound(centre, 150, 2, true);
+  EXPECT_EQ(progress(), 0) << "the finger is not down";
+  player.press({centre.x + 150, centre.y});
+  goRound(centre, 150, 2, false);
+  EXPECT_EQ(progress(), 0) << "anticlockwise";
+  goRound(centre, 150, 2, true);
+  EXPECT_GT(progress(), 0);
+  player.release();
 }
 
 }  // namespace

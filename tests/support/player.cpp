@@ -15,6 +15,7 @@ constexpr double kFullLean = 0.85;
 constexpr int kLookFrames = 12;  // before copying a new hint
 constexpr int kLongestWithoutHint = 30 * kFramesPerSecond;
 constexpr int kLongestPlay = 30 * 60 * kFramesPerSecond;
+constexpr int kLongestFollow = 30 * kFramesPerSecond;
 constexpr int kLongestAtOneHint = 120 * kFramesPerSecond;
 
 bool shows(const Node& node) { return node.visible() && node.alpha() > 0 && !node.gone(); }
@@ -131,6 +132,11 @@ void Player::copy(Clip& hint) {
     return wait(1);
   }
   const Ref<Clip> shown = hint;
+  if (kind == "follow") {
+    press(hint.toStage({}));
+    for (int i = 0; i < kLongestFollow && shown && shown.get() == Player::hint(); ++i) slideTo(shown->toStage({}));
+    return release();
+  }
   if (kind == "hold") {
     press(hint.toStage({}));
     for (int i = 0; i < 10 * kFramesPerSecond && shown; ++i) wait(1);
@@ -161,7 +167,7 @@ void Player::circle(const Clip& hint) {
 }
 
 void Player::shake() {
-  for (const Reading reading : {Reading{0.9, -0.9, 0.3}, Reading{-0.9, 1.6, -0.8}, Reading{}}) {
+  for (const Reading reading : {Reading{0.9, -0.9, 0.3}, Reading{0.9, 1.6, -0.8}, Reading{}}) {
     hands_.accel(reading);
     wait(2);
   }

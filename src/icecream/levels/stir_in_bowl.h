@@ -29,6 +29,12 @@ class StirInBowl : public MiniGame {
   MixCircle stir_;
 };
 
+/// Mix the eggs: whisked by hand, then whipped light with the hand mixer.
+class MiniGameMixEggs : public StirInBowl {
+ public:
+  explicit MiniGameMixEggs(Node& container) : StirInBowl(container, "icecream/level6/McMiniGameMixEggs") {}
+};
+
 /// Whip the cream; the bowl is covered near the end of the final animation.
 class MiniGameMixCream : public StirInBowl {
  public:
