@@ -1,0 +1,139 @@
+#include "privacy/advert_consent.h"
+
+#include <fmt/format.h>
+
+#include "display/runtime.h"
+#include "platform/log.h"
+#include "platform/native_services.h"
+#include "privacy/boot_up.h"
+#include "privacy/privacy_policy.h"
+
+namespace ladle {
+namespace {
+
+// The purposes that the rights ask for, as the IAB TCF numbers them.
+constexpr int kStoreOnDevice = 1;
+constexpr int kCreateProfile = 3;
+constexpr int kSelectAds = 4;
+constexpr int kMeasureAds = 7;
+
+struct Made {
+  std::unique_ptr<AdvertConsent> consent;
+  EventDispatcher events;
+};
+
+Made& made() { return runtime().service<Made>(); }
+
+void logLine(std::string_view message) {
+  platform().log().note(fmt::format("{} [AdvertConsent] {}", std::string(78, '='), message));
+}
+
+AdNetwork* network() { return platform().native().adNetwork.get(); }
+
+}  // namespace
+
+AdvertConsent& AdvertConsent::init() {
+  auto& slot = made().consent;
+  if (!slot) {
+    slot = std::make_unique<AdvertConsent>(Token{});
+    if (!isSupported()) slot->complete(false);
+  }
+  return *slot;
+}
+
+AdvertConsent& AdvertConsent::instance() {
+  if (AdvertConsent* consent = find()) return *consent;
+  throw std::logic_error("Call init method first");
+}
+
+AdvertConsent* AdvertConsent::find() { return made().consent.get(); }
+
+EventDispatcher& AdvertConsent::events() { return made().events; }
+
+bool AdvertConsent::isSupported() { return network() != nullptr; }
+
+AdvertConsent::AdvertConsent(Token) {
+  const BootUp& boot = BootUp::instance();
+  ageToConsent_ = !boot.isCoppaWR() && !boot.isCoppa() && !boot.isCoppaEU();
+  gdprSupported_ = boot.approximativeRegion() == "EU";
+  allEnabled_ = !gdprSupported_ && ageToConsent_;
+  logLine(fmt::format("region at creation: {}", boot.approximativeRegion().value_or("none")));
+  loadTFCSettings();
+}
+
+void AdvertConsent::loadTFCSettings() {
+  const ApplicationDefaults* defaults = platform().native().applicationDefaults.get();
+  if (!defaults) return;
+  setPublisherConsent(defaults->text("IABTCF_PublisherConsent"));
+  setPublisherLegitimateInterest(defaults->text("IABTCF_PublisherLegitimateInterests"));
+  setAdvertSpecialFeatures(defaults->text("IABTCF_SpecialFeaturesOptIns"));
+}
+
+int AdvertConsent::consentStatus() const {
+  AdNetwork* ads = network();
+  return ads ? static_cast<int>(ads->consentForm().status()) : -1;
+}
+
+void AdvertConsent::loadConsent(int showContentStatus) {
+  showStatus_ = showContentStatus;
+  AdNetwork* ads = network();
+  if (!ads) return complete(true);
+  ConsentForm& form = ads->consentForm();
+  const bool underAge = gdprSupported_ && !ageToConsent_;
+  form.requestUpdate(underAge, flow_.guard([this, &form](const std::optional<ConsentForm::Error>& error) {
+    if (error) {
+      logLine(fmt::format("ERROR: [{}] {}", error->id, error->message));
+      return complete(false);
+    }
+    if (!form.isAvailable()) {
+      logLine("no consent form is available");
+      return complete(true);
+    }
+    form.load(flow_.guard([this, &form](const std::optional<ConsentForm::Error>& failed) {
+      if (failed) return complete(false);
+      const int status = static_cast<int>(form.status());
+      logLine(fmt::format("consent status: {}", status));
+      if (status != showStatus_) return complete(true);
+      form.show(flow_.guard([this] {
+        PrivacyPolicy::INS().setGlobalValue("int_agree", ConsentValue(1.0));
+        complete(true);
+      }));
+    }));
+  }));
+}
+
+void AdvertConsent::complete(bool readAgain) {
+  if (readAgain) loadTFCSettings();
+  events().dispatchEvent(COMPLETED);
+}
+
+AdvertConsent::Flags AdvertConsent::flagsOf(std::string_view tcf) {
+  Flags flags{};
+  for (std::size_t i = 0; i < flags.size() && i < tcf.size(); ++i) flags[i] = tcf[i] == '1';
+  return flags;
+}
+
+bool AdvertConsent::euAdultGrants(const Flags& flags, int purpose) const {
+  return ageToConsent_ && storageSupported() && flags[purpose - 1];
+}
+
+bool AdvertConsent::storageSupported() const {
+  if (!gdprSupported_) return true;
+  if (!ageToConsent_) return false;
+  return publisherConsent_[kStoreOnDevice - 1] || publisherLegitimateInterest_[kStoreOnDevice - 1];
+}
+
+bool AdvertConsent::createPersonalisedAdsSupported() const {
+  return !gdprSupported_ || euAdultGrants(publisherLegitimateInterest_, kCreateProfile);
+}
+
+bool AdvertConsent::selectPersonalisedAdsSupported() const {
+  return !gdprSupported_ || euAdultGrants(publisherLegitimateInterest_, kSelectAds);
+}
+
+bool AdvertConsent::measureAdPerformanceSupported() const {
+  if (!gdprSupported_) return ageToConsent_;
+  return euAdultGrants(publisherLegitimateInterest_, kMeasureAds);
+}
+
+}  // namespace ladle
