@@ -53,7 +53,12 @@ std::string cleaned(std::string page) {
 
 PrivacyText::PrivacyText(Clip& screen, std::string pageAddress)
     : field_(screen.child<TextField>("txt")), knob_(screen.child("btnScroll")), pageAddress_(std::move(pageAddress)),
-      top_(field_.y()) {
+      top_(0) {
+  // The text is laid out from its top left corner, so that its height can change without moving its first line.
+  const Rect box = field_.style().box;
+  field_.setPosition({field_.x() + box.x, field_.y() + box.y});
+  field_.set(&TextStyle::box, Rect{0, 0, box.width, box.height});
+  top_ = field_.y();
   retrying_.onTick([this] { everyFrame(); });
   layOut(platform().files().readString(Folder::Storage, kCacheFile), false);
   request();
