@@ -3,7 +3,9 @@
 #include "consent_game.h"
 #include "display/runtime.h"
 #include "privacy/boot_up.h"
+#include "display/text/text_field.h"
 #include "privacy/privacy_policy.h"
+#include "privacy/widgets/qel_parents_task.h"
 #include "shell/game_main.h"
 
 namespace ladle {
@@ -32,6 +34,16 @@ struct ConsentStart : testing::Test, ConsentGame {
   void enterAge(const std::string& age) {
     for (const char digit : age) tap("agebtns9_age.mc.b" + std::string(1, digit));
   }
+  /// A grown-up reads the sum and presses the right answer.
+  void solveTask() {
+    auto& task = dynamic_cast<QelParentsTask&>(*element("prtask_sum"));
+    for (int i = 0; i < QelParentsTask::kAnswers; ++i) {
+      Clip& answer = task.child("mc.b" + std::to_string(i));
+      if (answer.child<TextField>("txt").text() == std::to_string(task.result())) return tap(answer);
+    }
+    FAIL() << "no answer is right";
+  }
+  static bool privacyShown() { return PrivacyPolicy::INS().onStage(); }
 };
 
 TEST_F(ConsentStart, AFirstStartAsksAndASecondDoesNot) {
@@ -45,8 +57,38 @@ TEST_F(ConsentStart, AFirstStartAsksAndASecondDoesNot) {
   ASSERT_NE(element("prtask_sum"), nullptr);
   shot("consent-parents-task");
   EXPECT_FALSE(settled());
-  EXPECT_EQ(downloads(server), 1);
+  solveTask();
+  ASSERT_NE(element("btn_agree"), nullptr);
+  shot("consent-agree");
+  tap("txt_info.btn");
+  ASSERT_TRUE(privacyShown());
+  tickUntil([] { return !PrivacyPolicy::INS().child<TextField>("txt").text().starts_with("Please"); });
+  shot("consent-privacy-text");
+  tap(PrivacyPolicy::INS().child("btnClose"));
+  EXPECT_FALSE(privacyShown());
   EXPECT_TRUE(callbacks(server).empty());
+
+  tap("btn_agree");
+  ASSERT_TRUE(tickUntil(settled, 10));
+  EXPECT_TRUE(gameMain().child("bar_content").visible());
+  ASSERT_TRUE(tickUntil([&] { return !callbacks(server).empty(); }, 60));
+  const auto sent = callbacks(server).front().fields;
+  const std::map<std::string, std::string> expected{
+      {"int_age", "7"},           {"int_coppa", "1"},  {"int_coppa_eu", "1"}, {"int_parental_check", "1"},
+      {"int_agree", "1"},         {"int_callback", "1"}, {"int_iba", "0"},    {"str_country", "EU"},
+      {"str_content_rating", "G"}, {"str_os", "LNX"},  {"int_btn_consent", "1"}};
+  EXPECT_EQ(sent, expected);
+  EXPECT_EQ(downloads(server), 1);
+  tickUntil([] { return false; }, 5);
+  EXPECT_EQ(textOf(PrivacyPolicy::INS().getGlobalValue("int_callback")), "0");
+
+  start();
+  ASSERT_TRUE(tickUntil(settled, 30));
+  EXPECT_FALSE(showsPopup());
+  EXPECT_EQ(downloads(server), 1);
+  EXPECT_EQ(callbacks(server).size(), 1U);
+  EXPECT_TRUE(BootUp::instance().isCoppaEU());
+  EXPECT_EQ(PrivacyPolicy::INS().btnMainConsent()->scaleX(), 1);
 }
 
 }  // namespace
