@@ -11,12 +11,6 @@
 namespace ladle {
 namespace {
 
-// The purposes that the rights ask for, as the IAB TCF numbers them.
-constexpr int kStoreOnDevice = 1;
-constexpr int kCreateProfile = 3;
-constexpr int kSelectAds = 4;
-constexpr int kMeasureAds = 7;
-
 struct Made {
   std::unique_ptr<AdvertConsent> consent;
   EventDispatcher events;
@@ -54,9 +48,9 @@ bool AdvertConsent::isSupported() { return network() != nullptr; }
 
 AdvertConsent::AdvertConsent(Token) {
   const BootUp& boot = BootUp::instance();
-  ageToConsent_ = !boot.isCoppaWR() && !boot.isCoppa() && !boot.isCoppaEU();
-  gdprSupported_ = boot.approximativeRegion() == "EU";
-  allEnabled_ = !gdprSupported_ && ageToConsent_;
+  rights_.adult = !boot.isCoppaWR() && !boot.isCoppa() && !boot.isCoppaEU();
+  rights_.gdpr = boot.approximativeRegion() == "EU";
+  allEnabled_ = !rights_.gdpr && rights_.adult;
   logLine(fmt::format("region at creation: {}", boot.approximativeRegion().value_or("none")));
   loadTFCSettings();
 }
@@ -79,7 +73,7 @@ void AdvertConsent::loadConsent(int showContentStatus) {
   AdNetwork* ads = network();
   if (!ads) return complete(true);
   ConsentForm& form = ads->consentForm();
-  const bool underAge = gdprSupported_ && !ageToConsent_;
+  const bool underAge = rights_.gdpr && !rights_.adult;
   form.requestUpdate(underAge, flow_.guard([this, &form](const std::optional<ConsentForm::Error>& error) {
     if (error) {
       logLine(fmt::format("ERROR: [{}] {}", error->id, error->message));
@@ -105,35 +99,6 @@ void AdvertConsent::loadConsent(int showContentStatus) {
 void AdvertConsent::complete(bool readAgain) {
   if (readAgain) loadTFCSettings();
   events().dispatchEvent(COMPLETED);
-}
-
-AdvertConsent::Flags AdvertConsent::flagsOf(std::string_view tcf) {
-  Flags flags{};
-  for (std::size_t i = 0; i < flags.size() && i < tcf.size(); ++i) flags[i] = tcf[i] == '1';
-  return flags;
-}
-
-bool AdvertConsent::euAdultGrants(const Flags& flags, int purpose) const {
-  return ageToConsent_ && storageSupported() && flags[purpose - 1];
-}
-
-bool AdvertConsent::storageSupported() const {
-  if (!gdprSupported_) return true;
-  if (!ageToConsent_) return false;
-  return publisherConsent_[kStoreOnDevice - 1] || publisherLegitimateInterest_[kStoreOnDevice - 1];
-}
-
-bool AdvertConsent::createPersonalisedAdsSupported() const {
-  return !gdprSupported_ || euAdultGrants(publisherLegitimateInterest_, kCreateProfile);
-}
-
-bool AdvertConsent::selectPersonalisedAdsSupported() const {
-  return !gdprSupported_ || euAdultGrants(publisherLegitimateInterest_, kSelectAds);
-}
-
-bool AdvertConsent::measureAdPerformanceSupported() const {
-  if (!gdprSupported_) return ageToConsent_;
-  return euAdultGrants(publisherLegitimateInterest_, kMeasureAds);
 }
 
 }  // namespace ladle

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "display/event_dispatcher.h"
 #include "display/hooks.h"
+#include "privacy/consent_rights.h"
 
 namespace ladle {
 
@@ -18,12 +18,12 @@ class AdvertConsent {
 
  public:
   static constexpr std::string_view COMPLETED = "COMPLETED";
-  static constexpr int kNumberPurpose = 10;
+  static constexpr int kNumberPurpose = ConsentRights::kPurposes;
   /// The ad network's statuses: consent is required, or was obtained.
   static constexpr int kStatusRequired = 2;
   static constexpr int kStatusObtained = 3;
 
-  using Flags = std::array<bool, kNumberPurpose>;
+  using Flags = ConsentRights::Flags;
 
   /// Made on the first call, with the region and age of that moment, which hold until the game ends.
   static AdvertConsent& init();
@@ -44,16 +44,18 @@ class AdvertConsent {
   /// -1 without an ad network.
   int consentStatus() const;
 
-  void setPublisherConsent(std::string_view tcf) { publisherConsent_ = flagsOf(tcf); }
-  void setPublisherLegitimateInterest(std::string_view tcf) { publisherLegitimateInterest_ = flagsOf(tcf); }
-  void setAdvertSpecialFeatures(std::string_view tcf) { advertSpecialFeatures_ = flagsOf(tcf); }
-  const Flags& publisherConsent() const { return publisherConsent_; }
-  const Flags& publisherLegitimateInterest() const { return publisherLegitimateInterest_; }
+  void setPublisherConsent(std::string_view tcf) { rights_.publisherConsent = ConsentRights::flagsOf(tcf); }
+  void setPublisherLegitimateInterest(std::string_view tcf) {
+    rights_.legitimateInterest = ConsentRights::flagsOf(tcf);
+  }
+  void setAdvertSpecialFeatures(std::string_view tcf) { advertSpecialFeatures_ = ConsentRights::flagsOf(tcf); }
+  const Flags& publisherConsent() const { return rights_.publisherConsent; }
+  const Flags& publisherLegitimateInterest() const { return rights_.legitimateInterest; }
   const Flags& advertSpecialFeatures() const { return advertSpecialFeatures_; }
 
-  bool gdprSupported() const { return gdprSupported_; }
+  bool gdprSupported() const { return rights_.gdpr; }
   /// No under-age answer was given: the player counts as an adult.
-  bool ageToConsent() const { return ageToConsent_; }
+  bool ageToConsent() const { return rights_.adult; }
   /// Outside the EU and an adult.
   bool allEnabled() const { return allEnabled_; }
 
@@ -62,27 +64,18 @@ class AdvertConsent {
 
   // The rights, worked out at each call.
 
-  bool storageSupported() const;
+  bool storageSupported() const { return rights_.storage(); }
   bool basicAdsSupported() const { return true; }
-  bool createPersonalisedAdsSupported() const;
-  bool selectPersonalisedAdsSupported() const;
-  bool measureAdPerformanceSupported() const;
-
-  /// Turns a TCF string into its flags: flag n - 1 is purpose n.
-  static Flags flagsOf(std::string_view tcf);
+  bool createPersonalisedAdsSupported() const { return rights_.createPersonalisedAds(); }
+  bool selectPersonalisedAdsSupported() const { return rights_.selectPersonalisedAds(); }
+  bool measureAdPerformanceSupported() const { return rights_.measureAdPerformance(); }
 
  private:
   void complete(bool readAgain);
-  /// True when purpose n of a string is given, in the EU for an adult with storage.
-  bool euAdultGrants(const Flags& flags, int purpose) const;
-
-  bool gdprSupported_ = false;
-  bool ageToConsent_ = true;
+  ConsentRights rights_;
   bool allEnabled_ = true;
   int showStatus_ = kStatusRequired;
   std::optional<std::string> trackingId_;
-  Flags publisherConsent_{};
-  Flags publisherLegitimateInterest_{};
   Flags advertSpecialFeatures_{};
   Hooks flow_;
 };

@@ -62,6 +62,8 @@ class CtrlEU : public Clip, public ScriptObject {
   /// Whether popups are up.
   bool showing() const { return showing_; }
   void log(std::string_view line) const;
+  /// The script cannot lead on: logs why, forgets it, closes the popups and lets start-up go on.
+  void breakDown(const std::string& why);
 
   Node& node() override { return *this; }
   bool write(std::string_view name, const ConsentValue& value) override;
@@ -101,8 +103,6 @@ class CtrlEU : public Clip, public ScriptObject {
   void showSettings();
   void reloadRights();
   void screenSizeStretch();
-  /// The script cannot lead on: logs why, forgets it, closes the popups and lets start-up go on.
-  void breakDown(const std::string& why);
   template <class F>
   void asEvent(F work);
 

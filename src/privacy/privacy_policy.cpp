@@ -97,7 +97,7 @@ void PrivacyPolicy::runScript(const std::string& script) {
   interpreter.parse(script);
   // A script that shows nothing and never leads to the game would leave start-up waiting.
   const bool stuck = !interpreter.showing() && !formsClosedOnce_ && isUnset(getGlobalValue("int_agree"));
-  if (stuck && ctrl_) scriptBroken();
+  if (stuck) interpreter.breakDown("the script shows nothing and never leads to the game");
 }
 
 void PrivacyPolicy::scriptFailed(const std::string& why) {
