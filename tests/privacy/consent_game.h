@@ -5,12 +5,29 @@
 #include <string>
 
 #include "app/application.h"
+#include "platform/native/settable_stand_ins.h"
 #include "platform/common/disk.h"
 #include "stand_in_routes.h"
 #include "support/on_display.h"
 #include "support/player.h"
 
 namespace ladle {
+
+/// An ad network that has only its consent form: enough for the consent layer, which asks nothing else of it.
+class FormOnlyAdNetwork final : public AdNetwork {
+ public:
+  void initialise(std::function<void()> done) override { done(); }
+  bool supportsInterstitials() const override { return false; }
+  bool supportsRewarded() const override { return false; }
+  AdConfiguration configuration() const override { return {}; }
+  void setConfiguration(const AdConfiguration&) override {}
+  std::unique_ptr<FullScreenAd> makeInterstitial(const std::string&, FullScreenAd::Listeners) override { return {}; }
+  std::unique_ptr<FullScreenAd> makeRewarded(const std::string&, FullScreenAd::Listeners) override { return {}; }
+  std::unique_ptr<BannerAd> makeBanner(const std::string&, BannerAd::Listeners) override { return {}; }
+  ConsentForm& consentForm() override { return form; }
+
+  SettableConsentForm form;
+};
 
 /// The whole game against a stand-in for the maker's server over TLS, on a data folder that outlasts one start, so
 /// that a test can start the game a second time.
