@@ -34,7 +34,7 @@ BtnConfig::BtnConfig(const Seed& seed) : Clip(seed) {
 }
 
 void BtnConfig::moveInto(Clip* placeholder, Clip* button) {
-  if (!placeholder || !button) return;
+  if (!placeholder || !button || button->parent() == placeholder) return;
   while (!placeholder->children().empty()) placeholder->children().back()->remove();
   Owned<Node> taken = button->detach();
   if (taken) placeholder->add(std::move(taken));
@@ -83,8 +83,6 @@ void BtnConfig::everyFrame() {
   if (!bothShown_ && consent && consent->scaleX() > 0) {
     bothShown_ = true;
     menu.gotoAndStop(2 * corner_);
-    moveInto(menu.find("btnPrv"), PrivacyPolicy::INS().btnMainPrivacy());
-    moveInto(menu.find("btnCns"), PrivacyPolicy::INS().btnMainConsent());
   }
 }
 

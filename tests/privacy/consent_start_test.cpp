@@ -3,6 +3,7 @@
 #include "consent_game.h"
 #include "display/runtime.h"
 #include "privacy/boot_up.h"
+#include "privacy/btn_config.h"
 #include "display/text/text_field.h"
 #include "privacy/privacy_policy.h"
 #include "privacy/widgets/qel_parents_task.h"
@@ -89,6 +90,40 @@ TEST_F(ConsentStart, AFirstStartAsksAndASecondDoesNot) {
   EXPECT_EQ(callbacks(server).size(), 1U);
   EXPECT_TRUE(BootUp::instance().isCoppaEU());
   EXPECT_EQ(PrivacyPolicy::INS().btnMainConsent()->scaleX(), 1);
+}
+
+TEST_F(ConsentStart, TheCornerMenuShowsThePrivacyTextAndReopensTheSettings) {
+  start();
+  machine().native().advertisingId = std::make_shared<SettableAdvertisingId>();
+  ASSERT_TRUE(tickUntil(showsPopup));
+  enterAge("30");
+  tap("btn_ok");
+  tap("btn_agree");
+  ASSERT_TRUE(tickUntil(settled, 10));
+  EXPECT_TRUE(BootUp::instance().isIBA());
+  Clip* privacy = PrivacyPolicy::INS().btnMainPrivacy();
+  Clip* consent = PrivacyPolicy::INS().btnMainConsent();
+  ASSERT_TRUE(tickUntil([&] { return privacy->ancestor<BtnConfig>() && consent->ancestor<BtnConfig>(); }, 12 * 30));
+  runner().tick(30);
+  shot("consent-title-corner-menu");
+  EXPECT_GT(Player::pointOn(*privacy).x, Player::pointOn(*consent).x - 200);
+
+  tap(*privacy);
+  EXPECT_TRUE(privacyShown());
+  tap(PrivacyPolicy::INS().child("btnClose"));
+  int announced = 0;
+  Hooks counting;
+  counting.on(BootUp::instance(), BootUp::CONSENT_ACQUIRE, [&announced] { ++announced; });
+  tap(*consent);
+  ASSERT_NE(element("prtask_sum"), nullptr);
+  solveTask();
+  shot("consent-settings");
+  tap("btn_no");
+  EXPECT_FALSE(showsPopup());
+  tickUntil([] { return false; }, 3);
+  EXPECT_FALSE(BootUp::instance().isIBA());
+  EXPECT_EQ(announced, 0);
+  EXPECT_EQ(textOf(PrivacyPolicy::INS().getGlobalValue("int_from_menu")), "1");
 }
 
 }  // namespace
