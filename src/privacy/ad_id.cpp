@@ -1,7 +1,5 @@
 #include "privacy/ad_id.h"
 
-#include <fmt/format.h>
-
 #include "display/runtime.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -9,6 +7,7 @@
 #include "platform/settings.h"
 #include "privacy/boot_up.h"
 #include "privacy/privacy_policy.h"
+#include "privacy/words.h"
 
 namespace ladle {
 namespace {
@@ -20,7 +19,7 @@ struct MadeIds {
 
 AdvertisingIdService* idService() { return platform().native().advertisingId.get(); }
 
-void logLine(std::string_view line) { platform().log().note(fmt::format("[AdId] {}", line)); }
+void logLine(std::string_view line) { platform().log().note(words("[AdId] ", line)); }
 
 bool setAndNotZero(std::string_view name) {
   const auto number = numberOf(PrivacyPolicy::INS().getGlobalValue(name));
@@ -55,7 +54,7 @@ void AdId::askForId() {
   idService()->requestId(answers_.guard([this](const AdvertisingIdService::Answer& answer) {
     id_ = answer.id;
     trackingEnabled_ = answer.trackingLimited;
-    logLine(fmt::format("identifier {}, tracking limited {}", id_.value_or("none"), trackingEnabled_));
+    logLine(words("identifier ", id_.value_or("none"), ", tracking limited ", trackingEnabled_));
     events().dispatchEvent(IDFA_RECEIVED);
   }));
 }
@@ -69,20 +68,17 @@ bool AdId::mayAsk() const {
 
 void AdId::loadIDFA() {
   AdvertisingIdService* service = idService();
-  logLine(fmt::format("supported {}", service != nullptr));
+  logLine(words("supported ", service != nullptr));
   if (!service) return noId();
-  logLine(fmt::format("service {}", service->version()));
+  logLine(words("service ", service->version()));
   switch (service->authorisation()) {
     case TrackingAuthorisation::Authorised:
-    case TrackingAuthorisation::Restricted:
-      return askForId();
-    case TrackingAuthorisation::Denied:
-      logLine("tracking denied");
-      return noId();
+    case TrackingAuthorisation::Restricted: return askForId();
+    case TrackingAuthorisation::Denied: logLine("tracking denied"); return noId();
     case TrackingAuthorisation::NotDetermined:
       if (!mayAsk()) return noId();
       service->requestAuthorisation(answers_.guard([this](TrackingAuthorisation answer) {
-        logLine(fmt::format("the player answered {}", static_cast<int>(answer)));
+        logLine(words("the player answered ", static_cast<int>(answer)));
         if (answer == TrackingAuthorisation::Authorised || answer == TrackingAuthorisation::Restricted) {
           return askForId();
         }

@@ -1,12 +1,11 @@
 #include "privacy/advert_consent.h"
 
-#include <fmt/format.h>
-
 #include "display/runtime.h"
 #include "platform/log.h"
 #include "platform/native_services.h"
 #include "privacy/boot_up.h"
 #include "privacy/privacy_policy.h"
+#include "privacy/words.h"
 
 namespace ladle {
 namespace {
@@ -19,7 +18,7 @@ struct Made {
 Made& made() { return runtime().service<Made>(); }
 
 void logLine(std::string_view message) {
-  platform().log().note(fmt::format("{} [AdvertConsent] {}", std::string(78, '='), message));
+  platform().log().note(words(std::string(78, '='), " [AdvertConsent] ", message));
 }
 
 AdNetwork* network() { return platform().native().adNetwork.get(); }
@@ -51,7 +50,7 @@ AdvertConsent::AdvertConsent(Token) {
   rights_.adult = !boot.isCoppaWR() && !boot.isCoppa() && !boot.isCoppaEU();
   rights_.gdpr = boot.approximativeRegion() == "EU";
   allEnabled_ = !rights_.gdpr && rights_.adult;
-  logLine(fmt::format("region at creation: {}", boot.approximativeRegion().value_or("none")));
+  logLine(words("region at creation: ", boot.approximativeRegion().value_or("none")));
   loadTFCSettings();
 }
 
@@ -76,7 +75,7 @@ void AdvertConsent::loadConsent(int showContentStatus) {
   const bool underAge = rights_.gdpr && !rights_.adult;
   form.requestUpdate(underAge, flow_.guard([this, &form](const std::optional<ConsentForm::Error>& error) {
     if (error) {
-      logLine(fmt::format("ERROR: [{}] {}", error->id, error->message));
+      logLine(words("ERROR: [", error->id, "] ", error->message));
       return complete(false);
     }
     if (!form.isAvailable()) {
@@ -86,7 +85,7 @@ void AdvertConsent::loadConsent(int showContentStatus) {
     form.load(flow_.guard([this, &form](const std::optional<ConsentForm::Error>& failed) {
       if (failed) return complete(false);
       const int status = static_cast<int>(form.status());
-      logLine(fmt::format("consent status: {}", status));
+      logLine(words("consent status: ", status));
       if (status != showStatus_) return complete(true);
       form.show(flow_.guard([this] {
         PrivacyPolicy::INS().setGlobalValue("int_agree", ConsentValue(1.0));

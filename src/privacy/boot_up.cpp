@@ -1,17 +1,17 @@
 #include "privacy/boot_up.h"
 
 #include <array>
-#include <fmt/format.h>
 
 #include "display/clip.h"
 #include "display/runtime.h"
 #include "platform/log.h"
 #include "platform/native_services.h"
 #include "privacy/ad_id.h"
-#include "privacy/app_group.h"
 #include "privacy/advert_consent.h"
+#include "privacy/app_group.h"
 #include "privacy/btn_config.h"
 #include "privacy/privacy_policy.h"
+#include "privacy/words.h"
 
 namespace ladle {
 namespace {
@@ -22,14 +22,16 @@ constexpr double kConfigSize = 0.75;
 constexpr int kConfigBorder = -12;
 constexpr int kCountingLook = 1;
 
-constexpr std::array<std::string_view, 9> kTcfKeys{
-    "IABTCF_gdprApplies",       "IABTCF_TCString",           "IABTCF_VendorConsents",
-    "IABTCF_VendorLegitimateInterests", "IABTCF_PurposeConsents", "IABTCF_PurposeLegitimateInterests",
-    "IABTCF_PublisherConsent",  "IABTCF_PublisherLegitimateInterests", "IABTCF_SpecialFeaturesOptIns"};
+constexpr std::array<std::string_view, 9> kTcfKeys{"IABTCF_gdprApplies",          "IABTCF_TCString",
+                                                   "IABTCF_VendorConsents",       "IABTCF_VendorLegitimateInterests",
+                                                   "IABTCF_PurposeConsents",      "IABTCF_PurposeLegitimateInterests",
+                                                   "IABTCF_PublisherConsent",     "IABTCF_PublisherLegitimateInterests",
+                                                   "IABTCF_SpecialFeaturesOptIns"};
 
 constexpr std::array<std::string_view, 11> kLoggedValues{
-    "int_iba",        "str_country",     "int_agree",       "int_coppa",          "int_coppa_eu",      "int_coppa_wr",
-    "int_parental_check", "int_callback", "int_btn_consent", "str_content_rating", "int_fundingchoice"};
+    "int_iba",         "str_country",        "int_agree",          "int_coppa",
+    "int_coppa_eu",    "int_coppa_wr",       "int_parental_check", "int_callback",
+    "int_btn_consent", "str_content_rating", "int_fundingchoice"};
 
 ConsentValue value(std::string_view name) { return PrivacyPolicy::INS().getGlobalValue(name); }
 
@@ -83,9 +85,7 @@ std::string BootUp::os() const {
   return isUnset(code) ? "" : textOf(code);
 }
 
-void BootUp::log_trace(std::string_view message) const {
-  platform().log().note(fmt::format("[BootUp] {}", message));
-}
+void BootUp::log_trace(std::string_view message) const { platform().log().note(words("[BootUp] ", message)); }
 
 void BootUp::addConfigBtn(Node& holder) { holder.add(createSymbol("privacy/BtnConfigMc")); }
 
@@ -112,11 +112,11 @@ void BootUp::hndSeverStringLoaded() {
 void BootUp::logTcfKeys() const {
   const ApplicationDefaults* defaults = platform().native().applicationDefaults.get();
   if (!defaults) return;
-  for (const std::string_view key : kTcfKeys) log_trace(fmt::format("{} = {}", key, defaults->text(key)));
+  for (const std::string_view key : kTcfKeys) log_trace(words(key, " = ", defaults->text(key)));
 }
 
 void BootUp::logValues() const {
-  for (const std::string_view name : kLoggedValues) log_trace(fmt::format("{} = {}", name, textOf(value(name))));
+  for (const std::string_view name : kLoggedValues) log_trace(words(name, " = ", textOf(value(name))));
 }
 
 void BootUp::hndFormsClosed() {
@@ -155,17 +155,17 @@ void BootUp::startApp() {
     if (code == "AND") tracking = advertiserId_;
   }
   rights.setTrackingId(tracking);
-  log_trace(fmt::format("os {} tracking limited {} int_iba {}", code, identifier.trackingEnabled(),
-                        textOf(value("int_iba"))));
+  log_trace(
+      words("os ", code, " tracking limited ", identifier.trackingEnabled(), " int_iba ", textOf(value("int_iba"))));
   if (identifier.trackingEnabled()) PrivacyPolicy::INS().setGlobalValue("int_iba", ConsentValue(0.0));
   const ConsentValue iba = value("int_iba");
   IBA_ = isUnset(iba) || textOf(iba) == "1";
-  log_trace(fmt::format("int_iba {} isIBA {}", textOf(iba), IBA_));
+  log_trace(words("int_iba ", textOf(iba), " isIBA ", IBA_));
   if (unsetOrZero("int_fundingchoice") && rights.ageToConsent() && rights.gdprSupported()) {
     const bool allowed = setAndNotZero("int_iba");
     rights.setPublisherConsent(allowed ? "1" : "0");
     rights.setPublisherLegitimateInterest(allowed ? "1111111111" : "0");
-    log_trace(fmt::format("the publisher strings are forced to {}", allowed ? "1 and 1111111111" : "0 and 0"));
+    log_trace(words("the publisher strings are forced to ", allowed ? "1 and 1111111111" : "0 and 0"));
   }
   if (startAppStarted_) {
     log_trace("the consent was settled again");

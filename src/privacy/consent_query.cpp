@@ -1,7 +1,6 @@
 #include "privacy/consent_query.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 #include "privacy/consent_values.h"
 
@@ -11,6 +10,7 @@ namespace {
 constexpr unsigned char kFirstPrintable = 0x21;
 constexpr unsigned char kDelete = 0x7f;
 constexpr std::string_view kStructural = "#%&+=";
+constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 
 bool escaped(unsigned char c) {
   return c < kFirstPrintable || c >= kDelete || kStructural.find(static_cast<char>(c)) != std::string_view::npos;
@@ -24,7 +24,9 @@ std::string queryEscape(std::string_view text) {
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (escaped(byte)) {
-      out += fmt::format("%{:02X}", byte);
+      out += '%';
+      out += kHexDigits[byte >> 4];
+      out += kHexDigits[byte & 0xf];
     } else {
       out += c;
     }

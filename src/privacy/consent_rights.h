@@ -19,8 +19,8 @@ struct ConsentRights {
   bool selectPersonalisedAds() const;
   bool measureAdPerformance() const;
 
-  bool gdpr = false;   ///< the region was "EU"
-  bool adult = true;   ///< no under-age answer was given
+  bool gdpr = false;  ///< the region was "EU"
+  bool adult = true;  ///< no under-age answer was given
   Flags publisherConsent{};
   Flags legitimateInterest{};
 

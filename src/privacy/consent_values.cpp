@@ -38,14 +38,10 @@ ConsentValue converted(Type type, const ConsentValue& value) {
       if (std::holds_alternative<std::string>(value)) return !std::get<std::string>(value).empty();
       return number && *number != 0 && !std::isnan(*number);
     }
-    case Type::Text:
-      return textOf(value);
-    case Type::Real:
-      return *numberOf(value);
-    case Type::Integer:
-      return asInteger(*numberOf(value));
-    case Type::None:
-      break;
+    case Type::Text: return textOf(value);
+    case Type::Real: return *numberOf(value);
+    case Type::Integer: return asInteger(*numberOf(value));
+    case Type::None: break;
   }
   return {};
 }
@@ -84,7 +80,8 @@ ConsentValue ConsentValues::get(std::string_view name) const {
 void ConsentValues::set(std::string_view name, const ConsentValue& value) {
   const Type type = typeOf(name);
   if (type == Type::None) return;
-  const bool null = isUnset(value) || (std::holds_alternative<std::string>(value) && std::get<std::string>(value) == "null");
+  const bool null =
+      isUnset(value) || (std::holds_alternative<std::string>(value) && std::get<std::string>(value) == "null");
   setRaw(name, null ? ConsentValue{} : converted(type, value));
 }
 
@@ -121,7 +118,8 @@ void ConsentValues::load(const Store& store, std::string_view key) {
   const nlohmann::json& list = store.get(key);
   if (!list.is_array()) return;
   for (const auto& entry : list) {
-    if (entry.is_array() && entry.size() == 2 && entry[0].is_string()) setRaw(entry[0].get<std::string>(), fromJson(entry[1]));
+    if (entry.is_array() && entry.size() == 2 && entry[0].is_string())
+      setRaw(entry[0].get<std::string>(), fromJson(entry[1]));
   }
 }
 

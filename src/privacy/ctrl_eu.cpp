@@ -1,7 +1,6 @@
 #include "privacy/ctrl_eu.h"
 
 #include <cmath>
-#include <fmt/format.h>
 
 #include "display/runtime.h"
 #include "platform/device.h"
@@ -14,6 +13,7 @@
 #include "privacy/privacy_policy.h"
 #include "privacy/widgets/qel_ef.h"
 #include "privacy/widgets/widget_kinds.h"
+#include "privacy/words.h"
 
 namespace ladle {
 namespace {
@@ -87,7 +87,7 @@ CtrlEU::CtrlEU(const Seed& seed, bool loadPrevious) : Clip(seed), defaultSetting
 
 CtrlEU::~CtrlEU() = default;
 
-void CtrlEU::log(std::string_view line) const { platform().log().note(fmt::format("[CtrlEU] {}", line)); }
+void CtrlEU::log(std::string_view line) const { platform().log().note(words("[CtrlEU] ", line)); }
 
 Store& CtrlEU::store() const { return platform().stores().open(kStore); }
 
@@ -122,7 +122,7 @@ void CtrlEU::asEvent(F work) {
     breakDown(broken.what());
     return;
   } catch (const std::exception& failed) {
-    log(fmt::format("a command failed: {}", failed.what()));
+    log(words("a command failed: ", failed.what()));
   }
   --eventDepth_;
 }
@@ -149,7 +149,7 @@ void CtrlEU::parse(const std::string& script) {
       try {
         writePath(*this, name, value);
       } catch (const ScriptFailed& failed) {
-        log(fmt::format("the head's pair {} failed: {}", name, failed.what()));
+        log(words("the head's pair ", name, " failed: ", failed.what()));
       }
     }
     screenSizeStretch();
@@ -182,7 +182,7 @@ void CtrlEU::runCommand(std::string_view command, int nesting) {
 void CtrlEU::assign(const std::string& target, const std::string& value) {
   if (target == "save") return save();
   if (target == "goto") return gotoPopup(value);
-  if (target == "tr") return log(fmt::format("{} = {}", value, textOf(toValue(value))));
+  if (target == "tr") return log(words(value, " = ", textOf(toValue(value))));
   if (target == "btnMainConsent") {
     const double scale = parseNumber(value);
     btnMainConsent_->setScale(std::isfinite(scale) ? scale : 0, btnMainConsent_->scaleY());
@@ -212,7 +212,8 @@ bool CtrlEU::holds(std::string_view condition) {
 ConsentValue CtrlEU::toValue(const std::string& token) {
   if (token == "true") return true;
   if (token == "false") return false;
-  if (!token.empty() && (std::isdigit(static_cast<unsigned char>(token[0])) || token[0] == '.')) return parseNumber(token);
+  if (!token.empty() && (std::isdigit(static_cast<unsigned char>(token[0])) || token[0] == '.'))
+    return parseNumber(token);
   if (token.starts_with("str_")) return token.substr(4);
   if (token.starts_with("cmd_")) return token.substr(4) + ";";
   if (ScriptObject* element = elementOf(token)) return readPath(*element, afterDot(token));
@@ -234,17 +235,17 @@ void CtrlEU::writePath(ScriptObject& from, std::string_view path, const ConsentV
   ScriptObject* object = &from;
   Node* node = &from.node();
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-    if (!dynamic_cast<Clip*>(node)) throw ScriptFailed(fmt::format("{} passes through what is no clip", path));
+    if (!dynamic_cast<Clip*>(node)) throw ScriptFailed(words(path, " passes through what is no clip"));
     ScriptObject* part = object ? object->part(parts[i]) : nullptr;
     Node* next = part ? &part->node() : object ? object->partNode(parts[i]) : childNamed(*node, parts[i]);
-    if (!next) throw ScriptFailed(fmt::format("{} names nothing", path));
+    if (!next) throw ScriptFailed(words(path, " names nothing"));
     object = part;
     node = next;
   }
   const std::string_view last = parts.back();
   if (last == "frameS" || last == "frameP") {
     auto* clip = dynamic_cast<Clip*>(node);
-    if (parts.size() < 2 || !clip) throw ScriptFailed(fmt::format("{} moves no clip", path));
+    if (parts.size() < 2 || !clip) throw ScriptFailed(words(path, " moves no clip"));
     const std::string frame = textOf(value);
     const double number = parseNumber(frame);
     const bool stops = last == "frameS";
@@ -253,13 +254,13 @@ void CtrlEU::writePath(ScriptObject& from, std::string_view path, const ConsentV
     } else if (clip->labelFrame(frame) > 0) {
       stops ? clip->gotoAndStop(frame) : clip->gotoAndPlay(frame);
     } else {
-      throw ScriptFailed(fmt::format("{} has no frame {}", path, frame));
+      throw ScriptFailed(words(path, " has no frame ", frame));
     }
     return;
   }
-  if (!dynamic_cast<Clip*>(node)) throw ScriptFailed(fmt::format("{} is written on what is no clip", path));
+  if (!dynamic_cast<Clip*>(node)) throw ScriptFailed(words(path, " is written on what is no clip"));
   const bool written = object ? object->write(last, value) : writeNodeProperty(*node, last, value);
-  if (!written) throw ScriptFailed(fmt::format("there is no property {}", path));
+  if (!written) throw ScriptFailed(words("there is no property ", path));
 }
 
 ConsentValue CtrlEU::readPath(ScriptObject& from, std::string_view path) {
@@ -269,12 +270,12 @@ ConsentValue CtrlEU::readPath(ScriptObject& from, std::string_view path) {
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
     ScriptObject* part = object ? object->part(parts[i]) : nullptr;
     Node* next = part ? &part->node() : object ? object->partNode(parts[i]) : childNamed(*node, parts[i]);
-    if (!next) throw ScriptFailed(fmt::format("{} names nothing", path));
+    if (!next) throw ScriptFailed(words(path, " names nothing"));
     object = part;
     node = next;
   }
   const auto value = object ? object->read(parts.back()) : readNodeProperty(*node, parts.back());
-  if (!value) throw ScriptFailed(fmt::format("there is no property {}", path));
+  if (!value) throw ScriptFailed(words("there is no property ", path));
   return *value;
 }
 
@@ -326,12 +327,12 @@ void CtrlEU::makePopup(const std::string& name) {
     }
     return;
   }
-  throw ScriptBroken(fmt::format("there is no popup {}", name));
+  throw ScriptBroken(words("there is no popup ", name));
 }
 
 void CtrlEU::makeElement(const std::string& name, const std::string& body) {
   Owned<QelEf> widget = makeWidget(name);
-  if (!widget) throw ScriptBroken(fmt::format("{} is of no known kind", name));
+  if (!widget) throw ScriptBroken(words(name, " is of no known kind"));
   widget->setName(name);
   QelEf& added = curPopUp_->add(std::move(widget));
   elements_.push_back({name, &added, Ref<Node>(added)});
@@ -341,7 +342,7 @@ void CtrlEU::makeElement(const std::string& name, const std::string& body) {
     } catch (const ScriptBroken&) {
       throw;
     } catch (const std::exception& failed) {
-      log(fmt::format("{}.{} failed: {}", name, property, failed.what()));
+      log(words(name, ".", property, " failed: ", failed.what()));
     }
     if (!added.onStage()) return;  // a goto in its onStart has taken the popup away
   }
@@ -394,10 +395,11 @@ void CtrlEU::showSettings() {
 
 void CtrlEU::reloadRights() {
   const AdvertConsent& rights = AdvertConsent::instance();
-  BootUp::instance().log_trace(fmt::format(
-      "==== RESUME CONSENT BUTTON ==== storage {} create {} select {} measure {} ageToConsent {} allEnabled {}",
-      rights.storageSupported(), rights.createPersonalisedAdsSupported(), rights.selectPersonalisedAdsSupported(),
-      rights.measureAdPerformanceSupported(), rights.ageToConsent(), rights.allEnabled()));
+  BootUp::instance().log_trace(words("==== RESUME CONSENT BUTTON ==== storage ", rights.storageSupported(), " create ",
+                                     rights.createPersonalisedAdsSupported(), " select ",
+                                     rights.selectPersonalisedAdsSupported(), " measure ",
+                                     rights.measureAdPerformanceSupported(), " ageToConsent ", rights.ageToConsent(),
+                                     " allEnabled ", rights.allEnabled()));
 }
 
 void CtrlEU::screenSizeStretch() {
@@ -419,14 +421,14 @@ void CtrlEU::makeCallbackToServer(bool check) {
   const std::string query = consentQuery(values_, {"int_from_menu"});
   const std::string address = base + "consent.php" + (query.empty() ? "" : "?" + query);
   callback_ = platform().network().get(address, hooks().guard([this](const Response& answer) {
-    if (!answer.ok()) return log(fmt::format("the callback failed: {}", answer.error));
+    if (!answer.ok()) return log(words("the callback failed: ", answer.error));
     values_.setRaw("int_callback", 0.0);
     save();
   }));
 }
 
 void CtrlEU::breakDown(const std::string& why) {
-  platform().log().warn(fmt::format("[CtrlEU] the consent script cannot lead on: {}", why));
+  platform().log().warn(words("[CtrlEU] the consent script cannot lead on: ", why));
   defaultSettingsData_ = rememberedBefore_;
   store().setText(kScriptKey, rememberedBefore_);
   frames_.clear();

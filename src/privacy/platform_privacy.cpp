@@ -1,6 +1,5 @@
 #include "privacy/platform_privacy.h"
-
-#include <fmt/format.h>
+#include "privacy/words.h"
 
 #include "display/runtime.h"
 #include "platform/device.h"
@@ -19,8 +18,8 @@ PlatformPrivacy::PlatformPrivacy() {
   reached = !device.applicationId.empty();
   if (reached) applicationID = device.applicationId;
   mobile = platformOS != "WIN" && platformOS != "MAC" && platformOS != "LNX";
-  platform().log().note(fmt::format("[BootUp] system {} application {} reached {} mobile {}", platformOS,
-                                    applicationID, reached, mobile));
+  platform().log().note(
+      words("[BootUp] system ", platformOS, " application ", applicationID, " reached ", reached, " mobile ", mobile));
 }
 
 }  // namespace ladle

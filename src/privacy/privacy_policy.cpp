@@ -1,13 +1,13 @@
 #include "privacy/privacy_policy.h"
 
 #include <array>
-#include <fmt/format.h>
 
 #include "display/runtime.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "privacy/ctrl_eu.h"
 #include "privacy/privacy_text.h"
+#include "privacy/words.h"
 
 namespace ladle {
 namespace {
@@ -24,8 +24,8 @@ struct Kept {
 std::string makerAddress(std::string_view path, const PlatformPrivacy& device, bool leadingAmpersand) {
   const std::string& base = platform().settings().makerUrl;
   if (base.empty()) return {};
-  return fmt::format("{}{}?{}application_id={}&os={}", base, path, leadingAmpersand ? "&" : "",
-                     percentEncode(device.applicationID), percentEncode(device.platformOS));
+  return words(base, path, "?", leadingAmpersand ? "&" : "", "application_id=", percentEncode(device.applicationID),
+               "&os=", percentEncode(device.platformOS));
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ void PrivacyPolicy::runScript(const std::string& script) {
 }
 
 void PrivacyPolicy::scriptFailed(const std::string& why) {
-  platform().log().warn(fmt::format("[CtrlEU] the consent script could not be had: {}", why));
+  platform().log().warn(words("[CtrlEU] the consent script could not be had: ", why));
   scriptRequest_.cancel();
   if (scriptRan_) return;
   runBuiltInScript();

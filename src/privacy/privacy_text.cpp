@@ -1,7 +1,7 @@
 #include "privacy/privacy_text.h"
+#include "privacy/words.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 #include "display/clip.h"
 #include "display/runtime.h"
@@ -52,7 +52,9 @@ std::string cleaned(std::string page) {
 }  // namespace
 
 PrivacyText::PrivacyText(Clip& screen, std::string pageAddress)
-    : field_(screen.child<TextField>("txt")), knob_(screen.child("btnScroll")), pageAddress_(std::move(pageAddress)),
+    : field_(screen.child<TextField>("txt")),
+      knob_(screen.child("btnScroll")),
+      pageAddress_(std::move(pageAddress)),
       top_(0) {
   // The text is laid out from its top left corner, so that its height can change without moving its first line.
   const Rect box = field_.style().box;
@@ -67,7 +69,7 @@ PrivacyText::PrivacyText(Clip& screen, std::string pageAddress)
 void PrivacyText::request() {
   if (pageAddress_.empty()) return;
   page_ = platform().network().get(pageAddress_, retrying_.guard([this](const Response& answer) {
-    if (!answer.ok()) return platform().log().warn(fmt::format("[CtrlEU] the privacy page failed: {}", answer.error));
+    if (!answer.ok()) return platform().log().warn(words("[CtrlEU] the privacy page failed: ", answer.error));
     stopRetries();
     layOut(answer.body, true);
   }));

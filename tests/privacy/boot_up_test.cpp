@@ -18,9 +18,10 @@ std::string value(std::string_view name) { return textOf(PrivacyPolicy::INS().ge
 /// values that an earlier start of the same test kept are set back first.
 struct StartUp : testing::Test, ConsentGame {
   void startWith(const std::string& commands, const std::string& system = "AND 14") {
-    const std::string script = "onStart:' int_agree=null; int_coppa=0; int_coppa_eu=0; int_fundingchoice=0; "
-                               "int_skip_fundingchoice=0; int_ask_idfa=0; str_country=null; " +
-                               commands + " goto=game;'";
+    const std::string script =
+        "onStart:' int_agree=null; int_coppa=0; int_coppa_eu=0; int_fundingchoice=0; "
+        "int_skip_fundingchoice=0; int_ask_idfa=0; str_country=null; " +
+        commands + " goto=game;'";
     respond = [this, script](const LoopbackServer::Call& call) -> LoopbackServer::Reply {
       if (call.fields.contains("application_id")) return {.body = script};
       return routes.answer(call);

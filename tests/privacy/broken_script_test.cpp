@@ -34,8 +34,9 @@ TEST(BrokenScript, IsLoggedForgottenAndLeadsOnToTheGame) {
       {"an element of no kind", "onStart:' int_coppa=1;'" + popup + "zzz_a:{ x:'1'} } }"},
       {"an element without a prefix", "onStart:' int_coppa=1;'" + popup + "plain:{ x:'1'} } }"},
       {"a popup that is not there", "onStart:' int_coppa=1;'" + popup + "ctrl_a:{ onStart:'goto=popup_b;'} } }"},
-      {"popups that lead to each other", "onStart:' int_coppa=1;' popup_group:{ popup_a:{ ctrl_a:{ onStart:'goto=popup_b;'} } "
-                                          "popup_b:{ ctrl_b:{ onStart:'goto=popup_a;'} } }"},
+      {"popups that lead to each other",
+       "onStart:' int_coppa=1;' popup_group:{ popup_a:{ ctrl_a:{ onStart:'goto=popup_b;'} } "
+       "popup_b:{ ctrl_b:{ onStart:'goto=popup_a;'} } }"},
       {"conditionals nested too deeply", "onStart:' int_coppa=1; " + nested(40) + "'"},
       {"a popup part without a body", "onStart:' int_coppa=1;' popup_group: nothing here"},
       {"a brace left open", "onStart:' int_coppa=1;' popup_group:{ popup_a:{ ctrl_a:{ x:'1'}"},
@@ -55,8 +56,9 @@ TEST(BrokenScript, IsLoggedForgottenAndLeadsOnToTheGame) {
     EXPECT_EQ(BootUp::instance().isCoppa(), kept) << broken.what;
     EXPECT_NE(platform().stores().open(CtrlEU::kStore).text("defaultSettingsData"), broken.script) << broken.what;
     const auto& warnings = game.machine().log().warnings;
-    EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) { return line.find("cannot lead on") != std::string::npos; }))
-        << broken.what;
+    EXPECT_TRUE(std::ranges::any_of(warnings, [](const std::string& line) {
+      return line.find("cannot lead on") != std::string::npos;
+    })) << broken.what;
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/application.h"
-#include "platform/native/settable_stand_ins.h"
 #include "platform/common/disk.h"
+#include "platform/native/settable_stand_ins.h"
 #include "stand_in_routes.h"
 #include "support/on_display.h"
 #include "support/player.h"

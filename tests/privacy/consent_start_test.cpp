@@ -2,9 +2,9 @@
 
 #include "consent_game.h"
 #include "display/runtime.h"
+#include "display/text/text_field.h"
 #include "privacy/boot_up.h"
 #include "privacy/btn_config.h"
-#include "display/text/text_field.h"
 #include "privacy/privacy_policy.h"
 #include "privacy/widgets/qel_parents_task.h"
 #include "shell/game_main.h"
@@ -18,7 +18,8 @@ bool settled() { return BootUp::instance().isInit(); }
 
 int downloads(const LoopbackServer& server) {
   int count = 0;
-  for (const auto& call : server.calls()) count += call.path == "/consent.php" && call.fields.contains("application_id");
+  for (const auto& call : server.calls())
+    count += call.path == "/consent.php" && call.fields.contains("application_id");
   return count;
 }
 
@@ -74,10 +75,17 @@ TEST_F(ConsentStart, AFirstStartAsksAndASecondDoesNot) {
   EXPECT_TRUE(gameMain().child("bar_content").visible());
   ASSERT_TRUE(tickUntil([&] { return !callbacks(server).empty(); }, 60));
   const auto sent = callbacks(server).front().fields;
-  const std::map<std::string, std::string> expected{
-      {"int_age", "7"},           {"int_coppa", "1"},  {"int_coppa_eu", "1"}, {"int_parental_check", "1"},
-      {"int_agree", "1"},         {"int_callback", "1"}, {"int_iba", "0"},    {"str_country", "EU"},
-      {"str_content_rating", "G"}, {"str_os", "LNX"},  {"int_btn_consent", "1"}};
+  const std::map<std::string, std::string> expected{{"int_age", "7"},
+                                                    {"int_coppa", "1"},
+                                                    {"int_coppa_eu", "1"},
+                                                    {"int_parental_check", "1"},
+                                                    {"int_agree", "1"},
+                                                    {"int_callback", "1"},
+                                                    {"int_iba", "0"},
+                                                    {"str_country", "EU"},
+                                                    {"str_content_rating", "G"},
+                                                    {"str_os", "LNX"},
+                                                    {"int_btn_consent", "1"}};
   EXPECT_EQ(sent, expected);
   EXPECT_EQ(downloads(server), 1);
   tickUntil([] { return false; }, 5);

@@ -67,10 +67,18 @@ TEST_F(Interpreter, ReachesOnlyWhatScriptsMayReach) {
   ctrl().parse(kPopup);
   ASSERT_TRUE(showsPopup());
   const std::pair<const char*, bool> paths[] = {
-      {"pic_a.x=5", true},          {"pic_a.bmp.x=5", true},           {"agebtns9_pad.mc.b1.alpha=0.5", true},
-      {"this.y=3", true},           {"agebtns9_pad.mc.b1.frameS=1", true}, {"pic_a.frameS=1", false},
-      {"txt_a.tf.x=5", false},      {"pic_a.parent.x=5", false},       {"pic_a.stage.x=5", false},
-      {"this.parent.x=1", false},   {"pic_a.nothing=1", false},        {"int_x=txt_a.tf.text", true},
+      {"pic_a.x=5", true},
+      {"pic_a.bmp.x=5", true},
+      {"agebtns9_pad.mc.b1.alpha=0.5", true},
+      {"this.y=3", true},
+      {"agebtns9_pad.mc.b1.frameS=1", true},
+      {"pic_a.frameS=1", false},
+      {"txt_a.tf.x=5", false},
+      {"pic_a.parent.x=5", false},
+      {"pic_a.stage.x=5", false},
+      {"this.parent.x=1", false},
+      {"pic_a.nothing=1", false},
+      {"int_x=txt_a.tf.text", true},
   };
   for (const auto& [command, allowed] : paths) EXPECT_EQ(runs(command), allowed) << command;
   EXPECT_EQ(ConsentGame::element("pic_a")->x(), 5);

@@ -16,10 +16,12 @@ namespace {
 constexpr const char* kGallery =
     "popup_group:{"
     " popup_words:{ vec_bg:{ defPic:'VecBgBlue', x:'-430', y:'-265'}"
-    "  txt_plain:{ width:'700', height:'60', textSize:'34', color:'0x1F6FA0', x:'-350', y:'-215', text:'Words without a link'}"
+    "  txt_plain:{ width:'700', height:'60', textSize:'34', color:'0x1F6FA0', x:'-350', y:'-215', text:'Words without "
+    "a link'}"
     "  txt_link:{ width:'700', height:'60', textSize:'30', color:'0x5B3A29', x:'-350', y:'-160', text:'Read the <a "
     "color=0xFF0000 underline=1 textSize=24 onPress=[goto=privacy;]>privacy rules</a> here.'}"
-    "  pic_up:{ defPic:'BmpFlagUp', x:'-330', y:'-60', scale:'1.5'} pic_down:{ defPic:'BmpFlagDown', x:'-180', y:'-60', scale:'1.5'}"
+    "  pic_up:{ defPic:'BmpFlagUp', x:'-330', y:'-60', scale:'1.5'} pic_down:{ defPic:'BmpFlagDown', x:'-180', "
+    "y:'-60', scale:'1.5'}"
     "  pic_card:{ defPic:'BmpBgHoney', x:'30', y:'-80', width:'320', height:'200'} pic_none:{ defPic:'Elsewhere'}"
     "  ctrl_tap:{ x:'0', y:'0'}"
     "  btn_go:{ x:'-150', y:'150', textSize:'36', textColor:'0x6B3210', text:'Go on', onPress:'int_pressed=1;'} }"
@@ -42,9 +44,7 @@ struct Widgets : testing::Test, ConsentGame {
   static T& widget(const std::string& name) {
     return dynamic_cast<T&>(*element(name));
   }
-  static std::string shown(const std::string& pad) {
-    return widget<AgePad>(pad).child<TextField>("mc.txt_age").text();
-  }
+  static std::string shown(const std::string& pad) { return widget<AgePad>(pad).child<TextField>("mc.txt_age").text(); }
   static Colour shownColour(const std::string& pad) {
     return widget<AgePad>(pad).child<TextField>("mc.txt_age").style().colour;
   }

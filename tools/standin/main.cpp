@@ -1,9 +1,9 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "stand_in_routes.h"
 
@@ -32,8 +32,8 @@ int main(int argc, char** argv) try {
     std::cout << call.method << ' ' << call.target << std::endl;
     return routes.answer(call);
   });
-  std::ofstream(settings) << nlohmann::json{{"maker_url", server.address()}, {"ca_file", server.caFile().string()}}.dump(2)
-                          << '\n';
+  std::ofstream(settings)
+      << nlohmann::json{{"maker_url", server.address()}, {"ca_file", server.caFile().string()}}.dump(2) << '\n';
   std::cout << "Serving at " << server.address() << "\nStart the game with: build/bin/little-ladle --settings "
             << std::filesystem::absolute(settings).string() << "\nCtrl-C ends the stand-in." << std::endl;
   std::signal(SIGINT, [](int) { stopping = 1; });

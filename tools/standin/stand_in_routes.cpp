@@ -30,9 +30,8 @@ void addMakerRoutes(StandInRoutes& routes, const std::filesystem::path& script, 
     if (call.fields.contains("application_id")) return {.body = contents(script)};
     return {.body = "ok"};
   });
-  routes.add("/privacy.mobile.html", [page](const LoopbackServer::Call&) -> LoopbackServer::Reply {
-    return {.body = contents(page)};
-  });
+  routes.add("/privacy.mobile.html",
+             [page](const LoopbackServer::Call&) -> LoopbackServer::Reply { return {.body = contents(page)}; });
 }
 
 }  // namespace ladle

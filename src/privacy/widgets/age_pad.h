@@ -14,9 +14,9 @@ class AgePad : public QelEf {
  public:
   struct Layout {
     std::string symbol;
-    int keys;               ///< b0 to b(keys - 1)
-    bool digits;            ///< each key adds its digit, rather than setting the age
-    bool stopsAtMissingKey; ///< a missing key ends the set-up there
+    int keys;                ///< b0 to b(keys - 1)
+    bool digits;             ///< each key adds its digit, rather than setting the age
+    bool stopsAtMissingKey;  ///< a missing key ends the set-up there
   };
 
   static constexpr int kNoAge = 0;

@@ -1,7 +1,7 @@
 #include "privacy/widgets/qel_parents_task.h"
+#include "privacy/words.h"
 
 #include <charconv>
-#include <fmt/format.h>
 
 #include "display/runtime.h"
 #include "display/text/text_field.h"
@@ -44,14 +44,14 @@ void QelParentsTask::makeTask() {
     const int first = draw(kFactorLow, kFactorSpan);
     const int second = draw(kFactorLow, kFactorSpan);
     result_ = first * second;
-    if (sum) sum->setText(fmt::format("{} x {} = ", first, second));
+    if (sum) sum->setText(words(first, " x ", second, " = "));
     if (unknown) unknown->setText("");
     if (sum && unknown) sum->setY(unknown->y() - kTimesLift);
   } else {
     const int missing = draw(kMissingLow, kMissingSpan);
     const int larger = static_cast<int>(missing + kLargerSpan * platform().chance().fraction());
     result_ = missing;
-    if (sum) sum->setText(fmt::format("{} - X = {}", larger, larger - missing));
+    if (sum) sum->setText(words(larger, " - X = ", larger - missing));
     if (unknown) unknown->setText("X=?");
     if (sum && unknown) sum->setY(unknown->y() - kMinusLift);
   }
@@ -60,8 +60,8 @@ void QelParentsTask::makeTask() {
     if (Clip* button = task.find("b" + std::to_string(i))) {
       if (auto* label = button->find<TextField>("txt")) {
         label->ignorePointer();
-        label->setText(std::to_string(times ? draw(kTimesAnswerLow, kTimesAnswerSpan)
-                                            : draw(kMinusAnswerLow, kMinusAnswerSpan)));
+        label->setText(
+            std::to_string(times ? draw(kTimesAnswerLow, kTimesAnswerSpan) : draw(kMinusAnswerLow, kMinusAnswerSpan)));
       }
     }
   }

@@ -9,7 +9,8 @@
 namespace ladle {
 namespace {
 
-constexpr std::array<std::string_view, 5> kPictures{"BmpBgDark", "BmpBgHoney", "BmpBtnHoney", "BmpFlagUp", "BmpFlagDown"};
+constexpr std::array<std::string_view, 5> kPictures{"BmpBgDark", "BmpBgHoney", "BmpBtnHoney", "BmpFlagUp",
+                                                    "BmpFlagDown"};
 constexpr std::array<std::string_view, 2> kVectors{"VecBgHoney", "VecBgBlue"};
 
 template <std::size_t N>

@@ -1,7 +1,7 @@
 #include "privacy/widgets/qel_scroll.h"
+#include "privacy/words.h"
 
 #include <chrono>
-#include <fmt/format.h>
 
 #include "display/runtime.h"
 #include "display/text/text_field.h"
@@ -28,7 +28,8 @@ QelScroll::QelScroll() {
     anchor_ = pointer().position().y;
   });
   widgetHooks().on(stage(), events::kRelease, [this] { state_ = State::Idle; });
-  if (Clip* up = scroller_->find("btnUp")) widgetHooks().on(*up, events::kPress, [this] { hold(State::HoldingUp, -1); });
+  if (Clip* up = scroller_->find("btnUp"))
+    widgetHooks().on(*up, events::kPress, [this] { hold(State::HoldingUp, -1); });
   if (Clip* down = scroller_->find("btnDown")) {
     widgetHooks().on(*down, events::kPress, [this] { hold(State::HoldingDown, 1); });
   }
@@ -47,18 +48,13 @@ void QelScroll::hold(State state, int firstStep) {
 void QelScroll::everyFrame() {
   const double y = pointer().position().y;
   switch (state_) {
-    case State::Idle:
-      return;
+    case State::Idle: return;
     case State::Dragging:
       accumulator_ += anchor_ - y;
       anchor_ = y;
       break;
-    case State::HoldingUp:
-      accumulator_ += kButtonSpeed;
-      break;
-    case State::HoldingDown:
-      accumulator_ -= kButtonSpeed;
-      break;
+    case State::HoldingUp: accumulator_ += kButtonSpeed; break;
+    case State::HoldingDown: accumulator_ -= kButtonSpeed; break;
   }
   if (accumulator_ > kSensitivity) {
     accumulator_ = 0;
@@ -81,9 +77,11 @@ void QelScroll::step(int by) {
 void QelScroll::showStart() { show(yearUser_, kNoYear, yearUser_ + 1); }
 
 void QelScroll::show(int first, int second, int third) {
-  auto line = [this](int year) { return year == kNoYear ? std::string("---") : year > maxYear_ ? "" : fmt::format("{}", year); };
+  auto line = [this](int year) {
+    return year == kNoYear ? std::string("---") : year > maxYear_ ? "" : std::to_string(year);
+  };
   if (auto* field = scroller_->find<TextField>("txt")) {
-    field->setText(fmt::format("{}\n{}\n{}\n", line(first), line(second), line(third)));
+    field->setText(words(line(first), "\n", line(second), "\n", line(third), "\n"));
   }
 }
 
