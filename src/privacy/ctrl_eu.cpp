@@ -335,8 +335,10 @@ void CtrlEU::makeElement(const std::string& name, const std::string& body) {
   if (!widget) throw ScriptBroken(words(name, " is of no known kind"));
   widget->setName(name);
   QelEf& added = curPopUp_->add(std::move(widget));
+  const Ref<QelEf> kept(added);
   elements_.push_back({name, &added, Ref<Node>(added)});
   for (const auto& [property, value] : script_text::pairs(body)) {
+    if (!kept || !kept->onStage()) return;  // a goto in its onStart has taken the popup away
     try {
       writePath(added, property, value);
     } catch (const ScriptBroken&) {
@@ -344,7 +346,6 @@ void CtrlEU::makeElement(const std::string& name, const std::string& body) {
     } catch (const std::exception& failed) {
       log(words(name, ".", property, " failed: ", failed.what()));
     }
-    if (!added.onStage()) return;  // a goto in its onStart has taken the popup away
   }
 }
 

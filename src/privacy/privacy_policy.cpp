@@ -1,11 +1,14 @@
 #include "privacy/privacy_policy.h"
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "display/runtime.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "privacy/ctrl_eu.h"
+#include "privacy/privacy_bottom_bar.h"
 #include "privacy/privacy_text.h"
 #include "privacy/words.h"
 
@@ -13,6 +16,8 @@ namespace ladle {
 namespace {
 
 constexpr double kDesignHeight = 768;
+constexpr double kDefaultBarHeight = 150;
+constexpr std::string_view kAgreeFile = "privacyPolicyHalvorn/agree.ptx";
 /// The answers about age that a broken script must not lose.
 constexpr std::array<std::string_view, 4> kUnderAgeValues{"int_coppa", "int_coppa_eu", "int_coppa_wr", "int_age"};
 
@@ -44,6 +49,9 @@ PrivacyPolicy* PrivacyPolicy::existing() { return runtime().service<Kept>().faca
 
 PrivacyPolicy::PrivacyPolicy(const Seed& seed) : Clip(seed) {
   stop();
+  Owned<PrivacyBottomBar> bar = create<PrivacyBottomBar>(Seed("privacy/McPrivacyBottomBar"));
+  bar_ = *bar;
+  barOffStage_ = std::move(bar);
   text_ = std::make_unique<PrivacyText>(*this, makerAddress("privacy.mobile.html", platform_, false));
 }
 
@@ -205,5 +213,38 @@ void PrivacyPolicy::disposeScrolling() {
 }
 
 void PrivacyPolicy::disposeLoading() { text_->stopRetries(); }
+
+void PrivacyPolicy::EUzone(Clip& root, double barHeight) {
+  barRoot_ = root;
+  show_EUbar = true;
+  barHeight_ = barHeight > 0 ? barHeight : kDefaultBarHeight;
+  text_->stopWhenLeft(root);
+  const std::string& base = platform().settings().makerUrl;
+  if (base.empty()) return;
+  cookieRequest_ = platform().network().get(base + "cookie.privacy.php",
+                                            scrolling_.guard([this](const Response& answer) { cookieAnswer(answer); }));
+}
+
+void PrivacyPolicy::cookieAnswer(const Response& answer) {
+  if (!answer.ok()) return platform().log().warn(words("[CtrlEU] the cookie bar's check failed: ", answer.error));
+  if (platform().files().readString(Folder::Storage, kAgreeFile) == "1") return;
+  const nlohmann::json reply = nlohmann::json::parse(answer.body, nullptr, false);
+  if (!reply.is_object() || !reply.value("ans", false) || !show_EUbar || !barRoot_) return;
+  const auto text = [&reply](const char* key) {
+    const auto found = reply.find(key);
+    return found != reply.end() && found->is_string() ? found->get<std::string>() : std::string();
+  };
+  bar_->show(*barRoot_, barHeight_, text("text_msg"), text("learn_more_msg"), text("learn_more_link"),
+             text("okay_button_msg"));
+}
+
+void PrivacyPolicy::hideBar() {
+  show_EUbar = false;
+  if (!barOffStage_) barOffStage_ = bar_->detach();
+}
+
+void PrivacyPolicy::saveAgree() { platform().files().writeString(Folder::Storage, kAgreeFile, "1"); }
+
+Owned<Node> PrivacyPolicy::takeBar() { return std::move(barOffStage_); }
 
 }  // namespace ladle

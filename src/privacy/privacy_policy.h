@@ -12,6 +12,7 @@
 namespace ladle {
 
 class CtrlEU;
+class PrivacyBottomBar;
 class PrivacyText;
 
 /// The front of the privacy kit, and itself the privacy text screen. It feeds the consent interpreter a script (the
@@ -57,6 +58,16 @@ class PrivacyPolicy : public Clip {
   void disposeScrolling();
   void disposeLoading();
 
+  /// The cookie bar: asks the maker's server whether to show it, and shows it on the root while `show_EUbar` holds.
+  /// Nothing in the game calls it.
+  void EUzone(Clip& root, double barHeight = 0);
+  void hideBar();
+  /// Remembers that the cookie bar's OK was pressed.
+  void saveAgree();
+  /// The bar, to be put on the stage.
+  Owned<Node> takeBar();
+  PrivacyBottomBar& bottomBar() { return *bar_; }
+
   /// The interpreter's report that a script reached "goto=game".
   void formsClosed();
   /// The interpreter's report that a script could not lead on. While start-up still waits for the forms, it goes on
@@ -72,11 +83,17 @@ class PrivacyPolicy : public Clip {
   void runScript(const std::string& script);
   void replayRemembered();
   void pressed(Event& event);
+  void cookieAnswer(const Response& answer);
   void dragging();
   CtrlEU& ctrl();
 
   PlatformPrivacy platform_;
   std::unique_ptr<PrivacyText> text_;
+  Ref<PrivacyBottomBar> bar_;
+  Owned<Node> barOffStage_;
+  Request cookieRequest_;
+  Ref<Clip> barRoot_;
+  double barHeight_ = 0;
   Ref<Clip> root_;
   Ref<CtrlEU> ctrl_;
   Request scriptRequest_;

@@ -77,7 +77,13 @@ void PrivacyText::request() {
 
 void PrivacyText::stopRetries() { retrying_.clear(); }
 
+void PrivacyText::stopWhenLeft(Clip& watched) {
+  watched_ = watched;
+  watchedFrame_ = watched.currentFrame();
+}
+
 void PrivacyText::everyFrame() {
+  if (watched_ && watched_->currentFrame() != watchedFrame_) return stopRetries();
   if (!message_ || retries_ >= CALL_TRY_MAX) return;
   if (--countdown_ > 0) return;
   countdown_ = CALL_TRY_EVERY_SEC;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "display/clip.h"
 #include "display/hooks.h"
 #include "platform/network.h"
 
@@ -31,6 +32,8 @@ class PrivacyText {
   /// Moves the text by a distance, within its ends.
   void scrollBy(double distance);
   void stopRetries();
+  /// Stops the retries too once the clip shows another frame than it does now.
+  void stopWhenLeft(Clip& watched);
   bool showsMessage() const { return message_; }
   TextField& field() { return field_; }
 
@@ -48,6 +51,8 @@ class PrivacyText {
   int countdown_ = CALL_TRY_EVERY_SEC;
   int retries_ = 0;
   Request page_;
+  Ref<Clip> watched_;
+  int watchedFrame_ = 0;
   Hooks retrying_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "display/runtime.h"
+#include "display/turn.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_runner.h"
 #include "privacy/ctrl_eu.h"
@@ -24,7 +25,8 @@ struct Harness {
     CtrlEU& ctrl = CtrlEU::INS();
     ctrl.setVal("int_agree", ConsentValue{});
     ctrl.curPopUp().setScale(1);
-    ctrl.parse(script);
+    // As a script arrives from the network: in a turn of its own.
+    turn::run([&] { ctrl.parse(script); });
     for (int frame = 0; frame < kFramesPerInput; ++frame) {
       std::vector<Ref<Node>> shown;
       for (const auto& child : ctrl.curPopUp().children()) shown.emplace_back(child.get());
