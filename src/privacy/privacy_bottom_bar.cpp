@@ -21,6 +21,7 @@ constexpr double kMessageSize = 48;
 constexpr int kMessageLines = 3;
 constexpr double kOkRoom = 10;
 constexpr double kDesignHeight = 768;
+constexpr double kTextMargin = 16;
 
 }  // namespace
 
@@ -46,7 +47,7 @@ void PrivacyBottomBar::show(Node& container, double height, const std::string& m
   link_ = learnMoreLink;
   fitText(child<TextField>("btnOk.txt.txt"), btnOkText, {.lines = 1, .size = kOkLabelSize});
   setBarHeight(height);
-  setPosition({(kStageWidth - width()) / 2, kStageHeight - height_ * scale});
+  setPosition({(kStageWidth - child("bg").width() * scale) / 2, kStageHeight - height_ * scale});
 }
 
 void PrivacyBottomBar::setBarHeight(double height) {
@@ -55,11 +56,10 @@ void PrivacyBottomBar::setBarHeight(double height) {
   back.setSize(back.width(), height);
   auto& text = child<TextField>("txt");
   Rect box = text.style().box;
-  text.setY(text.y() + box.y);
-  box.y = 0;
-  box.height = height;
+  text.setPosition({text.x() + box.x, kTextMargin});
+  box.x = box.y = 0;
+  box.height = height - 2 * kTextMargin;
   text.set(&TextStyle::box, box);
-  text.setY(0);
   Clip& ok = child("btnOk");
   ok.setScale(kOkScale);
   if (ok.height() > height + kOkRoom) ok.setSize(ok.width() * (height + kOkRoom) / ok.height(), height + kOkRoom);
