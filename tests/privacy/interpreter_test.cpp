@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "consent_game.h"
+#include "display/turn.h"
 #include "privacy/boot_up.h"
 #include "privacy/ctrl_eu.h"
 #include "privacy/privacy_policy.h"
@@ -19,7 +20,10 @@ struct Interpreter : testing::Test, ConsentGame {
     runner().tick(2);
   }
   static CtrlEU& ctrl() { return CtrlEU::INS(); }
-  static void run(const std::string& list) { ctrl().runEvent(list); }
+  /// As a press or a frame would: in a turn of its own.
+  static void run(const std::string& list) {
+    turn::run([&] { ctrl().runEvent(list); });
+  }
   /// Whether a command ran to its end: a failing one ends the list before the marker.
   static bool runs(const std::string& command) {
     ctrl().setVal("int_marker", ConsentValue{});

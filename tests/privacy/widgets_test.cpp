@@ -2,6 +2,7 @@
 
 #include "consent_game.h"
 #include "display/text/text_field.h"
+#include "display/turn.h"
 #include "privacy/ctrl_eu.h"
 #include "privacy/privacy_policy.h"
 #include "privacy/widgets/age_pad.h"
@@ -39,7 +40,9 @@ struct Widgets : testing::Test, ConsentGame {
     CtrlEU::INS().curPopUp().setScale(1);  // as for the run's first script, which the built-in one has been
     CtrlEU::INS().parse(kGallery);
   }
-  static void show(const std::string& popup) { CtrlEU::INS().runEvent("goto=" + popup + ";"); }
+  static void show(const std::string& popup) {
+    turn::run([&] { CtrlEU::INS().runEvent("goto=" + popup + ";"); });
+  }
   template <class T>
   static T& widget(const std::string& name) {
     return dynamic_cast<T&>(*element(name));
