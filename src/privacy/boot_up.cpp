@@ -78,7 +78,7 @@ std::optional<std::string> BootUp::approximativeRegion() const {
   return textOf(region);
 }
 
-int BootUp::agree() const { return static_cast<int>(numberOf(value("int_agree")).value_or(0)); }
+int BootUp::agree() const { return wholeNumberOf(value("int_agree"), 0); }
 
 std::string BootUp::os() const {
   const ConsentValue code = value("str_os");

@@ -1,5 +1,6 @@
 #include "privacy/consent_value.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -66,6 +67,13 @@ bool truthOf(const ConsentValue& value) {
   if (const auto* number = std::get_if<double>(&value)) return *number != 0 && !std::isnan(*number);
   if (const auto* text = std::get_if<std::string>(&value)) return !text->empty();
   return false;
+}
+
+int wholeNumberOf(const ConsentValue& value, int fallback) {
+  constexpr double kLimit = 1 << 30;
+  const double number = numberOf(value).value_or(std::numeric_limits<double>::quiet_NaN());
+  if (std::isnan(number)) return fallback;
+  return static_cast<int>(std::clamp(std::trunc(number), -kLimit, kLimit));
 }
 
 }  // namespace ladle

@@ -19,6 +19,9 @@ std::optional<double> numberOf(const ConsentValue& value);
 double parseNumber(std::string_view text);
 /// As a Boolean property takes it: a non-empty text, a number other than 0 and NaN.
 bool truthOf(const ConsentValue& value);
+/// A whole number for a count, a frame or an age: cut toward zero and held well inside the range of `int`, so that
+/// sums with it cannot overflow; NaN and unset give the fallback.
+int wholeNumberOf(const ConsentValue& value, int fallback);
 /// The shortest decimal form that reads back as the same number.
 std::string shortestDecimal(double number);
 

@@ -250,7 +250,8 @@ void CtrlEU::writePath(ScriptObject& from, std::string_view path, const ConsentV
     const double number = parseNumber(frame);
     const bool stops = last == "frameS";
     if (std::isfinite(number)) {
-      stops ? clip->gotoAndStop(static_cast<int>(number)) : clip->gotoAndPlay(static_cast<int>(number));
+      const int whole = wholeNumberOf(number, 1);
+      stops ? clip->gotoAndStop(whole) : clip->gotoAndPlay(whole);
     } else if (clip->labelFrame(frame) > 0) {
       stops ? clip->gotoAndStop(frame) : clip->gotoAndPlay(frame);
     } else {

@@ -1,5 +1,6 @@
 #include "privacy/script_object.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/clip.h"
@@ -8,7 +9,13 @@
 namespace ladle {
 namespace {
 
+// Scripts come from outside: a place, a scale or a size beyond these is held at them, so that nothing the display
+// works out from it can overflow.
+constexpr double kFarthest = 100'000;
+constexpr double kLargestScale = 1'000;
+
 double numeric(const ConsentValue& value) { return numberOf(value).value_or(std::nan("")); }
+double held(double number, double limit) { return std::clamp(number, -limit, limit); }
 
 }  // namespace
 
@@ -27,11 +34,11 @@ bool writeNodeProperty(Node& node, std::string_view name, const ConsentValue& va
   }
   if (name == "x" || name == "y" || name == "scaleX" || name == "scaleY" || name == "rotation" || name == "alpha") {
     if (!finite) return true;  // a number that is none leaves the object where it is
-    if (name == "x") node.setX(number);
-    if (name == "y") node.setY(number);
-    if (name == "scaleX") node.setScale(number, node.scaleY());
-    if (name == "scaleY") node.setScale(node.scaleX(), number);
-    if (name == "rotation") node.setRotation(number);
+    if (name == "x") node.setX(held(number, kFarthest));
+    if (name == "y") node.setY(held(number, kFarthest));
+    if (name == "scaleX") node.setScale(held(number, kLargestScale), node.scaleY());
+    if (name == "scaleY") node.setScale(node.scaleX(), held(number, kLargestScale));
+    if (name == "rotation") node.setRotation(std::fmod(number, 360));
     if (name == "alpha") node.setAlpha(number);
     return true;
   }
@@ -40,8 +47,9 @@ bool writeNodeProperty(Node& node, std::string_view name, const ConsentValue& va
     const bool wide = name == "width";
     const double now = wide ? bounds.width : bounds.height;
     if (!finite || now <= 0) return true;
-    if (wide) node.setScale(node.scaleX() * number / now, node.scaleY());
-    if (!wide) node.setScale(node.scaleX(), node.scaleY() * number / now);
+    const double size = held(number, kFarthest);
+    if (wide) node.setScale(held(node.scaleX() * size / now, kLargestScale), node.scaleY());
+    if (!wide) node.setScale(node.scaleX(), held(node.scaleY() * size / now, kLargestScale));
     return true;
   }
   return false;

@@ -93,7 +93,7 @@ void AgePad::update() {
 
 bool AgePad::write(std::string_view name, const ConsentValue& value) {
   if (name != "ageAdult") return QelEf::write(name, value);
-  ageAdult_ = static_cast<int>(numberOf(value).value_or(kDefaultAdult));
+  ageAdult_ = wholeNumberOf(value, kDefaultAdult);
   update();
   return true;
 }

@@ -101,13 +101,13 @@ bool QelParentsTask::write(std::string_view name, const ConsentValue& value) {
     if (number == 2) kind_ = Kind::Subtraction;
     makeTask();
   } else if (name == "state") {
-    state_ = static_cast<int>(number);
+    state_ = wholeNumberOf(value, state_);
   } else if (name == "result") {
-    result_ = static_cast<int>(number);
+    result_ = wholeNumberOf(value, result_);
   } else if (name == "errorK") {
-    errorK_ = static_cast<int>(number);
+    errorK_ = wholeNumberOf(value, errorK_);
   } else if (name == "errorMax") {
-    errorMax_ = static_cast<int>(number);
+    errorMax_ = wholeNumberOf(value, errorMax_);
   } else {
     return QelEf::write(name, value);
   }

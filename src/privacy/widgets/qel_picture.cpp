@@ -1,11 +1,19 @@
 #include "privacy/widgets/qel_picture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "privacy/script_text.h"
 #include "privacy/widgets/qel_pic_base.h"
 
 namespace ladle {
+namespace {
+
+// What a script may ask of a picture's size and scale; beyond it, the picture is held at it.
+constexpr double kLargest = 20'000;
+constexpr double kLargestScale = 1'000;
+
+}  // namespace
 
 QelPicture::QelPicture() : QelPicture([](const std::string& name) { return QelPicBase::INS().getPic(name); }, "bmp") {}
 
@@ -40,11 +48,11 @@ bool QelPicture::write(std::string_view name, const ConsentValue& value) {
   } else if (name == "width" || name == "height") {
     const double number = numberOf(value).value_or(0);
     if (!std::isfinite(number)) return true;
-    (name == "width" ? width_ : height_) = number;
+    (name == "width" ? width_ : height_) = std::clamp(number, -kLargest, kLargest);
     fit();
   } else if (name == "scale") {
     const double number = numberOf(value).value_or(1);
-    if (std::isfinite(number)) setScale(number);
+    if (std::isfinite(number)) setScale(std::clamp(number, -kLargestScale, kLargestScale));
   } else if (name == "color") {
     // Accepted for the scripts' sake; the pictures keep their own colours.
   } else {

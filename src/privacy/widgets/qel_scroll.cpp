@@ -87,7 +87,7 @@ void QelScroll::show(int first, int second, int third) {
 
 bool QelScroll::write(std::string_view name, const ConsentValue& value) {
   if (name != "ageAdult") return QelEf::write(name, value);
-  ageAdult_ = static_cast<int>(numberOf(value).value_or(kDefaultAdult));
+  ageAdult_ = wholeNumberOf(value, kDefaultAdult);
   yearUser_ = maxYear_ - ageAdult_;
   showStart();
   return true;

@@ -1,5 +1,6 @@
 #include "privacy/widgets/qel_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/text/text_field.h"
@@ -12,6 +13,9 @@ namespace {
 constexpr double kShownSizeWhileUnset = 24;  // what a size that was never given shows as
 constexpr Rect kFirstBox{0, 0, 100, 100};
 constexpr std::size_t kColourDigits = 8;  // "0xRRGGBB"
+// Sizes from a script are held within these, so that laying the text out cannot overflow.
+constexpr double kLargestSize = 500;
+constexpr double kLargestBox = 20'000;
 
 TextStyle firstStyle() {
   TextStyle style;
@@ -22,9 +26,14 @@ TextStyle firstStyle() {
   return style;
 }
 
+/// A colour as a number, wrapped as a 32-bit unsigned value would be; what is no number is black.
 Colour colourOf(const ConsentValue& value) {
+  constexpr double kWrap = 4294967296.0;
   const double number = numberOf(value).value_or(0);
-  return std::isfinite(number) ? static_cast<Colour>(static_cast<std::uint32_t>(number) & 0xffffff) : 0;
+  if (!std::isfinite(number)) return 0;
+  double wrapped = std::fmod(std::trunc(number), kWrap);
+  if (wrapped < 0) wrapped += kWrap;
+  return static_cast<Colour>(static_cast<std::uint32_t>(wrapped) & 0xffffff);
 }
 
 /// The text after the first `key` in `text`, or nothing.
@@ -54,7 +63,7 @@ void QelText::applyLook() {
 }
 
 void QelText::setSize(double size) {
-  look_.size = size;
+  look_.size = std::isfinite(size) ? std::clamp(size, 0.0, kLargestSize) : 0;
   applyLook();
 }
 
@@ -97,7 +106,7 @@ void QelText::layLink(std::string_view given, std::size_t tagStart, std::size_t 
   const std::size_t digits = size ? size->find_first_not_of("0123456789.") : 0;
   const std::string_view sizeText = size ? size->substr(0, digits) : std::string_view{};
   const double linkSize = sizeText.empty() ? look_.size.value_or(0) : std::trunc(parseNumber(sizeText));
-  link.size = std::isfinite(linkSize) && linkSize > 0 ? linkSize : kShownSizeWhileUnset;
+  link.size = std::isfinite(linkSize) && linkSize > 0 ? std::min(linkSize, kLargestSize) : kShownSizeWhileUnset;
   const std::size_t first = before.size();
   const std::size_t end = first + words.size();
   field_->setFormat(link, first, end);
@@ -139,7 +148,7 @@ bool QelText::write(std::string_view name, const ConsentValue& value) {
   } else if (name == "width" || name == "height") {
     const double number = numberOf(value).value_or(0);
     Rect box = field_->style().box;
-    (name == "width" ? box.width : box.height) = std::isfinite(number) ? std::max(number, 0.0) : 0;
+    (name == "width" ? box.width : box.height) = std::isfinite(number) ? std::clamp(number, 0.0, kLargestBox) : 0;
     field_->set(&TextStyle::box, box);
   } else {
     return QelEf::write(name, value);
