@@ -5,6 +5,7 @@
 #include "bonus/bindings.h"
 #include "display/library/library.h"
 #include "localization/bindings.h"
+#include "privacy/bindings.h"
 #include "scenes/dishes/burger/burger_bindings.h"
 #include "scenes/dishes/cheesecake/cheesecake_bindings.h"
 #include "scenes/dishes/ice_cream/ice_cream_begin.h"
@@ -25,6 +26,7 @@ void bindSymbols(Library& library) {
   for (const auto hint : kHintNames) library.bind<TIP>("hints/" + std::string(hint));
   bindLocalization(library);
   bindAds(library);
+  bindPrivacy(library);
   bindShell(library, std::make_shared<MainSteps>());
   bindStepHost(library);
   bindNoodles(library);

@@ -12,6 +12,8 @@ class Document {
   virtual Clip* bar_content() = 0;
   /// While it is set, leaving the application opens no resume panel.
   virtual void setPreloaderActive(bool active) = 0;
+  /// Starts watching the network for the adverts, once consent is settled.
+  virtual void startNetworkWatcher() {}
 
  protected:
   ~Document() = default;

@@ -73,8 +73,11 @@ void GameMain::makeAdverts() {
                                                         .testDevices = settings.testDevices},
                                        [] { return readConsent(BootUp::instance()); });
   adServices().adMob = adMob_.get();
-  networkInfo_ = std::make_unique<NetworkInfoState>(*adMob_, [] { promoAgainOnline(); });
   if (adMob_->isSupported()) makeRatingPrompt();
+}
+
+void GameMain::startNetworkWatcher() {
+  if (!networkInfo_) networkInfo_ = std::make_unique<NetworkInfoState>(*adMob_, [] { promoAgainOnline(); });
 }
 
 void GameMain::makeRatingPrompt() {

@@ -49,6 +49,8 @@ class GameMain : public Clip, public Document {
   Clip& clip() override { return *this; }
   Clip* bar_content() override { return find("bar_content"); }
   void setPreloaderActive(bool active) override { preloaderActive_ = active; }
+  /// Once consent is settled, a returning network reloads the adverts.
+  void startNetworkWatcher() override;
 
  private:
   void startUp();

@@ -1,0 +1,68 @@
+#include "consent_game.h"
+
+#include <cstdlib>
+
+#include "display/runtime.h"
+#include "platform/picture_codec.h"
+#include "privacy/ctrl_eu.h"
+
+namespace ladle {
+
+ConsentGame::ConsentGame()
+    : server([this](const LoopbackServer::Call& call) { return respond ? respond(call) : routes.answer(call); }) {
+  addMakerRoutes(routes);
+  options.dataFolder = data_.path();
+}
+
+ConsentGame::~ConsentGame() = default;
+
+void ConsentGame::start(bool withServer) {
+  game_.reset();
+  HeadlessOptions now = options;
+  if (withServer) {
+    now.settings.makerUrl = server.address();
+    now.settings.caFile = server.caFile();
+  }
+  game_ = std::make_unique<Headless<Application>>(now);
+}
+
+bool ConsentGame::tickUntil(const std::function<bool()>& goal, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (goal()) return true;
+    runner().settle();
+    runner().tick();
+  }
+  return goal();
+}
+
+Node* ConsentGame::element(const std::string& name) {
+  CtrlEU* ctrl = CtrlEU::existing();
+  return ctrl ? ctrl->curPopUp().find<Node>(name) : nullptr;
+}
+
+bool ConsentGame::showsPopup() {
+  CtrlEU* ctrl = CtrlEU::existing();
+  return ctrl && ctrl->showing();
+}
+
+void ConsentGame::tap(const Node& node) {
+  const Point point = Player::pointOn(node);
+  runner().press(point.x, point.y);
+  runner().release(point.x, point.y);
+  runner().tick();
+}
+
+void ConsentGame::tap(const std::string& elementPath) {
+  Node* node = element(elementPath);
+  if (!node) throw std::runtime_error("no element " + elementPath);
+  tap(*node);
+}
+
+void ConsentGame::shot(const std::string& name) {
+  const char* folder = std::getenv("LADLE_SHEETS");
+  if (!folder) return;
+  const std::string png = encodePng(runner().screen());
+  writeFileAtomically(std::filesystem::path(folder) / (name + ".png"), png);
+}
+
+}  // namespace ladle
