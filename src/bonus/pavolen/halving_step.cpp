@@ -1,0 +1,170 @@
+#include "bonus/pavolen/halving_step.h"
+
+#include <cmath>
+
+#include "bonus/kit/bonus_play.h"
+#include "bonus/kit/effects.h"
+#include "display/runtime.h"
+#include "framework/bus.h"
+#include "icecream/gm.h"
+#include "platform/chance.h"
+
+namespace ladle {
+namespace {
+
+using namespace effect;
+
+constexpr int kHalved = 18;
+constexpr int kGuardOne = 1;
+constexpr int kReady = 1;
+constexpr int kAligned = 2;
+constexpr int kStabbing = 2;
+// The knife heads for the cherry for half of each round of 100 ticks, and for a point near it for the other half.
+constexpr int kAimRound = 100;
+constexpr int kAimAside = 50;
+constexpr double kAsideReach = 150;  // the point near it is up to half of this away, each way
+constexpr double kPullKept = 0.87;
+constexpr double kSpeedKept = 0.8;
+constexpr double kPullPerUnit = 1.0 / 100;
+constexpr double kSpeedPerPull = 1 / 1.5;
+constexpr double kDrift = 1;  // degrees a tick
+constexpr int kUpright = 90;
+constexpr int kLevel = 180;
+constexpr int kHalfTurn = 180;
+constexpr int kFullTurn = 360;
+constexpr int kTens = 10;
+
+int whole(double value) { return static_cast<int>(value); }
+
+/// Degrees as the display reads them back: whole, and from -180 to 180.
+int normalised(double degrees) {
+  double turned = std::fmod(degrees, kFullTurn);
+  if (turned > kHalfTurn) turned -= kFullTurn;
+  if (turned < -kHalfTurn) turned += kFullTurn;
+  return whole(turned);
+}
+
+bool unrotated(int cherry) { return cherry / kTens * kTens == 0; }
+
+}  // namespace
+
+bool HalvingStep::alongCherry(int knife, int cherry) {
+  const int tolerance = HalvingStep::kTolerance;
+  if (unrotated(cherry)) return std::abs(std::abs(knife) - kUpright) <= tolerance;
+  return std::abs(knife) <= tolerance || knife >= kLevel - 2 * tolerance || knife <= -kLevel + tolerance;
+}
+
+int HalvingStep::snapped(int knife, int cherry) {
+  const int tolerance = HalvingStep::kTolerance;
+  if (unrotated(cherry)) {
+    if (std::abs(knife - kUpright) <= tolerance) return kUpright;
+    if (std::abs(knife + kUpright) <= tolerance) return -kUpright;
+    return knife;
+  }
+  if (std::abs(knife) <= tolerance) return 0;
+  if (knife >= kLevel - 2 * tolerance || knife <= -kLevel + tolerance) return kLevel;
+  return knife;
+}
+
+void HalvingStep::play(Clip& main) {
+  clip_ = main.find("stepMC");
+  if (!clip_) return;
+  clip_->stop();
+  hooks_.onTick([this] { tick(); });
+  if (Clip* button = clip_->find("btnCCW")) hooks_.on(*button, events::kPress, [this] { turn(); });
+  if (Clip* button = clip_->find("btnCW")) hooks_.on(*button, events::kPress, [this] { stab(); });
+}
+
+Clip* HalvingStep::knife() const { return clip_ ? clip_->find("knf") : nullptr; }
+Clip* HalvingStep::cherry() const { return clip_ ? clip_->find("kk") : nullptr; }
+
+bool HalvingStep::noCherryLeft() const {
+  const Clip* target = cherry();
+  return !target || target->y() < kGoneAbove;
+}
+
+void HalvingStep::setKnifeTurn(double degrees) {
+  if (Clip* blade = knife()) blade->setRotation(normalised(degrees));
+}
+
+void HalvingStep::turn() {
+  Clip* blade = knife();
+  if (!blade) return;
+  game_.sfx(kClick, kGuardOne);
+  setKnifeTurn(blade->rotation() + kTurn);
+}
+
+void HalvingStep::stab() {
+  Clip* blade = knife();
+  Clip* target = cherry();
+  // A stab while one is running is ignored: it would be judged by the line of the cherry just halved.
+  if (!blade || !target || noCherryLeft() || blade->currentFrame() != kReady) return;
+  blade->gotoAndPlay(kStabbing);
+  game_.sfx(kKnife, kGuardOne);
+  const Clip* mark = blade->find("trg");
+  if (!mark || mark->currentFrame() != kAligned) return;
+  const int cherryTurn = normalised(target->rotation());
+  blade->setPosition(target->position());
+  setKnifeTurn(snapped(normalised(blade->rotation()), cherryTurn));
+  clip_->nextFrame();
+  game_.bus().send(GameType::PROGRESS_STEP);
+  game_.sfx(kHalved, kGuardOne);
+}
+
+void HalvingStep::tick() {
+  Clip* blade = knife();
+  if (!blade || blade->currentFrame() != kReady) return;
+  if (noCherryLeft()) {
+    if (!clip_->onLastFrame()) {
+      clip_->nextFrame();
+      return;
+    }
+    dispose();
+    game_.bus().send(GameType::MENU_CHANGE);
+    return;
+  }
+  aim();
+  setKnifeTurn(blade->rotation() + kDrift);
+  drift();
+  judge();
+}
+
+void HalvingStep::aim() {
+  const Clip* target = cherry();
+  --aimCountdown_;
+  if (aimCountdown_ == kAimAside) {
+    Chance& chance = platform().chance();
+    aimX_ = whole(target->x() + kAsideReach * (0.5 - chance.fraction()));
+    aimY_ = whole(target->y() + kAsideReach * (0.5 - chance.fraction()));
+  } else if (aimCountdown_ <= 0) {
+    aimCountdown_ = kAimRound;
+    aimX_ = whole(target->x());
+    aimY_ = whole(target->y());
+  }
+}
+
+void HalvingStep::drift() {
+  Clip* blade = knife();
+  pullX_ = pullX_ * kPullKept + (aimX_ - blade->x()) * kPullPerUnit;
+  pullY_ = pullY_ * kPullKept + (aimY_ - blade->y()) * kPullPerUnit;
+  speedX_ = speedX_ * kSpeedKept + pullX_ * kSpeedPerPull;
+  speedY_ = speedY_ * kSpeedKept + pullY_ * kSpeedPerPull;
+  blade->setPosition({blade->x() + speedX_, blade->y() + speedY_});
+}
+
+void HalvingStep::judge() {
+  Clip* blade = knife();
+  Clip* mark = blade->find("trg");
+  if (!mark) return;
+  mark->gotoAndStop(kReady);
+  const Clip* target = cherry();
+  if (icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) > kReach) return;
+  if (alongCherry(normalised(blade->rotation()), normalised(target->rotation()))) mark->gotoAndStop(kAligned);
+}
+
+void HalvingStep::dispose() {
+  hooks_.clear();
+  clip_ = {};
+}
+
+}  // namespace ladle

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "display/clip.h"
+#include "framework/game_step.h"
+
+namespace ladle {
+
+class BonusPlay;
+
+/// The ice cream's halving step: a knife drifts and slowly turns over the board, homing on the cherry `kk` and on
+/// points near it. The child turns it with `btnCCW` and stabs with `btnCW`; a stab while the knife lies along the
+/// cherry's dotted line halves it, and the step clip shows the next cherry. Once the last has been halved (`kk` is
+/// off the top of the screen), the clip plays on to its end, and the step ends.
+class HalvingStep : public IGameStep {
+ public:
+  static constexpr int kTicks = 7;
+  /// How near the knife's edge must be to the cherry's middle.
+  static constexpr int kReach = 35;
+  /// How far from upright, or from level, the knife may lie.
+  static constexpr int kTolerance = 15;
+  static constexpr int kTurn = 15;
+  /// A cherry above this has left the screen: none is left to halve.
+  static constexpr double kGoneAbove = -250;
+
+  explicit HalvingStep(BonusPlay& game) : game_(game) {}
+  void play(Clip& main) override;
+  void dispose() override;
+  int singleTotalStep() const override { return kTicks; }
+
+  /// Whether the knife at `knife` degrees lies along a cherry turned by `cherry` degrees, both in -180 to 180.
+  static bool alongCherry(int knife, int cherry);
+  /// The knife's turn once it has halved the cherry: snapped to the cherry's line.
+  static int snapped(int knife, int cherry);
+
+ private:
+  void tick();
+  void turn();
+  void stab();
+  void aim();
+  void drift();
+  void judge();
+  bool noCherryLeft() const;
+  Clip* knife() const;
+  Clip* cherry() const;
+  void setKnifeTurn(double degrees);
+
+  BonusPlay& game_;
+  Ref<Clip> clip_;
+  double speedX_ = 0;
+  double speedY_ = 0;
+  double pullX_ = 0;
+  double pullY_ = 0;
+  int aimCountdown_ = 0;
+  int aimX_ = 0;
+  int aimY_ = 0;
+  Hooks hooks_;
+};
+
+}  // namespace ladle

@@ -1,0 +1,142 @@
+#include <map>
+#include <string>
+
+#include "bonus/kit/bonus_play.h"
+#include "bonus/pavolen/halving_step.h"
+#include "display/library/library.h"
+#include "framework/bus.h"
+#include "support/on_display.h"
+
+namespace ladle {
+namespace {
+
+/// The ice cream's halving step on a board of its own: two cherries, the first upright and the second lying, then
+/// none, and two frames to finish; a knife whose stab lasts five frames, and the two buttons.
+const std::map<std::string, std::string> kFiles{{"steps.yaml", R"(
+mark: {frames: 2, rests: true, layers: []}
+knife: {frames: 6, rests: true, layers: [{use: mark, name: trg}]}
+cherry: {layers: [{zone: [20, 20]}]}
+button: {button: true, layers: [{zone: [80, 80]}]}
+halving:
+  frames: 5
+  rests: true
+  layers:
+    - {use: cherry, name: kk, at: [600, 400], frames: 1}
+    - {use: cherry, name: kk, at: [800, 400], rot: 90, frames: 2}
+    - {use: cherry, name: kk, at: [700, -400], frames: 3-}
+    - {use: knife, name: knf, at: [600, 300]}
+    - {use: button, name: btnCCW, at: [100, 600]}
+    - {use: button, name: btnCW, at: [1100, 600]}
+holder: {layers: [{use: halving, name: stepMC}]}
+)"}};
+
+struct PlayOf : BonusPlay {
+  PlayOf() : BonusPlay(bonusRules("pavolen")) {}
+  void armMoreGames(Clip&) override {}
+};
+
+struct Halving : testing::Test {
+  Halving() {
+    game.bus().add(GameType::PROGRESS_STEP, hooks, [this](const BusEvent&) { ++ticks; });
+    game.bus().add(GameType::MENU_CHANGE, hooks, [this](const BusEvent& event) { ends += "end" + event.dataType; });
+    main = &stage().add(createSymbol(Seed("holder")));
+    step.play(*main);
+  }
+  Clip& board() { return main->child("stepMC"); }
+  Clip& knife() { return board().child("knf"); }
+  /// Holds the knife over the cherry at `degrees`, lets one tick judge it, and holds it there again.
+  void holdKnifeOverCherry(double degrees) {
+    const Point cherry = board().child("kk").position();
+    knife().setPosition({cherry.x + 10, cherry.y - 10});
+    knife().setRotation(degrees - 1);
+    display.runner.tick(1);
+    knife().setPosition({cherry.x + 10, cherry.y - 10});
+  }
+  void stab() { display.tap({1100, 600}); }
+
+  const TestAssets assets{kFiles};
+  OnDisplay display{assets.options()};
+  PlayOf game;
+  HalvingStep step{game};
+  Hooks hooks;
+  Clip* main = nullptr;
+  int ticks = 0;
+  std::string ends;
+};
+
+TEST(HalvingKnife, LiesAlongAnUprightCherryUprightAndAlongALyingOneLevel) {
+  struct Case {
+    int knife, cherry;
+    bool along;
+    int snapped;
+  };
+  for (const Case& c :
+       {Case{80, 0, true, 90}, Case{70, 0, false, 70}, Case{-105, 9, true, -90}, Case{-74, 0, false, -74},
+        Case{155, 90, true, 180}, Case{150, -90, true, 180}, Case{-160, 90, false, -160}, Case{-165, 90, true, 180},
+        Case{-15, 10, true, 0}, Case{16, 90, false, 16}}) {
+    EXPECT_EQ(HalvingStep::alongCherry(c.knife, c.cherry), c.along) << c.knife << " over " << c.cherry;
+    if (c.along) {
+      EXPECT_EQ(HalvingStep::snapped(c.knife, c.cherry), c.snapped) << c.knife << " over " << c.cherry;
+    }
+  }
+}
+
+TEST_F(Halving, AStabAlongTheLineHalvesTheCherryAndSnapsTheKnifeToIt) {
+  holdKnifeOverCherry(70);
+  EXPECT_EQ(knife().child("trg").currentFrame(), 1) << "too far from upright";
+  stab();
+  EXPECT_EQ(ticks, 0) << "a miss";
+  EXPECT_EQ(knife().currentFrame(), 2) << "but the knife stabs all the same";
+  display.runner.tick(10);
+  holdKnifeOverCherry(80);
+  EXPECT_EQ(knife().child("trg").currentFrame(), 2);
+  stab();
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(board().currentFrame(), 2) << "the next cherry";
+  EXPECT_EQ(knife().rotation(), 90);
+  EXPECT_EQ(knife().position(), (Point{600, 400})) << "on the cherry it halved";
+  EXPECT_EQ(std::ranges::count(display.machine.audio().played, "Sfx_bowlCap"), 1);
+}
+
+TEST_F(Halving, ASecondStabWhileTheFirstRunsIsIgnored) {
+  holdKnifeOverCherry(90);
+  stab();
+  ASSERT_EQ(ticks, 1);
+  // The mark still glows from the cherry just halved, and the next one lies under a knife turned the wrong way.
+  board().child("kk").setPosition({600, 400});
+  stab();
+  EXPECT_EQ(ticks, 1) << "the stab that followed a hit does not halve the next cherry";
+  EXPECT_EQ(board().currentFrame(), 2);
+}
+
+TEST_F(Halving, TheKnifeHomesOnTheCherryAndTurnsByItselfAndByTheButton) {
+  display.runner.tick(40);
+  const Point cherry = board().child("kk").position();
+  EXPECT_LT(std::abs(knife().x() - cherry.x) + std::abs(knife().y() - cherry.y), 60) << "drawn to the cherry";
+  EXPECT_EQ(knife().rotation(), 40) << "a degree a tick";
+  display.tap({100, 600});
+  EXPECT_EQ(knife().rotation(), 55);
+  knife().setRotation(175);
+  display.runner.tick(1);
+  display.tap({100, 600});
+  EXPECT_EQ(knife().rotation(), -169) << "turns are read from -180 to 180";
+}
+
+TEST_F(Halving, WithNoCherryLeftTheClipPlaysToItsEndAndTheStepEndsOnce) {
+  holdKnifeOverCherry(90);
+  stab();
+  display.runner.tick(10);
+  holdKnifeOverCherry(0);
+  stab();
+  ASSERT_EQ(ticks, HalvingStep::kTicks - 5) << "the fixture has two cherries";
+  display.runner.tick(8);
+  stab();
+  EXPECT_EQ(knife().currentFrame(), 1) << "nothing left to stab";
+  EXPECT_EQ(ends, "end") << "without filling the bar";
+  display.runner.tick(10);
+  EXPECT_EQ(ends, "end");
+  step.dispose();
+}
+
+}  // namespace
+}  // namespace ladle
