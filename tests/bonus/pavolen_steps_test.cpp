@@ -3,6 +3,7 @@
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/pavolen/halving_step.h"
+#include "bonus/pavolen/stoning_step.h"
 #include "display/library/library.h"
 #include "framework/bus.h"
 #include "support/on_display.h"
@@ -10,7 +11,9 @@
 namespace ladle {
 namespace {
 
-/// The ice cream's halving step on a board of its own: two cherries, the first upright and the second lying, then
+/// The ice cream's stoning step on a dish of its own: a cherry comes on frames 1 to 9, rolls on 10 and is stoned on
+/// 11 to 14, with a skewer whose jab lasts five frames.
+/// Its halving step on a board of its own: two cherries, the first upright and the second lying, then
 /// none, and two frames to finish; a knife whose stab lasts five frames, and the two buttons.
 const std::map<std::string, std::string> kFiles{{"steps.yaml", R"(
 mark: {frames: 2, rests: true, layers: []}
@@ -27,7 +30,17 @@ halving:
     - {use: knife, name: knf, at: [600, 300]}
     - {use: button, name: btnCCW, at: [100, 600]}
     - {use: button, name: btnCW, at: [1100, 600]}
-holder: {layers: [{use: halving, name: stepMC}]}
+hand: {frames: 30, layers: []}
+stoning:
+  frames: 14
+  rests: true
+  layers:
+    - {use: cherry, name: cherry, frames: 10}
+    - {use: knife, name: stick, frames: 1-10}
+    - {use: hand, name: hd, frames: 9-10, hidden: true}
+holder:
+  params: {step: halving}
+  layers: [{use: $step, name: stepMC}]
 )"}};
 
 struct PlayOf : BonusPlay {
@@ -35,14 +48,90 @@ struct PlayOf : BonusPlay {
   void armMoreGames(Clip&) override {}
 };
 
-struct Halving : testing::Test {
-  Halving() {
+struct PavolenStep : testing::Test {
+  explicit PavolenStep(const std::string& step) {
     game.bus().add(GameType::PROGRESS_STEP, hooks, [this](const BusEvent&) { ++ticks; });
     game.bus().add(GameType::MENU_CHANGE, hooks, [this](const BusEvent& event) { ends += "end" + event.dataType; });
-    main = &stage().add(createSymbol(Seed("holder")));
-    step.play(*main);
+    main = &stage().add(createSymbol(Seed("holder", {{"step", step}})));
   }
   Clip& board() { return main->child("stepMC"); }
+
+  const TestAssets assets{kFiles};
+  OnDisplay display{assets.options()};
+  PlayOf game;
+  Hooks hooks;
+  Clip* main = nullptr;
+  int ticks = 0;
+  std::string ends;
+};
+
+struct Stoning : PavolenStep {
+  Stoning() : PavolenStep("stoning") { step.play(*main); }
+  /// Ticks until the cherry rolls in or out of the skewer's reach.
+  void rollUntil(bool inReach) {
+    for (int tick = 0; tick < 400 && reaches() != inReach; ++tick) display.runner.tick(1);
+  }
+  bool reaches() const {
+    return step.position() <= StoningStep::kHitsAfter || step.position() >= StoningStep::kHitsFrom;
+  }
+  Clip& hint() { return board().child("hd"); }
+  StoningStep step{game};
+};
+
+TEST_F(Stoning, TheCherryRollsClockwiseFromTheSkewersPoint) {
+  EXPECT_EQ(step.pointAt(0), (Point{-20, 27}));
+  EXPECT_EQ(step.pointAt(90), (Point{-152, 154})) << "a quarter on, below the middle";
+  EXPECT_EQ(step.pointAt(359), (Point{-20, 25}));
+  display.runner.tick(9);
+  ASSERT_EQ(board().currentFrame(), StoningStep::kCirclingFrame);
+  display.runner.tick(1);
+  EXPECT_EQ(board().child("cherry").position(), step.pointAt(step.position()));
+}
+
+TEST_F(Stoning, AJabCountsOnlyAfterTheLockAndWithTheCherryAtThePoint) {
+  display.runner.tick(10);
+  ASSERT_TRUE(reaches()) << "the first cherry comes at the point";
+  display.tap({20, 20});
+  EXPECT_EQ(board().child("stick").currentFrame(), 1) << "presses wait while the cherry settles";
+  EXPECT_EQ(ticks, 0);
+  display.runner.tick(StoningStep::kLock);
+  rollUntil(false);
+  display.tap({20, 20});
+  EXPECT_EQ(ticks, 0);
+  EXPECT_EQ(board().child("stick").currentFrame(), 2) << "a jab into the air";
+  display.tap({20, 20});
+  EXPECT_EQ(std::ranges::count(display.machine.audio().played, "Sfx_drag"), 1) << "the jab runs: no second press";
+  display.runner.tick(6);
+  rollUntil(true);
+  EXPECT_TRUE(hint().visible()) << "the hand shows while a jab would stone it";
+  display.tap({20, 20});
+  EXPECT_EQ(ticks, 1);
+  EXPECT_EQ(board().currentFrame(), StoningStep::kCirclingFrame + 1);
+  EXPECT_EQ(std::ranges::count(display.machine.audio().played, "Sfx_polish1"), 1);
+  display.runner.tick(4);
+  EXPECT_EQ(board().currentFrame(), 1) << "the next cherry";
+}
+
+TEST_F(Stoning, TheHandStopsShowingAfterTheThirdCherryAndTheFifthEndsTheStep) {
+  for (int cherry = 1; cherry <= StoningStep::kCherries; ++cherry) {
+    display.runner.tick(20);
+    rollUntil(false);
+    rollUntil(true);
+    EXPECT_EQ(hint().visible(), cherry <= 3) << "cherry " << cherry;
+    display.tap({20, 20});
+  }
+  EXPECT_EQ(ticks, StoningStep::kCherries);
+  EXPECT_EQ(board().currentFrame(), StoningStep::kCirclingFrame + 1);
+  display.runner.tick(3);
+  EXPECT_TRUE(ends.empty()) << "the last cherry is stoned to the end of the clip";
+  display.runner.tick(1);
+  EXPECT_EQ(board().currentFrame(), 14) << "and not sent back to frame 1";
+  EXPECT_EQ(ends, "end");
+  step.dispose();
+}
+
+struct Halving : PavolenStep {
+  Halving() : PavolenStep("halving") { step.play(*main); }
   Clip& knife() { return board().child("knf"); }
   /// Holds the knife over the cherry at `degrees`, lets one tick judge it, and holds it there again.
   void holdKnifeOverCherry(double degrees) {
@@ -54,14 +143,7 @@ struct Halving : testing::Test {
   }
   void stab() { display.tap({1100, 600}); }
 
-  const TestAssets assets{kFiles};
-  OnDisplay display{assets.options()};
-  PlayOf game;
   HalvingStep step{game};
-  Hooks hooks;
-  Clip* main = nullptr;
-  int ticks = 0;
-  std::string ends;
 };
 
 TEST(HalvingKnife, LiesAlongAnUprightCherryUprightAndAlongALyingOneLevel) {

@@ -1,0 +1,120 @@
+#include "bonus/pavolen/stoning_step.h"
+
+#include <cmath>
+
+#include "bonus/kit/bonus_play.h"
+#include "bonus/kit/effects.h"
+#include "display/runtime.h"
+#include "framework/bus.h"
+
+namespace ladle {
+namespace {
+
+using namespace effect;
+
+constexpr double kCentreX = -150;
+constexpr double kCentreY = 25;
+constexpr double kRadius = 130;
+constexpr double kDegreesPerRadian = 57.32;
+constexpr int kHintFrame = 9;  // the last frame of a cherry's coming
+constexpr double kHintY = 35;
+constexpr int kShowsHintUpTo = 2;  // cherries done; after that the child knows
+constexpr int kFirstAmplitude = 3;
+constexpr int kMostAmplitude = 17;  // added by the time all are done
+constexpr int kSlowest = 3;         // points a tick
+constexpr double kPhaseStep = 0.075;
+constexpr double kFullTurn = 6.28;
+constexpr int kReady = 1;
+constexpr int kJab = 2;
+constexpr int kStonedFrom = StoningStep::kCirclingFrame + 1;
+
+}  // namespace
+
+void StoningStep::play(Clip& main) {
+  clip_ = main.find("stepMC");
+  if (!clip_) return;
+  clip_->stop();
+  // Rising entries go clockwise on the screen, from the point right of the centre.
+  for (int k = kPoints - 1; k >= 0; --k) {
+    const double angle = k / kDegreesPerRadian;
+    way_[static_cast<std::size_t>(kPoints - 1 - k)] = {std::trunc(kCentreX + kRadius * std::cos(angle)),
+                                                       std::trunc(kCentreY - kRadius * std::sin(angle))};
+  }
+  hooks_.onTick([this] { tick(); });
+  hooks_.on(stage(), events::kPress, [this] { press(); });
+}
+
+Clip* StoningStep::stick() const { return clip_ ? clip_->find("stick") : nullptr; }
+
+void StoningStep::tick() {
+  if (!clip_) return;
+  const int frame = clip_->currentFrame();
+  if (frame == kCirclingFrame) {
+    circle();
+    return;
+  }
+  if (frame == kHintFrame) {
+    if (Clip* hint = clip_->find("hd")) hint->setY(kHintY);
+    lock_ = kLock;
+  }
+  if (clip_->onLastFrame()) {
+    if (done_ < kCherries) {
+      clip_->gotoAndStop(1);
+      return;
+    }
+    dispose();
+    game_.bus().send(GameType::MENU_CHANGE);
+    return;
+  }
+  clip_->nextFrame();
+}
+
+void StoningStep::circle() {
+  if (lock_ > 0) --lock_;
+  phase_ += kPhaseStep;
+  if (phase_ > kFullTurn) phase_ -= kFullTurn;
+  position_ += static_cast<int>(kSlowest + amplitude_ * std::abs(std::cos(phase_)));
+  if (position_ >= kPoints - 1) position_ -= kPoints - 1;
+  if (position_ < 0) position_ += kPoints;
+  if (Clip* cherry = clip_->find("cherry")) cherry->setPosition(pointAt(position_));
+  wouldHit_ = position_ <= kHitsAfter || position_ >= kHitsFrom;
+  if (lock_ > 0) return;
+  showHint();
+}
+
+void StoningStep::showHint() {
+  Clip* hint = clip_->find("hd");
+  if (!hint) return;
+  const Clip* skewer = stick();
+  const bool wasShown = hint->visible();
+  const bool shown = done_ <= kShowsHintUpTo && wouldHit_ && skewer && skewer->currentFrame() == kReady;
+  hint->setAlpha(1);
+  hint->setVisible(shown);
+  if (shown && !wasShown) hint->gotoAndPlay(1);
+}
+
+void StoningStep::press() {
+  Clip* skewer = stick();
+  if (!clip_ || lock_ > 0 || clip_->currentFrame() != kCirclingFrame || !skewer || skewer->currentFrame() != kReady) {
+    return;
+  }
+  game_.sfx(kDrag, kGuard);
+  if (!wouldHit_) {
+    skewer->gotoAndPlay(kJab);
+    return;
+  }
+  game_.sfx(kPolish, kGuard);
+  game_.bus().send(GameType::PROGRESS_STEP);
+  ++done_;
+  amplitude_ = kFirstAmplitude + kMostAmplitude * done_ / kCherries;
+  lock_ = kLock;
+  clip_->gotoAndStop(kStonedFrom);
+}
+
+void StoningStep::dispose() {
+  hooks_.clear();
+  way_ = {};
+  clip_ = {};
+}
+
+}  // namespace ladle
