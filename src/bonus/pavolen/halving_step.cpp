@@ -115,6 +115,8 @@ void HalvingStep::tick() {
   Clip* blade = knife();
   if (!blade || blade->currentFrame() != kReady) return;
   if (noCherryLeft()) {
+    // Nothing is left to line up with: the glow of the last cherry goes out.
+    if (Clip* mark = blade->find("trg")) mark->gotoAndStop(kReady);
     if (!clip_->onLastFrame()) {
       clip_->nextFrame();
       return;
