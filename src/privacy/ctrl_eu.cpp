@@ -71,13 +71,9 @@ CtrlEU::CtrlEU(const Seed& seed, bool loadPrevious) : Clip(seed), defaultSetting
   stop();
   if (loadPrevious) load();
   // The two buttons wait here, unseen, until a corner menu takes them.
-  Node& shelf = make<Node>();
-  shelf.setVisible(false);
-  btnMainPrivacy_ = shelf.add(createSymbol("privacy/BtnMainPrivacy"));
-  btnMainConsent_ = shelf.add(createSymbol("privacy/BtnMainConsent"));
-  hooks().on(*btnMainPrivacy_, events::kPress, [this] { toPrivacy(); });
-  hooks().on(*btnMainConsent_, events::kPress, [this] { showSettings(); });
-  btnMainConsent_->setScale(0, btnMainConsent_->scaleY());
+  shelf_ = make<Node>();
+  shelf_->setVisible(false);
+  restockMainButtons();
   cover_ = make<Clip>(Seed("privacy/McBgCover"));
   cover_->setVisible(false);
   curPopUp_ = make<Clip>(Seed("privacy/QelPopup"));
@@ -86,6 +82,29 @@ CtrlEU::CtrlEU(const Seed& seed, bool loadPrevious) : Clip(seed), defaultSetting
 }
 
 CtrlEU::~CtrlEU() = default;
+
+void CtrlEU::restockMainButtons() {
+  // A corner menu takes the buttons with it when its screen goes: fresh ones wait on the shelf for the next menu.
+  if (!btnMainPrivacy_) {
+    btnMainPrivacy_ = shelf_->add(createSymbol("privacy/BtnMainPrivacy"));
+    hooks().on(*btnMainPrivacy_, events::kPress, [this] { toPrivacy(); });
+  }
+  if (!btnMainConsent_) {
+    btnMainConsent_ = shelf_->add(createSymbol("privacy/BtnMainConsent"));
+    hooks().on(*btnMainConsent_, events::kPress, [this] { showSettings(); });
+    btnMainConsent_->setScale(consentScaleX_, btnMainConsent_->scaleY());
+  }
+}
+
+Clip& CtrlEU::btnMainPrivacy() {
+  restockMainButtons();
+  return *btnMainPrivacy_;
+}
+
+Clip& CtrlEU::btnMainConsent() {
+  restockMainButtons();
+  return *btnMainConsent_;
+}
 
 void CtrlEU::log(std::string_view line) const { platform().log().note(words("[CtrlEU] ", line)); }
 
@@ -185,7 +204,8 @@ void CtrlEU::assign(const std::string& target, const std::string& value) {
   if (target == "tr") return log(words(value, " = ", textOf(toValue(value))));
   if (target == "btnMainConsent") {
     const double scale = parseNumber(value);
-    btnMainConsent_->setScale(std::isfinite(scale) ? scale : 0, btnMainConsent_->scaleY());
+    consentScaleX_ = std::isfinite(scale) ? scale : 0;
+    btnMainConsent().setScale(consentScaleX_, btnMainConsent().scaleY());
     values_.setRaw("int_btn_consent", scale);
     if (live_) save();
     return;

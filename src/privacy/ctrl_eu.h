@@ -54,8 +54,9 @@ class CtrlEU : public Clip, public ScriptObject {
   void gotoPopup(const std::string& target);
   void popupXY(int x, double y);
 
-  Clip& btnMainPrivacy() { return *btnMainPrivacy_; }
-  Clip& btnMainConsent() { return *btnMainConsent_; }
+  /// The buttons that the title's corner menu shows.
+  Clip& btnMainPrivacy();
+  Clip& btnMainConsent();
   Node& curPopUp() { return *curPopUp_; }
   const std::string& defaultSettingsData() const { return defaultSettingsData_; }
   void setAspectStageWH(double aspect) { aspectStageWH_ = aspect; }
@@ -71,6 +72,7 @@ class CtrlEU : public Clip, public ScriptObject {
   Node* partNode(std::string_view name) override;
 
  private:
+  void restockMainButtons();
   struct Element {
     std::string name;
     ScriptObject* object;
@@ -112,8 +114,10 @@ class CtrlEU : public Clip, public ScriptObject {
   std::unique_ptr<Container> container_;
   Ref<Clip> curPopUp_;
   Ref<Clip> cover_;
+  Ref<Node> shelf_;
   Ref<Clip> btnMainPrivacy_;
   Ref<Clip> btnMainConsent_;
+  double consentScaleX_ = 0;  ///< as the script last set it: 0 hides the consent button
   std::string defaultSettingsData_;
   std::string rememberedBefore_;
   Hooks frames_{watch()};

@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "display/runtime.h"
 #include "platform/common/disk.h"
+#include "privacy/privacy_policy.h"
 #include "sheet/contact_sheet.h"
 #include "support/on_display.h"
 #include "support/player.h"
@@ -27,11 +28,12 @@ long fromEnvironment(const char* name, long otherwise) {
 }
 
 /// What a child taps to close whatever covers the game, or null when nothing does: the leave and resume panels, the
-/// no-connection dialogs and the adverts.
+/// no-connection dialogs, the privacy text and the adverts.
 const Node* closerOfTheCover() {
   const Node& top = *stage().children().back();
   if (top.name() == "leaveui") return top.find(top.find("leave_ui")->visible() ? "leave_ui.leaveui_no" : "resume_ui");
   if (top.name() == "standInAdvert") return top.find("closeBtn");
+  if (dynamic_cast<const PrivacyPolicy*>(&top)) return top.find("btnClose");
   return top.find("okBtn");
 }
 
