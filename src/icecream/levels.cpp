@@ -9,6 +9,7 @@
 #include "icecream/levels/heat_in_zone.h"
 #include "icecream/levels/naklon_cream.h"
 #include "icecream/levels/rez_maslo.h"
+#include "icecream/levels/rotate.h"
 #include "icecream/levels/shake_vanilla.h"
 #include "icecream/levels/squeeze_lemon.h"
 #include "icecream/levels/stir_in_bowl.h"
@@ -35,6 +36,8 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameHeatEgg>,       // warm into custard
     &build<MiniGameNaklonCream>,   // pour the cream
     &build<MiniGameMixCream>,      // whip the cream
+    nullptr,                       // the recipe is still to come
+    &build<MiniGameRotate>,        // tilt and stir
 };
 
 }  // namespace

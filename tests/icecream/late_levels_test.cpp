@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 
 #include "display/hooks.h"
@@ -12,6 +13,7 @@ namespace {
 /// as the game screen would let it.
 struct LateLevel : IceCreamGame {
   void start(int index) {
+    ticking.clear();
     game().levelNow()->setVisible(false);
     level = makeLevel(index, game().child<Node>("levels"));
     ASSERT_TRUE(level);
@@ -26,6 +28,8 @@ struct LateLevel : IceCreamGame {
     });
   }
   Clip& bg() { return level->mc().child("bg"); }
+  /// The mix of the tilt-and-stir level, which its bowl's surface lays flat.
+  Clip& swirl() { return level->mc().child("surface.bg"); }
   /// Holds the device leaning, as a child turns it: a little more on every frame.
   void leanFor(double towards, int frames) {
     for (int i = 0; i < frames; ++i) player.lean(towards);
@@ -73,14 +77,16 @@ TEST_F(LateLevel, AJugHeldLevelOrTippedBackPoursNothing) {
 }
 
 TEST_F(LateLevel, SkippingStopsAskingForTheTilt) {
-  start(8);
-  ASSERT_TRUE(runtime().awaits(Movement::Tilt));
-  turn::run([&] {
-    level->skip();
-    level->setVisible(false);
-  });
-  player.wait(2);
-  EXPECT_FALSE(runtime().awaits(Movement::Tilt));
+  for (const int tilting : {8, 11}) {
+    start(tilting);
+    ASSERT_TRUE(runtime().awaits(Movement::Tilt)) << "level " << tilting;
+    turn::run([&] {
+      level->skip();
+      level->setVisible(false);
+    });
+    player.wait(2);
+    EXPECT_FALSE(runtime().awaits(Movement::Tilt)) << "level " << tilting;
+  }
 }
 
 TEST_F(LateLevel, TheCreamIsWhippedByCopyingTheStirringHintsAndTheBowlIsCrowned) {
@@ -99,6 +105,57 @@ TEST_F(LateLevel, TheCreamIsWhippedByCopyingTheStirringHintsAndTheBowlIsCrowned)
   EXPECT_EQ(counted, 199);
   EXPECT_TRUE(game().winLoad().showWellDone);
   EXPECT_TRUE(played("Sfx_mixer") && played("Sfx_bowlCap"));
+}
+
+TEST_F(LateLevel, TheIceCreamMixIsChurnedByCopyingTheTiltHintsAndTheSensorControlShowsOnlyMeanwhile) {
+  start(11);
+  EXPECT_TRUE(runtime().awaits(Movement::Tilt));
+  int counted = 0;
+  double progress = 0;
+  long frame = 0;
+  int hints = 0;
+  player.onHint = [&](const Clip& hint) {
+    if (++hints <= 4) shoot(std::string(hint.symbol()) + " @" + std::to_string(frame));
+  };
+  player.onFrame = [&] {
+    if (++frame % 8 == 0 && progress < 100) shoot("@" + std::to_string(frame));
+    if (level->pro() >= 100 && frame % 8 == 0) shoot("final @" + std::to_string(frame));
+    // A jump of the reading and a steady fall can both count in one update.
+    if (level->pro() > progress && progress < 100) {
+      counted += static_cast<int>(std::lround((level->pro() - progress) / level->proStep()));
+      progress = level->pro();
+    }
+  };
+  player.playUntil([this] { return windowOpen(); });
+  player.onFrame = nullptr;
+  saveSheet("level11.png");
+  EXPECT_EQ(counted, 50);
+  EXPECT_EQ(swirl().child("mixPro").currentFrame(), 101) << "the mix has set";
+  EXPECT_TRUE(game().winLoad().showWellDone);
+  EXPECT_TRUE(played("Sfx_foam2"));
+  EXPECT_FALSE(runtime().awaits(Movement::Tilt));
+}
+
+TEST_F(LateLevel, TheTiltAndStirLevelCountsNothingWhileStillAndATurnAsItGoes) {
+  start(11);
+  leanFor(0.5, 30);
+  const double leaned = level->pro();
+  leanFor(0.5, 60);
+  EXPECT_EQ(level->pro(), leaned) << "held still, the mix does not churn";
+  // One sudden change of the reading by more than 20 degrees is a step by itself, without a steady fall.
+  const auto reading = [](int degrees) { return Reading{(degrees + 0.5) / 360, 0.75, 0}; };
+  runner.accel(reading(234));
+  player.wait(1);
+  EXPECT_DOUBLE_EQ(level->pro(), leaned + 2);
+  player.wait(3);
+  // Turning slowly to the right, a degree an update, is a steady fall of the angle, and the mix turns with it.
+  const double before = level->pro();
+  for (int i = 1; i <= 10; ++i) {
+    runner.accel(reading(234 - i));
+    player.wait(1);
+  }
+  EXPECT_DOUBLE_EQ(level->pro(), before + 9 * 2);
+  EXPECT_NEAR(std::remainder(swirl().rotation() - 224, 360), 0, 1e-9);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#include "icecream/levels/rotate.h"
+
+#include <cmath>
+
+#include "icecream/game.h"
+#include "icecream/sound_manager.h"
+#include "platform/input.h"
+
+namespace ladle::icecream {
+namespace {
+
+constexpr double kStepsTo100 = 50;
+constexpr double kDegreesPerG = 360;
+constexpr int kJump = 20;    // a change of the reading, in degrees, that counts by itself
+constexpr int kAnyFall = 0;  // the stir detector counts every steady fall of the angle
+constexpr int kFoam = 21;
+constexpr int kFoamGuard = 7;
+constexpr double kLeanedFar = 0.6;  // a reading past which the hint asks for the other way
+constexpr int kHintRight = 1;
+constexpr int kHintLeft = 2;
+constexpr int kMixFrames = 100;
+
+}  // namespace
+
+MiniGameRotate::MiniGameRotate(Node& container)
+    : MiniGame(container, "icecream/level11/McMiniGameRotate"), mixCircle_(mc().child("mixer"), [this] { step(); }) {
+  setProStep(100 / kStepsTo100);
+  setState([this] { stateGame(); });
+  ticking_.onTick([this] { askForTilt(); });
+  askForTilt();
+}
+
+void MiniGameRotate::askForTilt() {
+  const bool wanted = visible() && pro() < 100;
+  if (wanted == asking_) return;
+  asking_ = wanted;
+  // The reading itself reaches the level through the game screen; the hook tells the device what is asked.
+  wanted ? tilting_.onReading(Movement::Tilt, [](const Reading&) {}) : tilting_.clear();
+}
+
+void MiniGameRotate::stateGame() {
+  const double accelX = Game::INS().accelX.value_or(0);
+  const int a = static_cast<int>(accelX * kDegreesPerG);
+  if (std::abs(a - accelXLast_) > kJump) step();
+  accelXLast_ = a;
+  mixCircle_.upd(a, kAnyFall);
+  Clip& bg = mc().child("surface.bg");
+  bg.setRotation(mixCircle_.dirLast());
+  bg.child("mixPro").gotoAndStop(1 + static_cast<int>(pro() * kMixFrames / 100));
+  showHint(accelX);
+}
+
+void MiniGameRotate::showHint(double accelX) {
+  Clip* hint = mc().find("tiltHint");
+  if (!hint) return;
+  if (accelX < -kLeanedFar) hint->gotoAndStop(kHintLeft);
+  if (accelX > kLeanedFar) hint->gotoAndStop(kHintRight);
+}
+
+void MiniGameRotate::step() {
+  SoundManager::INS().sfx(kFoam, kFoamGuard);
+  proPlus();
+}
+
+}  // namespace ladle::icecream
