@@ -5,7 +5,7 @@
 
 namespace ladle::icecream {
 
-/// Tells the device that a level waits for a shake or a pinch, while it does and while the level shows: the
+/// Tells the device that a level waits for a shake, a pinch or a tilt, while it does and while the level shows: the
 /// pointer's stand-in for the sensor is offered just then, and not over the window between levels.
 class AwaitedMovement {
  public:

@@ -4,7 +4,6 @@
 
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
-#include "platform/input.h"
 
 namespace ladle::icecream {
 namespace {
@@ -31,16 +30,7 @@ MiniGameNaklonCream::MiniGameNaklonCream(Node& container)
     : MiniGame(container, "icecream/level8/McMiniGameNaklonCream") {
   setProStep(100 / kPouringUpdates);
   setState([this] { stateGame(); });
-  ticking_.onTick([this] { askForTilt(); });
-  askForTilt();
-}
-
-void MiniGameNaklonCream::askForTilt() {
-  const bool wanted = visible() && pro() < 100;
-  if (wanted == asking_) return;
-  asking_ = wanted;
-  // The reading itself reaches the level through the game screen; the hook tells the device what is asked.
-  wanted ? tilting_.onReading(Movement::Tilt, [](const Reading&) {}) : tilting_.clear();
+  tilt_.setWaiting(true);
 }
 
 void MiniGameNaklonCream::stateGame() {
@@ -49,6 +39,7 @@ void MiniGameNaklonCream::stateGame() {
 }
 
 void MiniGameNaklonCream::stateFinal() {
+  tilt_.setWaiting(false);
   MiniGame::stateFinal();
   // The carton swings back upright while the final animation plays.
   rot_ = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/hooks.h"
+#include "icecream/awaited_movement.h"
 #include "icecream/mini_game.h"
 
 namespace ladle::icecream {
@@ -17,12 +17,8 @@ class MiniGameNaklonCream : public MiniGame {
  private:
   void stateGame();
   void pourUpdate(bool finishing);
-  /// Asks the device for its tilt while the level shows and still counts it, and only then.
-  void askForTilt();
 
-  Hooks ticking_;
-  Hooks tilting_;
-  bool asking_ = false;
+  AwaitedMovement tilt_{*this, Movement::Tilt};
   int rot_ = 0;
   int rotMax_ = 70;
 };

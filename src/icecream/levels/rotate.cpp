@@ -4,7 +4,6 @@
 
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
-#include "platform/input.h"
 
 namespace ladle::icecream {
 namespace {
@@ -26,16 +25,7 @@ MiniGameRotate::MiniGameRotate(Node& container)
     : MiniGame(container, "icecream/level11/McMiniGameRotate"), mixCircle_(mc().child("mixer"), [this] { step(); }) {
   setProStep(100 / kStepsTo100);
   setState([this] { stateGame(); });
-  ticking_.onTick([this] { askForTilt(); });
-  askForTilt();
-}
-
-void MiniGameRotate::askForTilt() {
-  const bool wanted = visible() && pro() < 100;
-  if (wanted == asking_) return;
-  asking_ = wanted;
-  // The reading itself reaches the level through the game screen; the hook tells the device what is asked.
-  wanted ? tilting_.onReading(Movement::Tilt, [](const Reading&) {}) : tilting_.clear();
+  tilt_.setWaiting(true);
 }
 
 void MiniGameRotate::stateGame() {
@@ -48,6 +38,11 @@ void MiniGameRotate::stateGame() {
   bg.setRotation(mixCircle_.dirLast());
   bg.child("mixPro").gotoAndStop(1 + static_cast<int>(pro() * kMixFrames / 100));
   showHint(accelX);
+}
+
+void MiniGameRotate::stateFinal() {
+  tilt_.setWaiting(false);
+  MiniGame::stateFinal();
 }
 
 void MiniGameRotate::showHint(double accelX) {

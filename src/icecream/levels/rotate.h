@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/hooks.h"
+#include "icecream/awaited_movement.h"
 #include "icecream/mini_game.h"
 #include "icecream/mix_circle.h"
 
@@ -12,19 +12,18 @@ class MiniGameRotate : public MiniGame {
  public:
   explicit MiniGameRotate(Node& container);
 
+ protected:
+  void stateFinal() override;
+
  private:
   void stateGame();
   void step();
-  /// Asks the device for its tilt while the level shows and still counts it, and only then.
-  void askForTilt();
   /// Shows the tilt that leads on: back to the left once the device leans far right, and the other way.
   void showHint(double accelX);
 
   MixCircle mixCircle_;
   double accelXLast_ = 0;
-  Hooks ticking_;
-  Hooks tilting_;
-  bool asking_ = false;
+  AwaitedMovement tilt_{*this, Movement::Tilt};
 };
 
 }  // namespace ladle::icecream
