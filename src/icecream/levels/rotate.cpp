@@ -18,6 +18,8 @@ constexpr double kLeanedFar = 0.6;  // a reading past which the hint asks for th
 constexpr int kHintRight = 1;
 constexpr int kHintLeft = 2;
 constexpr int kMixFrames = 100;
+constexpr double kSpoonUpright = 8;    // degrees, as the spoon stands in the bowl
+constexpr double kSpoonSwayPerG = 24;  // the spoon leans to the side tipped down
 
 }  // namespace
 
@@ -37,6 +39,7 @@ void MiniGameRotate::stateGame() {
   Clip& bg = mc().child("surface.bg");
   bg.setRotation(mixCircle_.dirLast());
   bg.child("mixPro").gotoAndStop(1 + static_cast<int>(pro() * kMixFrames / 100));
+  mc().child("mixer").setRotation(kSpoonUpright - kSpoonSwayPerG * accelX);
   showHint(accelX);
 }
 
