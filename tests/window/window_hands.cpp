@@ -8,6 +8,7 @@
 // Last, for the macros they define.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace ladle {
 namespace {
@@ -74,6 +75,13 @@ void WindowHands::accel(Reading reading) {
 void WindowHands::pinch(double factor) {
   if (factor < 1) hold("pinch");
   hold(std::nullopt);
+}
+
+void WindowHands::pressEscape() {
+  const KeyCode escape = XKeysymToKeycode(display_.get(), XK_Escape);
+  XTestFakeKeyEvent(display_.get(), escape, True, CurrentTime);
+  XTestFakeKeyEvent(display_.get(), escape, False, CurrentTime);
+  XFlush(display_.get());
 }
 
 void WindowHands::hold(std::optional<std::string_view> control) {

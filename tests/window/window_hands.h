@@ -23,6 +23,8 @@ class WindowHands : public Hands {
   void release(Point point) override;
   void accel(Reading reading) override;
   void pinch(double factor) override;
+  /// Presses and lets go of Escape, which the game takes as the device's Back key.
+  void pressEscape();
 
  private:
   /// Presses a picture control of the overlay and keeps it held, or lets the held one go.

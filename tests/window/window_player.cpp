@@ -1,5 +1,6 @@
 // Plays the stuffed shells in a real window, from the title to the table, with nothing but a mouse: what to press is
-// found by copying the hints on the screen, and the tilts go through the game's own picture controls.
+// found by copying the hints on the screen, and the tilts go through the game's own picture controls. Then Back, No,
+// Back and Yes, with the keyboard and the mouse.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -7,6 +8,7 @@
 #include "app/application.h"
 #include "app/sensor_control.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/desktop_services.h"
 #include "support/player.h"
 #include "window/window_hands.h"
 
@@ -40,8 +42,20 @@ int main() try {
   player.wait(20);
   player.tap("main.stepMC.select_mc.p" + std::to_string(kShells));
   player.playUntil([] { return hostFrame() == kDecorationFrame; });
-  std::filesystem::remove_all(data);
   std::cout << "The stuffed shells were cooked in a real window with the mouse alone.\n";
+
+  // Back asks whether to leave the game: No stays, Yes ends it.
+  const auto asked = [] { return Player::sees("leave_ui"); };
+  hands.pressEscape();
+  player.waitUntil(asked);
+  player.tap("leave_ui.leaveui_no");
+  player.waitUntil([&] { return !asked(); });
+  hands.pressEscape();
+  player.waitUntil(asked);
+  player.tap("leave_ui.leaveui_yes");
+  if (!dynamic_cast<DesktopDevice&>(desktop.device()).exitRequested()) throw std::runtime_error("Yes did not end it");
+  std::filesystem::remove_all(data);
+  std::cout << "Back, No and Yes answered in the real window.\n";
   return 0;
 } catch (const std::exception& error) {
   std::cerr << "window-player: " << error.what() << '\n';
