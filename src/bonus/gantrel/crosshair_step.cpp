@@ -1,6 +1,7 @@
 #include "bonus/gantrel/crosshair_step.h"
 
 #include <cmath>
+#include <optional>
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
@@ -127,13 +128,10 @@ void CrosshairStep::press() {
 }
 
 void CrosshairStep::cut() {
-  Clip* across = clip_->find("lineH");
-  Clip* upDown = clip_->find("lineV");
-  if (!across || !upDown) return;
-  const int x = static_cast<int>(across->x());
-  const int y = static_cast<int>(upDown->y());
+  const std::optional<Point> crossing = crossingPoint();
+  if (!crossing) return;
   if (Clip* marker = clip_->find("hitDot")) {
-    marker->setPosition({static_cast<double>(x), static_cast<double>(y)});
+    marker->setPosition(*crossing);
     marker->gotoAndPlay(1);
   }
   Clip* ingredient = clip_->find("prod");
@@ -151,16 +149,16 @@ void CrosshairStep::cut() {
 }
 
 bool CrosshairStep::crossesIngredient() const {
-  const Point crossing = crossingPoint();
-  return reachesIngredient(crossing, true) && reachesIngredient(crossing, false);
+  const std::optional<Point> crossing = crossingPoint();
+  return crossing && reachesIngredient(*crossing, true) && reachesIngredient(*crossing, false);
 }
 
-Point CrosshairStep::crossingPoint() const {
+std::optional<Point> CrosshairStep::crossingPoint() const {
   const Clip* across = clip_->find("lineH");
   const Clip* upDown = clip_->find("lineV");
-  if (!across || !upDown) return {-1e9, -1e9};
+  if (!across || !upDown) return std::nullopt;
   // The lines' places are whole units, as the cut measures them.
-  return {double(static_cast<int>(across->x())), double(static_cast<int>(upDown->y()))};
+  return Point{double(static_cast<int>(across->x())), double(static_cast<int>(upDown->y()))};
 }
 
 bool CrosshairStep::reachesIngredient(Point crossing, bool alongX) const {
@@ -175,7 +173,8 @@ void CrosshairStep::showHint() {
   // held line misses it, so that the tap sets that line sweeping.
   Clip* tip = clip_ ? clip_->find("prod.tip") : nullptr;
   if (!tip) return;
-  const bool heldLineMisses = !reachesIngredient(crossingPoint(), state_ == 0);
+  const std::optional<Point> crossing = crossingPoint();
+  const bool heldLineMisses = !crossing || !reachesIngredient(*crossing, state_ == 0);
   tip->setVisible(markerResting() && (crossesIngredient() || heldLineMisses));
 }
 

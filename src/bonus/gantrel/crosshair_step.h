@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "display/clip.h"
@@ -37,7 +38,8 @@ class CrosshairStep : public IGameStep {
   void press();
   void cut();
   bool crossesIngredient() const;
-  Point crossingPoint() const;
+  /// Where the two lines cross, in whole units as the cut measures them; none while a line is missing.
+  std::optional<Point> crossingPoint() const;
   /// Whether the crossing lies within the ingredient's width (along x) or its height.
   bool reachesIngredient(Point crossing, bool alongX) const;
   void showHint();
