@@ -17,6 +17,11 @@ class Compositor {
   Picture snapshot(const Node& node, const Rect& area, double pixelsPerUnit, std::uint32_t background);
 
  private:
+  /// Paints once, noting the drawings not rasterised yet; when there were some, makes them all at once and paints
+  /// again.
+  template <class Paint>
+  void paintWithRasters(const Paint& paint);
+
   RasterCache rasters_;
   Damage damage_;
   Rect lastScreen_;
