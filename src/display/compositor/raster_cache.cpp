@@ -1,6 +1,7 @@
 #include "display/compositor/raster_cache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/compositor/canvas.h"
 #include "display/compositor/hash.h"
@@ -10,8 +11,18 @@
 namespace ladle {
 namespace {
 
-constexpr std::size_t kScreensKept = 7;
+// The cache holds several screens of pixels: the stage's size at least, fewer of a large screen, which would
+// otherwise take the memory that the rest of the game needs.
+constexpr std::size_t kStagesKept = 7;
+constexpr std::size_t kScreensKept = 5;
 constexpr std::size_t kStagePixels = kStageWidth * kStageHeight;
+
+/// The pixels of a drawing's raster at a scale, before it is made.
+std::size_t pixelsOf(const Drawing& drawing, Point pixelsPerUnit) {
+  const Rect& bounds = drawing.bounds();
+  return static_cast<std::size_t>((std::ceil(bounds.width * pixelsPerUnit.x) + 1) *
+                                  (std::ceil(bounds.height * pixelsPerUnit.y) + 1));
+}
 
 std::uint64_t keyOf(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
   return (Hash() << drawing.id() << pixelsPerUnit.x << pixelsPerUnit.y << colour).value;
@@ -19,10 +30,10 @@ std::uint64_t keyOf(const Drawing& drawing, Point pixelsPerUnit, const ColourTra
 
 }  // namespace
 
-RasterCache::RasterCache() : rasters_(kScreensKept * kStagePixels) {}
+RasterCache::RasterCache() : rasters_(kStagesKept * kStagePixels) {}
 
 void RasterCache::fitTo(const Picture& screen) {
-  rasters_.setCapacity(kScreensKept * std::max(screen.pixels.size(), kStagePixels));
+  rasters_.setCapacity(std::max(kStagesKept * kStagePixels, kScreensKept * screen.pixels.size()));
 }
 
 const Raster& RasterCache::get(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
@@ -45,12 +56,16 @@ bool RasterCache::makeMissing() {
   if (missing_.empty()) return false;
   // The largest first, so that no thread is left with a large one at the end.
   std::ranges::sort(missing_, [](const Missing& a, const Missing& b) {
-    return a.drawing->bounds().width * a.pixelsPerUnit.x * a.drawing->bounds().height * a.pixelsPerUnit.y >
-           b.drawing->bounds().width * b.pixelsPerUnit.x * b.drawing->bounds().height * b.pixelsPerUnit.y;
+    return pixelsOf(*a.drawing, a.pixelsPerUnit) > pixelsOf(*b.drawing, b.pixelsPerUnit);
   });
-  std::vector<Raster> made(missing_.size());
+  // What will go is let go first, so that old and new are never held together.
+  std::size_t coming = 0;
+  for (const Missing& missing : missing_) coming += pixelsOf(*missing.drawing, missing.pixelsPerUnit);
+  rasters_.makeRoom(coming);
+  std::vector<Raster> made;
+  for (const Missing& missing : missing_) made.push_back(missing.drawing->blank(missing.pixelsPerUnit));
   sideBySide(missing_.size(), [&](std::size_t i) {
-    made[i] = missing_[i].drawing->rasterise(missing_[i].pixelsPerUnit);
+    missing_[i].drawing->paint(made[i], missing_[i].pixelsPerUnit);
     applyColour(made[i].picture, missing_[i].colour);
   });
   for (std::size_t i = 0; i < made.size(); ++i) {

@@ -85,16 +85,26 @@ void Drawing::measureWaiting() {
 }
 
 Raster Drawing::rasterise(Point pixelsPerUnit) const {
-  const Matrix toPixels = Matrix::scaling(pixelsPerUnit.x, pixelsPerUnit.y);
-  const Rect exact = toPixels.map(bounds());
+  Raster raster = blank(pixelsPerUnit);
+  paint(raster, pixelsPerUnit);
+  return raster;
+}
+
+Raster Drawing::blank(Point pixelsPerUnit) const {
+  const Rect exact = Matrix::scaling(pixelsPerUnit.x, pixelsPerUnit.y).map(bounds());
   const Point origin{std::floor(exact.x), std::floor(exact.y)};
-  const RsvgRectangle size{0, 0, std::max(1.0, std::ceil(exact.right()) - origin.x),
-                           std::max(1.0, std::ceil(exact.bottom()) - origin.y)};
-  Raster raster{Picture(static_cast<int>(size.width), static_cast<int>(size.height)), origin};
-  const Handle handle = parsed(request_, toPixels.inverse().map(Rect{origin.x, origin.y, size.width, size.height}));
+  const int width = static_cast<int>(std::max(1.0, std::ceil(exact.right()) - origin.x));
+  const int height = static_cast<int>(std::max(1.0, std::ceil(exact.bottom()) - origin.y));
+  return {Picture(width, height), origin};
+}
+
+void Drawing::paint(Raster& raster, Point pixelsPerUnit) const {
+  const Matrix toPixels = Matrix::scaling(pixelsPerUnit.x, pixelsPerUnit.y);
+  const RsvgRectangle size{0, 0, 1.0 * raster.picture.width, 1.0 * raster.picture.height};
+  const Handle handle =
+      parsed(request_, toPixels.inverse().map(Rect{raster.origin.x, raster.origin.y, size.width, size.height}));
   const Surface surface = surfaceOn(raster.picture);
   rsvg_handle_render_document(handle.get(), Context(cairo_create(surface.get())).get(), &size, nullptr);
-  return raster;
 }
 
 bool Drawing::covers(Point point) const {

@@ -37,6 +37,11 @@ class Drawing {
   /// Whether there is paint at a point. Faint paint, such as a shadow's edge, does not count.
   bool covers(Point point) const;
   Raster rasterise(Point pixelsPerUnit) const;
+  /// A raster of the drawing's size at a scale, not painted yet. Making it on the game's thread and painting it on
+  /// another keeps the pixels in the game thread's memory, which the other threads' pools would hold on to.
+  Raster blank(Point pixelsPerUnit) const;
+  /// Paints a raster that `blank` made at the same scale. Any thread may do it.
+  void paint(Raster& raster, Point pixelsPerUnit) const;
 
  private:
   struct Stencil {
