@@ -31,6 +31,7 @@ Runtime::Runtime(Platform& platform)
       compositor_(std::make_unique<Compositor>()) {
   if (current) throw std::logic_error("only one runtime can run at a time");
   current = this;
+  compositor_->rasteriseInBackground(platform.rasterisesInBackground());
   stage_->setName("stage");
   stage_->root_ = overlay_->root_ = true;
   turn::setFaultHandler([this](std::string_view what) { platform_.log().fault("[Runtime] " + std::string(what)); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -9,8 +11,9 @@
 
 namespace ladle {
 
-/// The most threads that work side by side on a frame's drawings.
-constexpr unsigned kMostSideBySide = 8;
+/// The most threads that work side by side on a frame's drawings. Each holds a drawing's scratch memory while it
+/// works, so more would cost more memory than they save time.
+constexpr unsigned kMostSideBySide = 4;
 
 /// Runs `work(i)` for every i below `count`, on as many threads as there are cores to help, and returns when all
 /// are done. Each i must touch only what is its own. The first failure is thrown again here.
@@ -35,6 +38,8 @@ void sideBySide(std::size_t count, const Work& work) {
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(worker);
     worker();
   }
+  // The threads' memory pools keep what they used; it goes back to the system, so that only the game holds memory.
+  if (threads > 1) malloc_trim(0);
   if (failure) std::rethrow_exception(failure);
 }
 

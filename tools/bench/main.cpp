@@ -145,7 +145,8 @@ int main(int argc, char** argv) try {
   using namespace ladle;
   constexpr int kLongestSide = 8192;
 
-  HeadlessOptions options;
+  // As in a window, where a new screen's drawings are rasterised while the last frame is still shown.
+  HeadlessOptions options{.rasteriseInBackground = true};
   std::vector<int> screen{options.screenWidth, options.screenHeight};
   CLI::App command("Plays Little Ladle with drawing on; the last line gives the frame times as JSON", "bench");
   command.add_option("--screen", screen, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(1, kLongestSide));

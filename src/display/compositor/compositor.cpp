@@ -1,5 +1,6 @@
 #include "display/compositor/compositor.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "display/compositor/painter.h"
@@ -11,14 +12,18 @@ constexpr std::uint32_t kStageColour = 0xfffff3d9;
 
 Rect wholeOf(const Picture& picture) { return {0, 0, 1.0 * picture.width, 1.0 * picture.height}; }
 
-}  // namespace
-
-template <class Paint>
-void Compositor::paintWithRasters(const Paint& paint) {
-  rasters_.collectMissing();
-  paint();
-  if (rasters_.makeMissing()) paint();
+/// Asks for the rasters of every leaf that may touch the areas, inside masks and filters too.
+void askForRasters(const std::vector<DisplayList::Item>& items, const std::vector<Rect>& areas, Point pixelsPerUnit,
+                   RasterCache& rasters) {
+  for (const auto& item : items) {
+    if (std::ranges::none_of(areas, [&](const Rect& area) { return item.box.overlaps(area); })) continue;
+    if (item.leaf) item.leaf->askForRasters(item.matrix, pixelsPerUnit, item.colour, rasters);
+    askForRasters(item.content, {item.box}, pixelsPerUnit, rasters);
+    askForRasters(item.mask, {item.box}, pixelsPerUnit, rasters);
+  }
 }
+
+}  // namespace
 
 std::vector<PixelRect> Compositor::update(Picture& screen, std::initializer_list<const Node*> roots) {
   const Rect whole = wholeOf(screen);
@@ -30,13 +35,29 @@ std::vector<PixelRect> Compositor::update(Picture& screen, std::initializer_list
   auto areas = damage_.since(list, whole);
   if (std::exchange(lastScreen_, whole) != whole) {
     rasters_.fitTo(screen);
-    areas = {whole};
+    paintAll_ = true;
   }
-  paintWithRasters([&] {
-    for (const Rect& area : areas) paintArea(screen, area, kStageColour, list, rasters_);
-  });
+  if (paintAll_) areas = {whole};
+  // While the rasters of a new screen are being made, the last frame stays on the screen, and the one after shows
+  // all that changed meanwhile.
+  const auto wait = [&] {
+    paintAll_ = true;
+    return std::vector<PixelRect>{};
+  };
+  if (inBackground_ && rasters_.making()) return wait();
+  askForRasters(list.items(), areas, list.pixelsPerUnit(), rasters_);
+  if (rasters_.hasMissing()) {
+    if (inBackground_) {
+      rasters_.startMaking();
+      return wait();
+    }
+    rasters_.makeMissing();
+  }
+  paintAll_ = false;
+
   std::vector<PixelRect> changed;
   for (const Rect& area : areas) {
+    paintArea(screen, area, kStageColour, list, rasters_);
     changed.push_back({static_cast<int>(area.x), static_cast<int>(area.y), static_cast<int>(area.width),
                        static_cast<int>(area.height)});
   }
@@ -50,7 +71,9 @@ Picture Compositor::snapshot(const Node& node, const Rect& area, double pixelsPe
   Drawing::measureWaiting();
   DisplayList list(Matrix::scaling(pixelsPerUnit, pixelsPerUnit) * Matrix::moving(-area.x, -area.y));
   list.addContent(node);
-  paintWithRasters([&] { paintArea(picture, wholeOf(picture), background, list, rasters_); });
+  askForRasters(list.items(), {wholeOf(picture)}, list.pixelsPerUnit(), rasters_);
+  rasters_.makeMissing();
+  paintArea(picture, wholeOf(picture), background, list, rasters_);
   return picture;
 }
 
