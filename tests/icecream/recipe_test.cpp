@@ -87,7 +87,10 @@ TEST_F(Recipe, AWrongIngredientEmptiesTheBowlAndTheSameRecipeStartsAgain) {
   for (int right = 0; right < 3; ++right) carry(order[right], bowl());
   ASSERT_EQ(bandsInBowl(), 3);
   ASSERT_DOUBLE_EQ(recipe().pro(), 3 * 100.0 / 7);
+  shoot("three in");
   carry(order[5], bowl());
+  for (int i = 0; i < 3; ++i, player.wait(4)) shoot("wrong, +" + std::to_string(4 * i));
+  saveSheet("level10_wrong.png");
   EXPECT_EQ(recipe().pro(), 0);
   EXPECT_EQ(game().levelPro().levelPro(), 0) << "the progress bar is empty again";
   EXPECT_EQ(bandsInBowl(), 0);

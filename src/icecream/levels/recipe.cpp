@@ -40,6 +40,11 @@ MiniGameRecipe::MiniGameRecipe(Node& container)
   Clip& cur = mc().child("cur");
   cur.gotoAndStop(cur.totalFrames());
   cur.setVisible(false);
+  // The puffs over the bowl wait spent until something goes in.
+  for (const char* puff : {"bowl.dust", "bowl.splash"}) {
+    Clip& spent = mc().child(puff);
+    spent.gotoAndStop(spent.totalFrames());
+  }
   for (int id = 1; id <= static_cast<int>(kIngredients.size()); ++id) {
     queue_.push_back(id);
     ingredients_.push_back({id, mc().child(kIngredients[id - 1])});
