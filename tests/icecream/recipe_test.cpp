@@ -84,6 +84,7 @@ TEST_F(Recipe, IsPlayedByCopyingItsHintsWhichAlwaysLeadFromTheNextIngredient) {
 
 TEST_F(Recipe, AWrongIngredientEmptiesTheBowlAndTheSameRecipeStartsAgain) {
   const std::vector<int> order = readNote();
+  player.waitUntil([this] { return noteClip().onLastFrame(); }, 120);
   for (int right = 0; right < 3; ++right) carry(order[right], bowl());
   ASSERT_EQ(bandsInBowl(), 3);
   ASSERT_DOUBLE_EQ(recipe().pro(), 3 * 100.0 / 7);
@@ -91,6 +92,7 @@ TEST_F(Recipe, AWrongIngredientEmptiesTheBowlAndTheSameRecipeStartsAgain) {
   carry(order[5], bowl());
   for (int i = 0; i < 3; ++i, player.wait(4)) shoot("wrong, +" + std::to_string(4 * i));
   saveSheet("level10_wrong.png");
+  EXPECT_NE(noteClip().scaleX(), 1) << "the folded note jiggles, to be looked at again";
   EXPECT_EQ(recipe().pro(), 0);
   EXPECT_EQ(game().levelPro().levelPro(), 0) << "the progress bar is empty again";
   EXPECT_EQ(bandsInBowl(), 0);
