@@ -111,6 +111,10 @@ TEST_F(Recipe, AnIngredientLetGoAwayFromTheBowlGoesBackAndCountsNothing) {
   EXPECT_EQ(bandsInBowl(), 0);
   EXPECT_TRUE(ingredient(order[0]).visible());
   EXPECT_FALSE(mc().child("cur").visible());
+  EXPECT_NE(ingredient(order[0]).scaleX(), 1) << "it jiggles as it lands";
+  player.wait(8);
+  EXPECT_EQ(std::pair(ingredient(order[0]).scaleX(), ingredient(order[0]).scaleY()), std::pair(1.0, 1.0))
+      << "and comes to rest at its own size";
   carry(order[0], bowl());
   EXPECT_TRUE(inBowl(order[0]));
 }

@@ -13,6 +13,7 @@ namespace {
 
 /// The ingredients by identifier, which is also their picture's frame; the first four are dry.
 constexpr std::array<std::string_view, 7> kIngredients{"flour", "sugar", "salt", "powder", "oil", "eggs", "milk"};
+constexpr int kCount = static_cast<int>(kIngredients.size());
 constexpr int kLastDry = 4;
 
 constexpr double kWobble = 0.4;
@@ -45,12 +46,12 @@ MiniGameRecipe::MiniGameRecipe(Node& container)
     Clip& spent = mc().child(puff);
     spent.gotoAndStop(spent.totalFrames());
   }
-  for (int id = 1; id <= static_cast<int>(kIngredients.size()); ++id) {
+  for (int id = 1; id <= kCount; ++id) {
     queue_.push_back(id);
     ingredients_.push_back({id, mc().child(kIngredients[id - 1])});
   }
   GM::shuffle(queue_);
-  setProStep(100.0 / static_cast<double>(kIngredients.size()));
+  setProStep(100.0 / kCount);
   setState([this] { stateGame(); });
 }
 
@@ -94,7 +95,7 @@ void MiniGameRecipe::mUp() {
 }
 
 void MiniGameRecipe::drop(const Ingredient& dragged) {
-  if (productNeedIndex_ < static_cast<int>(queue_.size())) {
+  if (productNeedIndex_ < kCount) {
     if (!GM::hitM(mc().find("bowl"))) {
       dragged.clip->setVisible(true);
     } else if (dragged.id == queue_[productNeedIndex_]) {
@@ -141,14 +142,14 @@ void MiniGameRecipe::startAgain() {
     wobbles_.start(*ingredient.clip, kWobble);
   }
   Clip& bowl = mc().child("bowl");
-  for (int id = 1; id <= static_cast<int>(kIngredients.size()); ++id) bowl.child(band(id)).setAlpha(0);
+  for (int id = 1; id <= kCount; ++id) bowl.child(band(id)).setAlpha(0);
   bowl.child("dust").gotoAndPlay(1);
 }
 
 void MiniGameRecipe::showLead() {
-  const bool waiting = playing_ && !dragged_ && productNeedIndex_ < static_cast<int>(queue_.size());
+  const bool waiting = playing_ && !dragged_ && productNeedIndex_ < kCount;
   const int next = waiting ? queue_[productNeedIndex_] : 0;
-  for (int id = 1; id <= static_cast<int>(kIngredients.size()); ++id) {
+  for (int id = 1; id <= kCount; ++id) {
     if (Clip* lead = mc().find("lead" + std::to_string(id))) lead->setVisible(id == next);
   }
   if (Clip* card = Game::INS().find("gui.hintBox.recipe.carry.next"); card && next > 0) card->gotoAndStop(next);
