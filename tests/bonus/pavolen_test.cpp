@@ -12,7 +12,7 @@ constexpr int kPavolen = 12;  // its treat on the dish menu
 constexpr std::array kTicks{5, 11, 7, 5, 7, 9, 4, 9, 13};
 constexpr int kFinale = 10;
 /// The steps drawn so far, played from the first; the ones after it are skipped to reach the finale.
-constexpr int kLastDrawn = 4;
+constexpr int kLastDrawn = 5;
 
 struct Pavolen : BonusGameTest {
   void SetUp() override { toDishMenu(); }
