@@ -69,6 +69,9 @@ TEST_F(Pavolen, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
     player.wait(6);
     press(main().child("btnSkip"));
   }
+  player.wait(30);
+  sheets.look("finale");
+  sheets.keep(kFinale);
   EXPECT_EQ(store().number("level"), 1) << "a finished game starts again from the beginning";
   player.wait(10);
   replayToTheDishes();
