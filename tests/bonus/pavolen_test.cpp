@@ -1,4 +1,5 @@
 #include <array>
+#include <string>
 
 #include "bonus/pavolen/stoning_step.h"
 #include "bonus_fixture.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr int kPavolen = 12;  // its treat on the dish menu
 constexpr std::array kTicks{5, 11, 7, 5, 7, 9, 4, 9, 13};
 constexpr int kFinale = 10;
-/// The steps drawn so far, played from the first; the ones after it are skipped to reach the finale.
-constexpr int kLastDrawn = 5;
 
 struct Pavolen : BonusGameTest {
   void SetUp() override { toDishMenu(); }
@@ -51,10 +50,22 @@ struct Pavolen : BonusGameTest {
     }
   }
 
+  /// Keeps the finger under the falling cherry, at the ice cream's height, as a child following it does.
+  void catchTheCherries() {
+    for (int i = 0; i < 3000 && !menu(); ++i) {
+      Clip& step = stepClip();
+      const Clip* drop = step.find("d1");
+      const Clip* box = step.find("box");
+      if (!drop || !box) return;
+      player.tap(step.toStage({drop->x(), box->y()}));
+    }
+  }
+
   bool playOwnWay(int shown) {
     if (shown == 1) stoneTheCherries();
     if (shown == 3) halveTheCherries();
-    return shown == 1 || shown == 3;
+    if (shown == 8) catchTheCherries();
+    return shown == 1 || shown == 3 || shown == 8;
   }
 };
 
@@ -64,10 +75,21 @@ TEST_F(Pavolen, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
   Sheets sheets("pavolen", player);
   ASSERT_NE(entry(), nullptr);
   EXPECT_EQ(step(), 1);
-  playToTheFinale(sheets, std::span(kTicks).first(kLastDrawn), [&](int shown) { return playOwnWay(shown); });
-  while (step() < kFinale) {
-    player.wait(6);
-    press(main().child("btnSkip"));
+  // Each step whose clip is drawn is played as a child plays it, until its bar is full; one not drawn yet is skipped.
+  for (int shown = 1; shown < kFinale; ++shown) {
+    SCOPED_TRACE("step " + std::to_string(shown));
+    ASSERT_EQ(step(), shown);
+    if (!main().find("stepMC")) {
+      player.wait(6);
+      press(main().child("btnSkip"));
+      continue;
+    }
+    if (!playOwnWay(shown)) player.playUntil([] { return menu() != nullptr; });
+    EXPECT_EQ(bar().currentStep(), kTicks[static_cast<std::size_t>(shown - 1)]) << "the bar fills with the last action";
+    player.wait(16);
+    sheets.look("done");
+    sheets.keep(shown);
+    player.playUntil([shown] { return step() == shown + 1; });
   }
   player.wait(30);
   sheets.look("finale");
@@ -88,6 +110,22 @@ TEST_F(Pavolen, ResumesAtItsSavedStepAndSkipsToTheFinale) {
   }
   EXPECT_EQ(step(), kFinale);
   EXPECT_EQ(store().number("level"), 1);
+}
+
+using PavolenWithAdverts = BonusGameWithAdverts;
+
+TEST_F(PavolenWithAdverts, ResumingAtStepSixBringsNoInterstitialUntilStepSeven) {
+  platform().stores().open("pavolen").setNumber("level", 6);
+  openPastTheAdverts(kPavolen);
+  EXPECT_EQ(step(), 6);
+  player.wait(3 * kFramesPerSecond);
+  EXPECT_EQ(advert(), nullptr) << "no interstitial for the step resumed at";
+  press(main().child("btnSkip"));
+  EXPECT_EQ(step(), 7);
+  EXPECT_TRUE(gameMain().preloaderActive()) << "step 7 asks for its interstitial";
+  closeWhenShown();
+  EXPECT_FALSE(gameMain().preloaderActive());
+  EXPECT_EQ(step(), 7);
 }
 
 }  // namespace
