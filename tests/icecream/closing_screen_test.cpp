@@ -20,6 +20,8 @@ struct ClosingScreen : LateLevel {
 };
 
 TEST_F(ClosingScreen, PutsTheOverlayAwayAndWritesItsPraiseAndButtons) {
+  shoot("closing screen");
+  saveSheet("closing.png");
   EXPECT_FALSE(Player::sees("game.gui"));
   EXPECT_EQ(level->mc().child<TextField>("mcTxt.txt").text(), "CONGRATULATIONS!");
   EXPECT_EQ(level->mc().child<TextField>("btnPly.txt").text(), "PLAY AGAIN");
