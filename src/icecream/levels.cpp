@@ -5,6 +5,7 @@
 #include "icecream/game.h"
 #include "icecream/levels/broke_eggs.h"
 #include "icecream/levels/drag_sugar.h"
+#include "icecream/levels/drop_ice_cream.h"
 #include "icecream/levels/heat_egg.h"
 #include "icecream/levels/heat_in_zone.h"
 #include "icecream/levels/naklon_cream.h"
@@ -39,6 +40,9 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameMixCream>,      // whip the cream
     &build<MiniGameRecipe>,        // follow the recipe into the bowl
     &build<MiniGameRotate>,        // tilt and stir
+    nullptr,                       // the spreading is still to come
+    nullptr,                       // the waffles are still to come
+    &build<MiniGameDropIceCream>,  // fill the cups
 };
 
 }  // namespace
