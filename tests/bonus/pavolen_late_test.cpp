@@ -46,7 +46,10 @@ TEST_F(PavolenLate, IsPlayedFromTheFreezerToTheFinaleByItsHints) {
     ASSERT_EQ(step(), shown);
     if (shown == kToppings) {
       sheets.look("the cherries");
-      while (menu() == nullptr) followTheCherry(player, false);
+      for (int caught = 1; menu() == nullptr; ++caught) {
+        followTheCherry(player, false);
+        if (caught % 3 == 2) sheets.look("caught " + std::to_string(caught));
+      }
     } else {
       player.playUntil([] { return menu() != nullptr; });
     }
