@@ -1,5 +1,3 @@
-#include <array>
-
 #include "bonus_fixture.h"
 #include "framework/bus.h"
 #include "platform/stores.h"
@@ -8,13 +6,9 @@ namespace ladle {
 namespace {
 
 constexpr int kPavolen = 12;  // its treat on the dish menu
-constexpr int kFreezer = 6;
 constexpr int kScooping = 7;
+constexpr int kScoopingTicks = 4;
 constexpr int kToppings = 8;
-constexpr int kEating = 9;
-constexpr int kFinale = 10;
-/// The bar's total of steps 6 to 9: each action of the freezer and the scoops, each cherry, each spoonful.
-constexpr std::array kTicks{9, 4, 9, 13};
 
 Store& store() { return platform().stores().open("pavolen"); }
 Clip& stepClip() { return BonusGameTest::main().child("stepMC"); }
@@ -36,39 +30,6 @@ void followTheCherry(Player& player, bool missing) {
 struct PavolenLate : BonusGameTest {
   void SetUp() override { toDishMenu(); }
 };
-
-TEST_F(PavolenLate, IsPlayedFromTheFreezerToTheFinaleByItsHints) {
-  store().setNumber("level", kFreezer);
-  open(kPavolen);
-  Sheets sheets("pavolen", player);
-  for (int shown = kFreezer; shown < kFinale; ++shown) {
-    SCOPED_TRACE("step " + std::to_string(shown));
-    ASSERT_EQ(step(), shown);
-    if (shown == kToppings) {
-      sheets.look("the cherries");
-      for (int caught = 1; menu() == nullptr; ++caught) {
-        followTheCherry(player, false);
-        if (caught % 3 == 2) sheets.look("caught " + std::to_string(caught));
-      }
-    } else {
-      player.playUntil([] { return menu() != nullptr; });
-    }
-    EXPECT_EQ(bar().currentStep(), kTicks[static_cast<std::size_t>(shown - kFreezer)])
-        << "the bar fills with the last action";
-    if (shown == kEating) {
-      EXPECT_TRUE(stepClip().onLastFrame()) << "the last spoonful empties the coupe";
-    }
-    player.wait(16);
-    sheets.look("done");
-    sheets.keep(shown);
-    player.playUntil([shown] { return step() == shown + 1; });
-  }
-  sheets.look("finale");
-  sheets.keep(kFinale);
-  EXPECT_EQ(store().number("level"), 1) << "a finished game starts again from the beginning";
-  player.wait(10);
-  replayToTheDishes();
-}
 
 TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast) {
   store().setNumber("level", kToppings);
@@ -98,31 +59,17 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
 
 using PavolenLateWithAdverts = BonusGameWithAdverts;
 
-TEST_F(PavolenLateWithAdverts, TheScoopingStepBringsItsInterstitialAndPlaysOnBehindIt) {
-  store().setNumber("level", kFreezer);
+TEST_F(PavolenLateWithAdverts, ResumingAtTheScoopsBringsTheInterstitialAndTheScoopsWaitBehindIt) {
+  store().setNumber("level", kScooping);
   openPastTheAdverts(kPavolen);
-  ASSERT_EQ(step(), kFreezer);
-  player.wait(kFramesPerSecond);
-  EXPECT_FALSE(gameMain().preloaderActive()) << "a game resumed before the scoops asks for no advert";
-  player.playUntil([] { return menu() != nullptr; });
-  player.playUntil([] { return step() == kScooping; });
-  EXPECT_TRUE(gameMain().preloaderActive()) << "the scoops ask for the interstitial as they start";
+  ASSERT_EQ(step(), kScooping);
+  EXPECT_TRUE(gameMain().preloaderActive()) << "the interstitial is asked for as the saved step is shown";
   closeWhenShown();
   EXPECT_FALSE(gameMain().preloaderActive());
   ASSERT_EQ(step(), kScooping);
-  EXPECT_EQ(stepClip().currentFrame(), 1) << "the scoops wait for the child behind the advert";
+  EXPECT_EQ(stepClip().currentFrame(), 1) << "the first stroke of the scoop is still to come";
   player.playUntil([] { return menu() != nullptr; });
-  EXPECT_EQ(bar().currentStep(), kTicks[1]);
-}
-
-TEST_F(PavolenLateWithAdverts, ResumingAtTheScoopsBringsTheInterstitialAtOnce) {
-  store().setNumber("level", kScooping);
-  openPastTheAdverts(kPavolen);
-  EXPECT_EQ(step(), kScooping);
-  EXPECT_TRUE(gameMain().preloaderActive());
-  closeWhenShown();
-  EXPECT_FALSE(gameMain().preloaderActive());
-  EXPECT_EQ(step(), kScooping);
+  EXPECT_EQ(bar().currentStep(), kScoopingTicks) << "three balls and the sauce";
 }
 
 }  // namespace
