@@ -35,16 +35,25 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
   store().setNumber("level", kToppings);
   open(kPavolen);
   ASSERT_EQ(step(), kToppings);
-  Clip& box = stepClip().child("box");
-  const Clip& drop = stepClip().child("d1");
+  Clip& step = stepClip();
+  const Clip& box = step.child("box");
+  const Clip& drop = step.child("d1");
   const Clip& flash = main().child("rosv");
   EXPECT_TRUE(flash.onLastFrame()) << "no flash before the first miss";
-  followTheCherry(player, false);
-  followTheCherry(player, false);
+  Sheets sheets("pavolen_toppings", player);
+  // Each cherry is looked at halfway down, as the coupe comes under it or stays away.
+  const auto judge = [&](bool missing) {
+    player.waitUntil([&] { return step.toStage(drop.position()).y > 200; });
+    sheets.look(missing ? "falling past" : "falling");
+    followTheCherry(player, missing);
+    sheets.look(missing ? "missed" : "caught");
+  };
+  judge(false);
+  judge(false);
   EXPECT_EQ(box.currentFrame(), 3) << "two cherries on the ice cream";
   player.wait(1);
   EXPECT_EQ(drop.currentFrame(), 2) << "the third comes as a pair";
-  followTheCherry(player, true);
+  judge(true);
   EXPECT_EQ(box.currentFrame(), 2) << "a cherry fallen past knocks one off";
   EXPECT_EQ(bar().currentStep(), 2) << "and never takes a tick back";
   EXPECT_FALSE(flash.onLastFrame()) << "the screen's edge flashes";
@@ -52,9 +61,10 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
   EXPECT_EQ(plays("Sfx_polish1"), 2);
   player.wait(1);
   EXPECT_EQ(drop.currentFrame(), 1);
-  followTheCherry(player, false);
+  judge(false);
   EXPECT_EQ(box.currentFrame(), 3);
   EXPECT_EQ(bar().currentStep(), 2);
+  sheets.keep(kToppings);
 }
 
 using PavolenLateWithAdverts = BonusGameWithAdverts;
