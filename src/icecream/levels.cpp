@@ -13,6 +13,7 @@
 #include "icecream/levels/rez_maslo.h"
 #include "icecream/levels/rotate.h"
 #include "icecream/levels/shake_vanilla.h"
+#include "icecream/levels/spread.h"
 #include "icecream/levels/squeeze_lemon.h"
 #include "icecream/levels/stir_in_bowl.h"
 
@@ -40,7 +41,7 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameMixCream>,      // whip the cream
     &build<MiniGameRecipe>,        // follow the recipe into the bowl
     &build<MiniGameRotate>,        // tilt and stir
-    nullptr,                       // the spreading is still to come
+    &build<MiniGameSpread>,        // butter the waffle iron
     nullptr,                       // the waffles are still to come
     &build<MiniGameDropIceCream>,  // fill the cups
 };

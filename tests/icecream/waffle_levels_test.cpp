@@ -1,0 +1,122 @@
+#include <memory>
+
+#include "display/bitmap.h"
+#include "display/hooks.h"
+#include "display/pointer.h"
+#include "icecream/levels.h"
+#include "icecream_fixture.h"
+
+namespace ladle::icecream {
+namespace {
+
+/// The waffle levels played by themselves over the level layer, in place of the level the game is on. The game
+/// screen samples the pointer only for the level it runs, so this samples it as the screen does, and passes on the
+/// presses that the overlay leaves.
+struct WaffleLevel : IceCreamGame {
+  void start(int index) {
+    game().levelNow()->setVisible(false);
+    level = makeLevel(index, game().child<Node>("levels"));
+    ASSERT_TRUE(level);
+    ticking.onTick([this] {
+      if (!level->visible()) return;
+      Game& screen = game();
+      const Point finger = pointer().position();
+      screen.dx = static_cast<int>(finger.x) - screen.px;
+      screen.dy = static_cast<int>(finger.y) - screen.py;
+      screen.px = static_cast<int>(finger.x);
+      screen.py = static_cast<int>(finger.y);
+      level->upd();
+      screen.levelPro().upd();
+    });
+    ticking.on(stage(), events::kPress, [this] {
+      if (level->visible() && !game().gui().covers(pointer().position())) level->mDown();
+    });
+    ticking.on(stage(), events::kRelease, [this] {
+      if (level->visible()) level->mUp();
+    });
+  }
+  Clip& part(const char* path) { return level->mc().child(path); }
+  /// Plays to the window by copying the hints, keeping pictures for the contact sheet and counting the steps.
+  int playToTheWindow(const std::string& sheetName, int shootEvery) {
+    int counted = 0;
+    double progress = 0;
+    long frame = 0;
+    int hints = 0;
+    player.onHint = [&](const Clip& hint) {
+      if (++hints <= 3) shoot(std::string(hint.symbol()) + " @" + std::to_string(frame));
+    };
+    player.onFrame = [&] {
+      ++frame;
+      if ((frame % shootEvery == 0 && progress < 100) || (progress >= 100 && frame % 6 == 0))
+        shoot("@" + std::to_string(frame));
+      if (level->pro() > progress && progress < 100) ++counted, progress = level->pro();
+    };
+    player.playUntil([this] { return windowOpen(); });
+    player.onFrame = nullptr;
+    player.onHint = nullptr;
+    saveSheet(sheetName);
+    return counted;
+  }
+
+  std::unique_ptr<MiniGame> level;
+  Hooks ticking;
+};
+
+/// The share of the plate's face that has butter on it.
+double buttered(const MiniGame& level) {
+  const auto* shown = dynamic_cast<const Bitmap*>(level.mc().child("spr.msk").children().back().get());
+  if (!shown || !shown->picture()) return 0;
+  const Picture& paint = *shown->picture();
+  const Clip& spr = level.mc().child("spr");
+  const Clip& face = level.mc().child("rad");
+  int inside = 0;
+  int painted = 0;
+  for (int y = 0; y < paint.height; y += 4) {
+    for (int x = 0; x < paint.width; x += 4) {
+      if (!face.hitsShape(spr.toStage({double(x), double(y)}))) continue;
+      ++inside;
+      painted += (paint.at(x, y) >> 24) > 0x80;
+    }
+  }
+  return inside ? 1.0 * painted / inside : 0;
+}
+
+TEST_F(WaffleLevel, TheIronIsButteredPatchByPatchByCopyingTheRubbingHints) {
+  start(12);
+  EXPECT_EQ(buttered(*level), 0);
+  EXPECT_EQ(playToTheWindow("level12.png", 30), 15);
+  EXPECT_GT(buttered(*level), 0.97) << "the butter shows wherever the brush went, and it went everywhere";
+  EXPECT_TRUE(part("hitCont").children().empty());
+  EXPECT_TRUE(game().winLoad().showWellDone);
+}
+
+TEST_F(WaffleLevel, TheBrushStopsAtThePlatesEdgeWhileTheFingerGoesOnAndButtersOnlyWhileDown) {
+  start(12);
+  player.wait(20);
+  const Clip& brush = part("btr");
+  const Point start = brush.toStage({});
+  runner.move(start.x + 300, start.y);
+  player.wait(20);
+  EXPECT_EQ(brush.toStage({}), start) << "the finger is not down";
+  EXPECT_EQ(buttered(*level), 0);
+  // Dragged far past the plate's left edge, the brush slides along it and stops there, no faster than 21 a frame.
+  player.press(start);
+  Point before = brush.position();
+  for (int i = 0; i < 40; ++i) {
+    runner.move(start.x - 500, start.y + 40);
+    player.wait(1);
+    EXPECT_LE(std::abs(brush.x() - before.x), 21);
+    before = brush.position();
+  }
+  const Point stopped = brush.position();
+  player.wait(10);
+  EXPECT_EQ(brush.position(), stopped) << "the brush waits at the edge";
+  EXPECT_TRUE(part("rad").hitsShape(brush.toStage({})));
+  // It feels its way in tenths of the way to the finger, so it stops within one of them of the edge.
+  EXPECT_FALSE(part("rad").hitsShape(brush.toStage({-60, 0})));
+  EXPECT_GT(buttered(*level), 0);
+  player.release();
+}
+
+}  // namespace
+}  // namespace ladle::icecream
