@@ -16,6 +16,7 @@
 #include "icecream/levels/spread.h"
 #include "icecream/levels/squeeze_lemon.h"
 #include "icecream/levels/stir_in_bowl.h"
+#include "icecream/levels/waffle_iron.h"
 
 namespace ladle::icecream {
 namespace {
@@ -42,7 +43,7 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameRecipe>,        // follow the recipe into the bowl
     &build<MiniGameRotate>,        // tilt and stir
     &build<MiniGameSpread>,        // butter the waffle iron
-    nullptr,                       // the waffles are still to come
+    &build<MiniGameWaffleIron>,    // bake three waffles
     &build<MiniGameDropIceCream>,  // fill the cups
 };
 

@@ -17,6 +17,7 @@ struct WaffleLevel : IceCreamGame {
     game().levelNow()->setVisible(false);
     level = makeLevel(index, game().child<Node>("levels"));
     ASSERT_TRUE(level);
+    game().gui().showHint(index);
     ticking.onTick([this] {
       if (!level->visible()) return;
       Game& screen = game();
@@ -116,6 +117,42 @@ TEST_F(WaffleLevel, TheBrushStopsAtThePlatesEdgeWhileTheFingerGoesOnAndButtersOn
   EXPECT_FALSE(part("rad").hitsShape(brush.toStage({-60, 0})));
   EXPECT_GT(buttered(*level), 0);
   player.release();
+}
+
+TEST_F(WaffleLevel, ThreeWafflesAreBakedByCopyingTheSwipingHintsAndLandOnThePlate) {
+  start(13);
+  EXPECT_EQ(playToTheWindow("level13.png", 40), 301);
+  EXPECT_EQ(part("plate.stack").currentFrame(), 4) << "three waffles on the plate";
+  EXPECT_TRUE(game().winLoad().showWellDone);
+  EXPECT_TRUE(played("Sfx_comb") && played("Sfx_alarm"));
+}
+
+TEST_F(WaffleLevel, APauseInSwipingLetsTheLidUpAndNoStepComesUntilItIsRightDownAgain) {
+  start(13);
+  Clip& iron = part("iron");
+  player.waitUntil([&] { return iron.currentFrame() == 70; });
+  const Point top = iron.toStage({0, -110});
+  double y = top.y;
+  const auto swipeFor = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      runner.move(top.x, y += 10);
+      player.wait(1);
+    }
+  };
+  runner.move(top.x, y);
+  player.wait(1);
+  swipeFor(5);
+  EXPECT_EQ(level->pro(), 0) << "five rises take the press to 1 exactly, which is not yet above it";
+  EXPECT_EQ(iron.currentFrame(), 100);
+  swipeFor(1);
+  EXPECT_EQ(level->pro(), level->proStep());
+  EXPECT_GT(iron.child("steam1").currentFrame(), 1) << "pressed right down, the iron steams";
+  player.wait(3);
+  EXPECT_EQ(iron.currentFrame(), 70 + static_cast<int>(30 * 0.7)) << "the lid rises a tenth an update";
+  swipeFor(1);
+  EXPECT_EQ(level->pro(), level->proStep()) << "risen to 0.9";
+  swipeFor(1);
+  EXPECT_EQ(level->pro(), 2 * level->proStep());
 }
 
 }  // namespace
