@@ -18,6 +18,7 @@ struct WaffleLevel : IceCreamGame {
     level = makeLevel(index, game().child<Node>("levels"));
     ASSERT_TRUE(level);
     game().gui().showHint(index);
+    game().gui().showMoreGames(true);
     ticking.onTick([this] {
       if (!level->visible()) return;
       Game& screen = game();
