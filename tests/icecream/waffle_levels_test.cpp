@@ -1,42 +1,13 @@
-#include <memory>
+#include <string>
 
 #include "display/bitmap.h"
-#include "display/hooks.h"
-#include "display/pointer.h"
-#include "icecream/levels.h"
-#include "icecream_fixture.h"
+#include "late_level.h"
 
 namespace ladle::icecream {
 namespace {
 
-/// The waffle levels played by themselves over the level layer, in place of the level the game is on. The game
-/// screen samples the pointer only for the level it runs, so this samples it as the screen does, and passes on the
-/// presses that the overlay leaves.
-struct WaffleLevel : IceCreamGame {
-  void start(int index) {
-    game().levelNow()->setVisible(false);
-    level = makeLevel(index, game().child<Node>("levels"));
-    ASSERT_TRUE(level);
-    game().gui().showHint(index);
-    game().gui().showMoreGames(true);
-    ticking.onTick([this] {
-      if (!level->visible()) return;
-      Game& screen = game();
-      const Point finger = pointer().position();
-      screen.dx = static_cast<int>(finger.x) - screen.px;
-      screen.dy = static_cast<int>(finger.y) - screen.py;
-      screen.px = static_cast<int>(finger.x);
-      screen.py = static_cast<int>(finger.y);
-      level->upd();
-      screen.levelPro().upd();
-    });
-    ticking.on(stage(), events::kPress, [this] {
-      if (level->visible() && !game().gui().covers(pointer().position())) level->mDown();
-    });
-    ticking.on(stage(), events::kRelease, [this] {
-      if (level->visible()) level->mUp();
-    });
-  }
+/// The waffle levels, played by themselves.
+struct WaffleLevel : LateLevel {
   Clip& part(const char* path) { return level->mc().child(path); }
   /// Plays to the window by copying the hints, keeping pictures for the contact sheet and counting the steps.
   int playToTheWindow(const std::string& sheetName, int shootEvery) {
@@ -59,9 +30,6 @@ struct WaffleLevel : IceCreamGame {
     saveSheet(sheetName);
     return counted;
   }
-
-  std::unique_ptr<MiniGame> level;
-  Hooks ticking;
 };
 
 /// The share of the plate's face that has butter on it.
