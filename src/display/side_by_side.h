@@ -1,7 +1,5 @@
 #pragma once
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
@@ -38,8 +36,6 @@ void sideBySide(std::size_t count, const Work& work) {
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(worker);
     worker();
   }
-  // The threads' memory pools keep what they used; it goes back to the system, so that only the game holds memory.
-  if (threads > 1) malloc_trim(0);
   if (failure) std::rethrow_exception(failure);
 }
 

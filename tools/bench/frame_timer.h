@@ -42,5 +42,7 @@ class FrameTimer {
 
 /// The most memory the process has held, in MiB.
 double peakMebibytes();
+/// The memory the process holds now, in MiB.
+double residentMebibytes();
 
 }  // namespace ladle

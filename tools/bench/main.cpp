@@ -153,26 +153,33 @@ int main(int argc, char** argv) try {
   command.add_option("--seed", options.seed, "The seed of all chance");
   double slowMillis = 0;
   command.add_option("--slow", slowMillis, "Tells each frame longer than this many milliseconds, with its scene");
+  int rounds = 1;
+  command.add_option("--rounds", rounds, "Plays everything this many times, telling the peak memory after each")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(command, argc, argv);
   options.screenWidth = screen[0];
   options.screenHeight = screen[1];
 
   std::signal(SIGPIPE, SIG_IGN);
   FrameTimer all;
-  // Every card on the menu, each in a game of its own, played as far as it goes; then the reference moment.
-  for (int card = 1;; ++card) {
-    Play play(options, "", slowMillis);
-    if (!play.choose(card, card == 1)) {
-      std::cerr << "bench: the menu has no card " << card << '\n';
-      break;
+  for (int round = 1; round <= rounds; ++round) {
+    // Every card on the menu, each in a game of its own, played as far as it goes; then the reference moment.
+    for (int card = 1;; ++card) {
+      Play play(options, "", slowMillis);
+      if (!play.choose(card, card == 1)) {
+        std::cerr << "bench: the menu has no card " << card << '\n';
+        break;
+      }
+      play.copyHints();
+      all.add(play.finish("card " + std::to_string(card)));
     }
-    play.copyHints();
-    all.add(play.finish("card " + std::to_string(card)));
+    Play moment(options, kReferenceMomentSymbol, slowMillis);
+    moment.copyHints();
+    moment.watch(kWatchMomentFrames);
+    all.add(moment.finish(kReferenceMomentSymbol));
+    std::cerr << "bench: round " << round << ", peak " << peakMebibytes() << " MiB, now " << residentMebibytes()
+              << " MiB\n";
   }
-  Play moment(options, kReferenceMomentSymbol, slowMillis);
-  moment.copyHints();
-  moment.watch(kWatchMomentFrames);
-  all.add(moment.finish(kReferenceMomentSymbol));
   std::cout << all.figures() << std::endl;
   return 0;
 } catch (const std::exception& error) {
