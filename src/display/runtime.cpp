@@ -19,7 +19,7 @@ void gatherClips(Node& node, std::vector<Ref<Clip>>& clips) {
   for (const auto& child : node.children()) gatherClips(*child, clips);
 }
 
-constexpr int kOwnMappingFrom = 128 * 1024;  ///< bytes
+constexpr int kOwnMappingFrom = 1024 * 1024;  ///< bytes: a large drawing, not the scratch of a frame
 
 }  // namespace
 

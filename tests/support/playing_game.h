@@ -17,10 +17,7 @@ class PlayingGame : public testing::Test, public Headless<Application> {
   static constexpr int kIceCream = 8;
 
   /// The step host's frame, or 0 before it is there.
-  static int hostFrame() {
-    const Clip* host = Player::find("main");
-    return host ? host->currentFrame() : 0;
-  }
+  static int hostFrame() { return Player::hostFrame(); }
   /// The frame of the scene that the step shows, or 0.
   static int sceneFrame() {
     const Clip* scene = Player::find("main.stepMC.mc");
