@@ -2,8 +2,7 @@
 
 #include "app/application.h"
 #include "display/runtime.h"
-#include "support/on_display.h"
-#include "support/player.h"
+#include "support/playing_game.h"
 
 namespace ladle {
 namespace {
@@ -23,16 +22,6 @@ int hostFrame() {
 }
 
 Clip* advert() { return stage().find("standInAdvert"); }
-
-/// The ice-cream game's way home, once its overlay is there.
-Clip* iceCreamHome() {
-  Clip* scene = Player::find("main.stepMC.mc");
-  if (!scene) return nullptr;
-  for (const auto& child : scene->children()) {
-    if (Clip* home = child->find<Clip>("game.gui.btnExit")) return home;
-  }
-  return nullptr;
-}
 
 class Title : public testing::TestWithParam<bool>, public Headless<Application> {
  protected:
