@@ -152,12 +152,19 @@ TEST_F(Eating, RestartDressesTheTableAgainAndReplayGoesBackToTheMenu) {
 
 TEST_F(Eating, TheSavedPictureIsAJpegOfTheTable) {
   serve(3, 2, 2, 2);
+  // Saved in the middle of the meal, the picture brings no Replay along: the meal goes on to its end.
+  player.wait(2);
+  player.tap("main.btnSave");
+  ASSERT_EQ(machine.saveDialog().saved.size(), 1u);
+  EXPECT_EQ(machine.saveDialog().saved[0].filename(), "traceImg.jpg");
+  EXPECT_FALSE(Player::sees("main.btnReplay"));
+  EXPECT_TRUE(Player::sees("main.btnSave"));
+
   player.playUntil([] { return Player::sees("main.btnReplay"); });
   player.tap("main.btnSave");
   player.wait(5);
-  ASSERT_EQ(machine.saveDialog().saved.size(), 1u);
-  EXPECT_EQ(machine.saveDialog().saved[0].filename(), "traceImg.jpg");
-  std::ifstream file(machine.saveDialog().saved[0], std::ios::binary);
+  ASSERT_EQ(machine.saveDialog().saved.size(), 2u);
+  std::ifstream file(machine.saveDialog().saved.back(), std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(file)), {});
   ASSERT_GT(bytes.size(), 20'000u);
   EXPECT_EQ(bytes.substr(0, 3), std::string("\xFF\xD8\xFF"));

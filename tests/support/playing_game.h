@@ -11,6 +11,16 @@
 
 namespace ladle {
 
+/// The ice-cream game's way home, once its overlay is there.
+inline Clip* iceCreamHome() {
+  Clip* scene = Player::find("main.stepMC.mc");
+  if (!scene) return nullptr;
+  for (const auto& child : scene->children()) {
+    if (Clip* home = child->find<Clip>("game.gui.btnExit")) return home;
+  }
+  return nullptr;
+}
+
 /// The whole game on a headless machine, with a player who plays it as a child would.
 class PlayingGame : public testing::Test, public Headless<Application> {
  protected:
