@@ -9,15 +9,14 @@
 #include "promo/interstitial/interstitial_set.h"
 #include "promo/interstitial/interstitial_view.h"
 #include "promo/interstitial/pic_loader.h"
+#include "promo/orvane.h"
 
 namespace ladle {
 namespace {
 
-constexpr std::string_view kStorageDirectory = "halvorn";
-
 /// A file of the interstitial's own folder, under the cross-promotion's.
 std::string cacheFile(std::string_view name) {
-  return std::string(kStorageDirectory) + "/interstitialAds/" + std::string(name);
+  return std::string(Orvane::STORAGE_DIRECTORY) + "/interstitialAds/" + std::string(name);
 }
 constexpr double kDesignAspect = 1.0 * InterstitialAds::DEFAULT_MC_WIDTH / InterstitialAds::DEFAULT_MC_HEIGHT;
 

@@ -10,6 +10,7 @@
 #include "promo/interstitial/interstitial_set.h"
 #include "promo/interstitial/pic_loader.h"
 #include "promo/interstitial/template_element.h"
+#include "promo/loc_orvane.h"
 #include "promo/orvane.h"
 
 namespace ladle {
@@ -134,6 +135,7 @@ void InterstitialView::freeze() {
   pending_ = false;
   if (!root_) return;
   Node& root = *root_;
+  Orvane::texts().loadCookiesOrUseOSlangOrSetDefault();
   still_->setPicture(
       std::make_shared<const Picture>(&root == &stage() ? runtime().snapshot() : runtime().snapshot(root, kStill)));
   alreadyHidden_.clear();
