@@ -59,7 +59,7 @@ class InterstitialAds {
   std::unique_ptr<PicLoader> pictures_;
   nlohmann::json data_;
   int screenRatio_ = 100;
-  Owned<InterstitialView> view_;
+  std::unique_ptr<InterstitialView> view_;
 };
 
 }  // namespace ladle
