@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "display/hooks.h"
+#include "display/lifetime.h"
+#include "display/node.h"
+#include "promo/banner/banner_params.h"
+
+namespace ladle {
+
+class BannerThumbnail;
+class BannerBackground;
+class BannerCarousel;
+
+/// The cross-promotion's banner: the sets of games it shows, their thumbnails, and the banner built from them in a
+/// container. Version 1 shows three thumbnails on a background; any other version is the one-game carousel.
+class OrvaneBanner {
+ public:
+  OrvaneBanner();
+  ~OrvaneBanner();
+  OrvaneBanner(const OrvaneBanner&) = delete;
+  OrvaneBanner& operator=(const OrvaneBanner&) = delete;
+
+  int bannerVersion = 2;
+  int bannerAlign = 0;  ///< of the carousel: -1 top or left, 0 middle, 1 bottom or right
+
+  /// The version 1 backgrounds, from the authentication answer's `image_h` and `image_v`.
+  void makeBackgrounds(const nlohmann::json& answer);
+  /// A set from the server (`total` and `games`) becomes the next one shown, and its thumbnails start loading. The
+  /// thumbnails carry `masterId` into their tap reports. A faulty game is left out.
+  void loadBannerImages(const nlohmann::json& set, int masterId);
+  /// Whether a next set with at least one game is waiting.
+  bool hasNext() const;
+  /// Takes down any banner, makes the next set the shown one and builds the banner in the container.
+  void build(const BannerParams& params, Node& container);
+  /// Takes the banner down and forgets the shown set.
+  void hide();
+  bool isUp() const;
+  const BannerParams& params() const { return params_; }
+
+  /// A thumbnail's picture has arrived: the carousel shows its game again, without the transition.
+  void iconLoadedUpdBanner(BannerThumbnail& thumbnail);
+
+ private:
+  struct Set;
+
+  void constructV1();
+  void constructV2();
+  void clean();
+  void cleanIcons();
+
+  BannerParams params_;
+  Ref<Node> container_;
+  std::unique_ptr<Set> shown_;
+  std::unique_ptr<Set> next_;
+  Owned<BannerBackground> bgH_;
+  Owned<BannerBackground> bgV_;
+  Ref<Node> back_;  ///< the holder, while a banner is up
+  std::unique_ptr<BannerCarousel> carousel_;
+};
+
+}  // namespace ladle
