@@ -17,7 +17,6 @@ struct FrontState {
   bool appDeactivatedNow = false;
   int masterId = 0;
   std::string testEventText;
-  BannerState banner;
 };
 
 FrontState& state() { return runtime().service<FrontState>(); }
@@ -29,8 +28,8 @@ EventDispatcher& Orvane::DISPACHER() { return runtime().service<Dispatcher>(); }
 void Orvane::init(Node& container, std::string_view key, int bannerVersion, int bannerAlign) {
   state().stage = container;
   state().key = key;
-  state().banner.bannerVersion = bannerVersion;
-  state().banner.bannerAlign = bannerAlign;
+  (void)bannerVersion;
+  (void)bannerAlign;
 }
 void Orvane::initByEvent() {}
 void Orvane::initWithData(std::string_view, int, int) {}
@@ -41,7 +40,6 @@ void Orvane::showInterstitialAds(Node&, Millis) {}
 void Orvane::show(std::string_view, Rect, Node&, Rect, double) {}
 bool Orvane::hide() { return false; }
 void Orvane::getMoreApps() {}
-void Orvane::iconLoadedUpdBanner(Node&) {}
 void Orvane::debugLog(std::string_view text) { state().testEventText = text; }
 bool Orvane::inited() { return state().inited; }
 StorageInstalledGames* Orvane::storageInstalledGames() { return nullptr; }
@@ -52,7 +50,6 @@ Node* Orvane::STAGE() { return state().stage.get(); }
 const std::string& Orvane::testEventText() { return state().testEventText; }
 int Orvane::master_id() { return state().masterId; }
 bool Orvane::appDeactivatedNow() { return state().appDeactivatedNow; }
-BannerState& Orvane::banner() { return state().banner; }
 LocORVANE& Orvane::texts() { return LocORVANE::INS(); }
 std::string Orvane::deviceId() { return "null"; }
 std::string Orvane::installedGames() { return "null"; }

@@ -15,27 +15,8 @@ namespace ladle {
 
 class StorageInstalledGames;
 class LocORVANE;
-
-/// Where the banner stands, as the last `show` gave it: its box in the container and the thumbnails' strip in it.
-struct BannerParams {
-  std::string key;
-  std::string type;  ///< "horizontal" or "vertical"
-  double x = 0, y = 0, width = 0, height = 0;
-  double cont_x = 0, cont_y = 0, cont_width = 0, cont_height = 0;
-  double thumb_size = 0;  ///< 0: worked out from the strip
-};
-
-/// What the banner reads and writes of the front's state. The banner's own clips (thumbnails, backgrounds, holder)
-/// are kept by the banner; the sets and their settings are kept here, since the answers bring them.
-struct BannerState {
-  int bannerVersion = 2;          ///< 1: three thumbnails side by side; anything else: the one-game carousel
-  int bannerAlign = 0;            ///< the carousel's place in its box: -1, 0 or 1
-  nlohmann::json dataLoaded;      ///< the shown set, or null
-  nlohmann::json dataNextLoaded;  ///< the set fetched for the next banner, or null
-  nlohmann::json authAnswer;      ///< the last authentication answer, for the version 1 backgrounds
-  BannerParams params;
-  Ref<Node> container;  ///< where the last `show` put the banner
-};
+class OrvaneBanner;
+class BannerThumbnail;
 
 /// The cross-promotion's server addresses.
 struct Path {
@@ -82,7 +63,7 @@ class Orvane {
   /// Asks for the more-games list whatever the pacing.
   static void getMoreApps();
   /// A banner thumbnail's picture has arrived.
-  static void iconLoadedUpdBanner(Node& thumbnail);
+  static void iconLoadedUpdBanner(BannerThumbnail& thumbnail);
   static void debugLog(std::string_view text);
 
   // What the views and the start-up sequence read.
@@ -98,7 +79,8 @@ class Orvane {
   static const std::string& testEventText();
   static int master_id();
   static bool appDeactivatedNow();
-  static BannerState& banner();
+  /// The banner's sets, thumbnails and version, which the answers bring.
+  static OrvaneBanner& banner();
   /// The SDK's own texts.
   static LocORVANE& texts();
 
