@@ -75,8 +75,13 @@ void ListScroll::moveStep(double d) {
 
 void ListScroll::shiftTop2Bot() {
   if (top_ + kPoolSize >= games_) {
-    counter_ = -2 * kShiftCounter;
-    position_ = std::max(position_, static_cast<double>(BTN_BORDER_OFFSET - BTN_H * (games_ - 9)));
+    // The pool shows the last games: the last row's bottom stops at the window's. The counter moves back with the
+    // rows, so that a drag the other way brings the earlier games back in their turn.
+    const double end = BTN_BORDER_OFFSET - BTN_H * (games_ - 9);
+    if (position_ < end) {
+      counter_ += end - position_;
+      position_ = end;
+    }
     return;
   }
   for (int row = 0; row < kRowsAtOnce; ++row) {

@@ -15,7 +15,10 @@ class ListScroll {
   static constexpr int VISIBLE_BUTTONS_ON_SCREEN = 8;
   static constexpr int kPoolSize = 11;
   static constexpr double kTopPosition = 3 * BTN_H;  ///< the first row's top at design y 116
-  static constexpr double kStartCounter = 4 * BTN_H;
+  /// The recycle counter runs a row behind the position, so that it passes 256 just as the first row's top would
+  /// sink below its place, and -256 just as the two top rows have left the window. (Four rows, as it might be
+  /// read, would hold the list at the top for ever.)
+  static constexpr double kStartCounter = 2 * BTN_H;
 
   /// Told when a row is recycled: the pool's first row goes to the bottom (true) or its last to the top (false).
   std::function<void(bool toBottom)> recycle;
