@@ -1,4 +1,5 @@
-// Renders the drawings of a folder of the stand-in's site to the square PNG pictures that the stand-in serves, with the game's own drawing engine, so that the pictures look like the rest of the game.
+// Renders the drawings of a folder of the stand-in's site to the square PNG pictures that the stand-in serves, with the
+// game's own drawing engine, so that the pictures look like the rest of the game.
 
 #include <CLI/CLI.hpp>
 #include <filesystem>
