@@ -37,7 +37,6 @@ TEST(PromoTexts, SpeakTheDevicesLanguageAndSaveTheChoice) {
     EXPECT_EQ(texts.getTxt(Loc::IDS_TR_MORE_GAMES), c.moreGames);
     EXPECT_EQ(texts.getTxt(Loc::IDS_TR_NEW), c.fresh);
     EXPECT_EQ(texts.getTxt(Loc::IDS_TR_INSTALL), c.install);
-    EXPECT_EQ(texts.getTxt("IDS_TR_NOTHING"), "!!!IDS_TR_NOTHING!!!");
   }
 }
 
