@@ -33,6 +33,8 @@ void PromoGame::startAs(Who player, bool online, const std::string& moreValues) 
   machine().device().description.runtimeVersion = "AND 14";
   machine().native().advertisingId = advertising;
   machine().native().adNetwork = adverts;
+  machine().native().applicationDefaults = defaults;
+  adverts->form.defaults = defaults.get();
   if (!online) runner().network(false);
 }
 

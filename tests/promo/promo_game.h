@@ -33,6 +33,8 @@ class PromoGame : public ConsentGame {
   /// The query of a call after its route, as sent: "&key=...&install=...".
   static std::string keysOf(const LoopbackServer::Call& call);
 
+  /// Where the ad network's consent form leaves the publisher's strings, for an EU player who consents through it.
+  std::shared_ptr<SettableApplicationDefaults> defaults = std::make_shared<SettableApplicationDefaults>();
   std::shared_ptr<SettableAdvertisingId> advertising = std::make_shared<SettableAdvertisingId>();
   std::shared_ptr<FormOnlyAdNetwork> adverts = std::make_shared<FormOnlyAdNetwork>();
 };

@@ -16,6 +16,26 @@ namespace {
 constexpr double kTipped = 0.2;  ///< g sideways that the controls are held for
 constexpr double kShaken = 0.2;  ///< g upright, below which the device is being shaken
 constexpr unsigned kLeftButton = 1;
+constexpr int kAwayFrames = 30;  ///< how long the player stays in the other program
+constexpr const char* kGameTitle = "Little Ladle";
+
+/// The game's top-level window, found by its title.
+::Window gameWindow(Display* display) {
+  ::Window root = 0, parent = 0;
+  ::Window* children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) return 0;
+  ::Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    if (XFetchName(display, children[i], &name) && name) {
+      if (std::string_view(name) == kGameTitle) found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
 
 /// The overlay's picture control of that name, wherever it lies.
 const Node* control(const Node& node, std::string_view name) {
@@ -82,6 +102,28 @@ void WindowHands::pressEscape() {
   XTestFakeKeyEvent(display_.get(), escape, True, CurrentTime);
   XTestFakeKeyEvent(display_.get(), escape, False, CurrentTime);
   XFlush(display_.get());
+}
+
+void WindowHands::focus(unsigned long window) {
+  XSetInputFocus(display_.get(), window, RevertToPointerRoot, CurrentTime);
+  XSync(display_.get(), False);
+}
+
+void WindowHands::leaveAndReturn() {
+  Display* display = display_.get();
+  const ::Window game = gameWindow(display);
+  if (!game) throw std::runtime_error("the game's window is not on the screen");
+  focus(game);
+  desktop_.runFrames(game_, 2);
+  const ::Window away = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+  XMapWindow(display, away);
+  XSync(display, False);
+  focus(away);
+  desktop_.runFrames(game_, kAwayFrames);
+  focus(game);
+  desktop_.runFrames(game_, 2);
+  XDestroyWindow(display, away);
+  XSync(display, False);
 }
 
 void WindowHands::hold(std::optional<std::string_view> control) {

@@ -25,12 +25,16 @@ class WindowHands : public Hands {
   void pinch(double factor) override;
   /// Presses and lets go of Escape, which the game takes as the device's Back key.
   void pressEscape();
+  /// Another window takes the keyboard's focus, as when the player switches to another program, and after a while
+  /// the game's window gets it back. Xvfb has no window manager, so the focus is moved as one would move it.
+  void leaveAndReturn();
 
  private:
   /// Presses a picture control of the overlay and keeps it held, or lets the held one go.
   void hold(std::optional<std::string_view> control);
   void moveMouse(Point point);
   void button(bool down);
+  void focus(unsigned long window);
 
   DesktopPlatform& desktop_;
   Program& game_;

@@ -1,6 +1,6 @@
 // Plays the stuffed shells in a real window, from the title to the table, with nothing but a mouse: what to press is
-// found by copying the hints on the screen, and the tilts go through the game's own picture controls. Then Back, No,
-// Back and Yes, with the keyboard and the mouse.
+// found by copying the hints on the screen, and the tilts go through the game's own picture controls. Then another
+// program takes the focus and gives it back, and Back, No, Back and Yes are pressed with the keyboard and the mouse.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -43,6 +43,14 @@ int main() try {
   player.tap("main.stepMC.select_mc.p" + std::to_string(kShells));
   player.playUntil([] { return hostFrame() == kDecorationFrame; });
   std::cout << "The stuffed shells were cooked in a real window with the mouse alone.\n";
+
+  // Leaving for another program and coming back covers the game with the resume panel; a tap goes on playing.
+  const auto resuming = [] { return Player::sees("resume_ui"); };
+  hands.leaveAndReturn();
+  player.waitUntil(resuming);
+  player.tap("resume_ui");
+  player.waitUntil([&] { return !resuming(); });
+  std::cout << "Leaving and returning showed the resume panel, and a tap went on.\n";
 
   // Back asks whether to leave the game: No stays, Yes ends it.
   const auto asked = [] { return Player::sees("leave_ui"); };

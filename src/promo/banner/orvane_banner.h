@@ -10,6 +10,7 @@
 #include "display/lifetime.h"
 #include "display/node.h"
 #include "promo/banner/banner_params.h"
+#include "promo/banner/parked.h"
 
 namespace ladle {
 
@@ -47,20 +48,26 @@ class OrvaneBanner {
   void iconLoadedUpdBanner(BannerThumbnail& thumbnail);
 
  private:
-  struct Set;
+  struct Set {
+    nlohmann::json games = nlohmann::json::array();  ///< the games the banner can show, in the set's order
+    nlohmann::json data;                             ///< the set as it came
+    std::vector<Parked<BannerThumbnail>> icons;
+  };
 
   void constructV1();
   void constructV2();
   void clean();
   void cleanIcons();
+  void setThumbDimentions();
 
   BannerParams params_;
   Ref<Node> container_;
-  std::unique_ptr<Set> shown_;
-  std::unique_ptr<Set> next_;
-  Owned<BannerBackground> bgH_;
-  Owned<BannerBackground> bgV_;
-  Ref<Node> back_;  ///< the holder, while a banner is up
+  Set shown_;
+  Set next_;
+  Parked<BannerBackground> bgH_;
+  Parked<BannerBackground> bgV_;
+  Ref<Node> back_;         ///< the holder, while a banner is up
+  double separation_ = 0;  ///< between the three thumbnails
   std::unique_ptr<BannerCarousel> carousel_;
 };
 

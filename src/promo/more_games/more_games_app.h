@@ -45,9 +45,7 @@ class MoreGamesApp {
 
  private:
   void loadListFromDisk();
-  void addRecord(GameInfo record, bool fromServer);
   void loadIconFromDisk(GameInfo& record);
-  void toIconLoaderNeedArr(GameInfo& record);
   void iconLoadedFromServer(const std::string& key, std::shared_ptr<const Picture> picture);
   void redraw();
 
