@@ -92,9 +92,7 @@ class InterstitialView : public testing::Test {
     ASSERT_TRUE(layer());
     ASSERT_LT(std::abs(layer()->y()), 3);
   }
-  std::vector<bool> gameVisibility() const {
-    return {game.visible(), hiddenByTheGame.visible(), container.visible()};
-  }
+  std::vector<bool> gameVisibility() const { return {game.visible(), hiddenByTheGame.visible(), container.visible()}; }
 
   Pictures pictures;
   Headless<Runtime> env{withServer(pictures)};
@@ -162,8 +160,9 @@ TEST_F(InterstitialView, TheCloseButtonSlidesItAwayAndTheGameComesBackWhole) {
   showAndOpen();
   const Node& close = layer()->child<Node>("close");
   const Point centre = close.stageBounds().centre();
-  EXPECT_NEAR(centre.x, 64 + 1152 * 0.96, 2);
-  EXPECT_NEAR(centre.y, (48 + 864 * 0.04) * 0.8, 2);
+  const Point wanted = layer()->toStage({64 + 1152 * 0.96, 48 + 864 * 0.04});
+  EXPECT_NEAR(centre.x, wanted.x, 0.5);
+  EXPECT_NEAR(centre.y, wanted.y, 0.5);
   EXPECT_GE(close.stageBounds().height, 64);
 
   tapOn(close);
