@@ -36,6 +36,8 @@ int calcRatio() {
 
 }  // namespace
 
+std::string InterstitialAds::setFile() { return cacheFile("data.jst"); }
+
 InterstitialAds::InterstitialAds(std::string key, ClickOperation click)
     : key_(std::move(key)),
       // Where the maker's games may share a folder the caches go there, so that one download serves them all.
@@ -44,10 +46,8 @@ InterstitialAds::InterstitialAds(std::string key, ClickOperation click)
       screenRatio_(calcRatio()),
       view_(std::make_unique<InterstitialView>(*this, std::move(click))) {
   if (storageAllowed()) {
-    const auto stored = platform().files().readString(folderOf(external_), cacheFile("data.jst"));
-    const auto parsed = stored ? nlohmann::json::parse(*stored, nullptr, false) : nlohmann::json();
-    // A damaged or foreign file counts as none.
-    if (auto set = interstitial_set::accepted(parsed)) data_ = std::move(*set);
+    auto stored = interstitial_set::fromStoredText(platform().files().readString(folderOf(external_), setFile()));
+    if (stored) data_ = std::move(*stored);
   }
   redraw();
 }
@@ -80,7 +80,7 @@ void InterstitialAds::redraw() {
 void InterstitialAds::store() const {
   if (!storageAllowed()) return;
   // A set too long for the file's count is not kept; the one on the server will come again.
-  (void)platform().files().writeString(folderOf(external_), cacheFile("data.jst"), data_.dump());
+  (void)platform().files().writeString(folderOf(external_), setFile(), data_.dump());
 }
 
 }  // namespace ladle

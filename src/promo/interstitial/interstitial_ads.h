@@ -46,6 +46,8 @@ class InterstitialAds {
   PicLoader& PIC() { return *pictures_; }
   /// The screen's shape in percent of the design's 4:3.
   int screenRatio() const { return screenRatio_; }
+  /// The file that keeps the set from run to run, in the folder of `external`.
+  static std::string setFile();
   /// Whether the caches lie in the folder shared with the maker's other games.
   bool external() const { return external_; }
 

@@ -15,6 +15,7 @@ constexpr std::size_t kMostCreatives = 32;
 constexpr std::size_t kMostAddress = 2048;
 /// Far beyond any screen's shape, yet within an int.
 constexpr double kMostRatio = 100'000;
+constexpr int kMostDepth = 32;
 
 std::optional<int> ratioOf(const nlohmann::json& creative) {
   const auto ratio = set_fields::number(creative, "ratio", -kMostRatio, kMostRatio);
@@ -53,6 +54,19 @@ std::optional<nlohmann::json> accepted(const nlohmann::json& set) {
   }
   if (games.empty()) return std::nullopt;
   return nlohmann::json{{"games", std::move(games)}, {"frame_template", set["frame_template"]}};
+}
+
+std::optional<nlohmann::json> fromStoredText(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  // A set nests a few levels deep; a file that nests far deeper is no set, and copying it would only cost stack.
+  bool tooDeep = false;
+  const auto watchDepth = [&](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    tooDeep = tooDeep || depth > kMostDepth;
+    return !tooDeep;
+  };
+  nlohmann::json parsed = nlohmann::json::parse(*text, watchDepth, false);
+  if (tooDeep) return std::nullopt;
+  return accepted(parsed);
 }
 
 std::string creativeFor(const nlohmann::json& game, int screenRatio) {

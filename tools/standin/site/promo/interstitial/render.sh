@@ -28,7 +28,8 @@ for scene in "${!shapes[@]}"; do
   done
 done
 
-# The frames and close buttons keep their transparency.
-for picture in frame_150 frame_177 close_150 close_177 badge; do
+# The frames and close buttons keep their transparency. Their names end, as the creatives', in the screen shape they
+# are drawn for.
+for picture in frame_112 frame_133 close_112 close_133 badge; do
   rsvg-convert "$picture.svg" -o "$picture.png"
 done
