@@ -133,7 +133,8 @@ void InterstitialView::show(Node& container, Millis delay) {
 
 void InterstitialView::freeze() {
   pending_ = false;
-  if (!root_) return;
+  // A root that has gone, or a view that went with an earlier root, has nothing to show on.
+  if (!root_ || !layerHeld_ || !backdropHeld_ || !stillHeld_) return;
   Node& root = *root_;
   Orvane::texts().loadCookiesOrUseOSlangOrSetDefault();
   still_->setPicture(
