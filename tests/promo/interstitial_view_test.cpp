@@ -232,6 +232,12 @@ TEST_F(InterstitialView, ASetThatComesWhileTheAdvertIsUpIsLaidOutOnceItLeaves) {
   EXPECT_NE(creative().picture(), before);
   tapOn(layer()->child<Node>("creative"));
   EXPECT_EQ(pressed.back()["game_id"], 301);
+
+  // One that comes while no advert is up is laid out by the next show.
+  ads.newGamesListFromServer(set("sand_castle", 303), false);
+  showAndOpen();
+  tapOn(layer()->child<Node>("creative"));
+  EXPECT_EQ(pressed.back()["game_id"], 303);
 }
 
 TEST_F(InterstitialView, ACreativeStillOnItsWayCannotBePressedButTheCloseButtonWorks) {
