@@ -60,6 +60,8 @@ TEST_F(FrontViews, BackClosesAnOpenListAndOnlyThenReachesTheGame) {
   runner().tick();
   EXPECT_EQ(dismissed.times, 1);
   EXPECT_TRUE(exitDialogOpen());
+  tickUntil([] { return false; }, kFramesPerSecond);
+  shot("promo-exit-dialog");
 }
 
 TEST_F(FrontViews, EachBannerShowsTheSetFetchedBeforeIt) {
