@@ -6,6 +6,8 @@
 #include "display/clip.h"
 #include "display/text/text_field.h"
 #include "platform/common/disk.h"
+#include "privacy/advert_consent.h"
+#include "privacy/boot_up.h"
 #include "promo/more_games/more_games_app.h"
 #include "promo/orvane.h"
 #include "stand_in_routes.h"
@@ -28,7 +30,7 @@ struct IconServer {
       [picture = iconBytes()](const LoopbackServer::Call&) { return LoopbackServer::Reply{.body = picture}; }};
 };
 
-nlohmann::json game(int campaign, int id, std::string title, const std::string& server, int featured = 0) {
+nlohmann::json gameObject(int campaign, int id, std::string title, const std::string& server, int featured = 0) {
   return {{"campaign_id", campaign},        {"id_game", id},
           {"title", std::move(title)},      {"icon_url", server + "icons/" + std::to_string(id) + ".png"},
           {"icon_last_update", "20261201"}, {"market_url", "market://details?id=com.halvorn.g" + std::to_string(id)},
@@ -50,7 +52,7 @@ struct MoreGamesList : testing::Test {
   nlohmann::json list(int count) const {
     nlohmann::json games = nlohmann::json::array();
     for (int i = 0; i < count; ++i)
-      games.push_back(game(40, 400 + i, "Game " + std::to_string(i), icons.server.address(), i == 0));
+      games.push_back(gameObject(40, 400 + i, "Game " + std::to_string(i), icons.server.address(), i == 0));
     return {{"total", count}, {"games", games}};
   }
 };
@@ -103,6 +105,86 @@ TEST_F(MoreGamesList, ShowsTheServersGamesTakesATapAndClosesOnce) {
   EXPECT_EQ(dismissed, 1);
   EXPECT_FALSE(app.hide());
   EXPECT_EQ(dismissed, 1);
+}
+
+// An adult outside the EU, who lets the game keep the list: the consent layer is made without running.
+struct StorageAllowed : Document {
+  StorageAllowed() {
+    BootUp& sequence = BootUp::init(*this);
+    AdvertConsent::init();
+    sequence.remove();
+  }
+  Clip& clip() override { return holder; }
+  Clip* bar_content() override { return nullptr; }
+  void setPreloaderActive(bool) override {}
+  Clip& holder = stage().make<Clip>(Seed("promo/more_games_icon"));
+};
+
+constexpr const char* kKey = "5c1e7a90b3d24f68a1c09e47d2b6f835";
+constexpr const char* kListFile = "halvorn/moreApps/list_5c1e7a90b3d24f68a1c09e47d2b6f835.jsn";
+
+TEST_F(MoreGamesList, ComesBackFromDiskWithItsIconsOnAStartWithoutTheServer) {
+  {
+    OnDisplay game(options(true));
+    StorageAllowed rights;
+    MoreGamesApp app(kKey, [](const GameInfo&) {});
+    app.newGamesListFromServer(list(2));
+    // Icons are tried one after another, the first after 30 frames.
+    for (int frame = 0; frame < 120; ++frame) {
+      game.runner.tick();
+      game.runner.settle();
+    }
+    ASSERT_NE(app.getGameInfo(1), nullptr);
+    EXPECT_TRUE(app.getGameInfo(1)->icon_bmp);
+    EXPECT_EQ(icons.server.calls().size(), 2u);
+
+    // A stored key that is not two integers names no folder, and is skipped.
+    auto stored = platform().files().readString(Folder::Documents, kListFile);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(*stored, "40_400,40_401");
+    platform().files().writeString(Folder::Documents, kListFile, "../../x_1," + *stored + ",40_9/..,40_402");
+    // A damaged information file counts as absent.
+    platform().files().write(Folder::Documents, "halvorn/moreApps/40/402/info.jsn", std::string("\x00\x05{\"ca", 6));
+  }
+  OnDisplay offline(options(false));
+  StorageAllowed rights;
+  MoreGamesApp app(kKey, [](const GameInfo&) {});
+  EXPECT_TRUE(Orvane::moreGamesEnable());
+  ASSERT_EQ(app.size(), 2);
+  EXPECT_EQ(app.getGameInfo(0)->title, "Game 0");
+  EXPECT_TRUE(app.getGameInfo(0)->icon_bmp);
+  EXPECT_TRUE(app.getGameInfo(1)->icon_bmp);
+}
+
+TEST_F(MoreGamesList, MergesALaterListKeepingItsOrderAndOldTitles) {
+  OnDisplay game(options(true));
+  StorageAllowed rights;
+  MoreGamesApp app(kKey, [](const GameInfo&) {});
+  app.newGamesListFromServer(list(3));
+  for (int frame = 0; frame < 150; ++frame) {
+    game.runner.tick();
+    game.runner.settle();
+  }
+  const auto callsBefore = icons.server.calls().size();
+  // The server drops the first game, renames the second, marks the third as new and puts a new one first.
+  nlohmann::json later = list(3);
+  later["games"].erase(0);
+  later["games"][0]["title"] = "Renamed";
+  later["games"][1]["featured"] = 1;
+  later["games"].insert(later["games"].begin(), gameObject(40, 499, "Newest", icons.server.address()));
+  later["total"] = 3;
+  app.newGamesListFromServer(later);
+  ASSERT_EQ(app.size(), 4);
+  EXPECT_EQ(app.getGameInfo(0)->title, "Game 0");  // kept until the next start
+  EXPECT_EQ(app.getGameInfo(1)->title, "Game 1");  // a new title alone is not taken
+  EXPECT_EQ(app.getGameInfo(3)->title, "Newest");  // a new game comes last
+  EXPECT_EQ(*platform().files().readString(Folder::Documents, kListFile), "40_499,40_401,40_402");
+  for (int frame = 0; frame < 150; ++frame) {
+    game.runner.tick();
+    game.runner.settle();
+  }
+  // The new game's icon and the re-featured game's are fetched again; the others come from memory.
+  EXPECT_EQ(icons.server.calls().size() - callsBefore, 2u);
 }
 
 TEST(MoreGamesStamps, TheFirstDifferentDigitDecides) {

@@ -43,6 +43,10 @@ class OrvaneBanner {
   void hide();
   bool isUp() const;
   const BannerParams& params() const { return params_; }
+  /// The holder of the banner that is up, or null.
+  Node* holder() const { return back_.get(); }
+  /// The carousel, once a carousel banner has been built.
+  BannerCarousel* carousel() const { return carousel_.get(); }
 
   /// A thumbnail's picture has arrived: the carousel shows its game again, without the transition.
   void iconLoadedUpdBanner(BannerThumbnail& thumbnail);

@@ -39,7 +39,9 @@ MoreGamesView::MoreGamesView(Links links) : links_(std::move(links)), offDisplay
     scroll_.holdArrow(+1);
     event.stopPropagation();
   });
-  hooks_.on(skin_->child("mcHead.btnClose"), events::kRelease, [this] { links_.closed(); });
+  // A release counts only after a press on the button itself: the game's more-games button stands under it, and the
+  // finger that opened the list must not close it as it lifts.
+  hooks_.on(skin_->child("mcHead.btnClose"), events::kClick, [this] { links_.closed(); });
   hooks_.onTick([this] {
     if (isOpen()) frame();
   });

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "contact_sheet.h"
+#include "display/bitmap.h"
+#include "display/runtime.h"
+#include "display/text/text_field.h"
+#include "promo/banner/banner_carousel.h"
+#include "promo/banner/orvane_banner.h"
+#include "promo/orvane.h"
+#include "promo_game.h"
+#include "support/player.h"
+
+namespace ladle {
+namespace {
+
+using testing::Contains;
+using testing::SizeIs;
+
+constexpr double kSheetScale = 0.5;
+constexpr const char* kListFile = "halvorn/moreApps/list_5c1e7a90b3d24f68a1c09e47d2b6f835.jsn";
+
+int hostFrame() {
+  const Clip* host = Player::find("main");
+  return host ? host->currentFrame() : 0;
+}
+
+Clip* list() { return stage().find<Clip>("moreGamesApp"); }
+bool listOpen() { return list() && list()->visible() && list()->onStage(); }
+/// The rows' inner holder, whose height is the list's scroll position.
+Node& rows() { return *list()->children()[1]->children().front(); }
+Clip& row(int index) { return dynamic_cast<Clip&>(*rows().children()[static_cast<std::size_t>(index)]); }
+bool rowHasIcon(int index) { return row(index).child("ico").children().size() > 1; }
+
+class MoreGamesInPlay : public testing::Test, public PromoGame {
+ protected:
+  void TearDown() override {
+    if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0) {
+      sheet_.save(std::filesystem::path(folder) / (std::string(name_) + ".png"), 2);
+    }
+  }
+  void keep(const std::string& caption) {
+    if (std::getenv("LADLE_SHEETS")) sheet_.add(runtime().snapshot(stage(), kStageArea, kSheetScale), caption);
+  }
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) {
+      runner().settle();
+      runner().tick();
+    }
+  }
+  /// The server's list with three more games, drawn beside the others, so that it is long enough to scroll.
+  void withLongerList() {
+    respond = [base = respond, address = server.address()](const LoopbackServer::Call& call) {
+      LoopbackServer::Reply reply = base(call);
+      if (!call.fields.contains("r") || call.fields.at("r") != "getAuth/index") return reply;
+      auto answer = nlohmann::json::parse(reply.body);
+      int id = 900;
+      for (const char* slug : {"dino_dig", "choo_train", "fish_pond"}) {
+        answer["moreapps"]["games"].push_back({{"campaign_id", 90},
+                                               {"id_game", ++id},
+                                               {"title", slug},
+                                               {"icon_url", address + "promo/games/" + slug + ".png"},
+                                               {"icon_last_update", "20261201"},
+                                               {"market_url", std::string("market://details?id=com.halvorn.") + slug},
+                                               {"priority", 0},
+                                               {"featured", 0}});
+      }
+      answer["moreapps"]["total"] = answer["moreapps"]["games"].size();
+      reply.body = answer.dump();
+      return reply;
+    };
+  }
+  /// From the title to the dish menu, where the more-games button stands.
+  void toTheMenu(Player& player) {
+    player.playUntil([] { return hostFrame() == 2; });
+    player.wait(20);
+  }
+
+  const char* name_ = "more_games";
+  ContactSheet sheet_;
+};
+
+TEST_F(MoreGamesInPlay, TheListScrollsOpensAStorePageAndClosesOnBack) {
+  name_ = "more_games_list";
+  startAs(Who::Adult);
+  withLongerList();
+  ASSERT_TRUE(tickUntilAuthenticated());
+  Player player(runner());
+  toTheMenu(player);
+  keep("the dish menu");
+  player.tap("main.btnMore");
+  ASSERT_TRUE(listOpen());
+  frames(2);
+  EXPECT_THAT(callsTo("sendData/moreappsImpression"), SizeIs(1));
+  // The icons come one after another.
+  player.waitUntil([] { return rowHasIcon(0) && rowHasIcon(8); }, 600);
+  keep("the list, its icons loaded");
+
+  // A drag up moves the rows up, and they glide on after the finger has gone.
+  const double top = rows().y();
+  const Point from = Player::pointOn(row(6));
+  player.drag(from, {from.x, from.y - 200});
+  frames(20);
+  EXPECT_LT(rows().y(), top - 200);
+  keep("dragged up");
+
+  // A tap on a row opens its game's store page and reports it; the list stays open.
+  player.tap(Player::pointOn(row(7)));
+  frames(2);
+  const auto clicks = callsTo("sendData/moreappsClick");
+  ASSERT_THAT(clicks, SizeIs(1));
+  EXPECT_THAT(machine().device().opened, Contains(testing::StartsWith("market://details?id=com.halvorn.")));
+  EXPECT_TRUE(listOpen());
+
+  // Back closes the list, and goes no further: the game's own leave dialog does not open.
+  runner().key(DeviceKey::Back);
+  frames(2);
+  EXPECT_FALSE(listOpen());
+  EXPECT_EQ(stage().find<Node>("leaveui"), nullptr);
+  keep("closed on Back");
+  // A second Back is the game's.
+  runner().key(DeviceKey::Back);
+  frames(2);
+  EXPECT_NE(stage().find<Node>("leaveui"), nullptr);
+}
+
+TEST_F(MoreGamesInPlay, TheExitDialogShowsTheCarousel) {
+  name_ = "exit_dialog_carousel";
+  startAs(Who::Adult);
+  ASSERT_TRUE(tickUntilAuthenticated());
+  Player player(runner());
+  toTheMenu(player);
+  runner().key(DeviceKey::Back);
+  frames(6);
+  OrvaneBanner& banner = Orvane::banner();
+  ASSERT_TRUE(banner.isUp());
+  const Clip& carousel = banner.carousel()->clip();
+  EXPECT_TRUE(carousel.onStage());
+  EXPECT_FALSE(carousel.child<TextField>("txt").text().empty());
+  player.waitUntil([&] { return carousel.child("icoCont").children().size() > 1; }, 120);
+  frames(12);
+  keep("the exit dialog with the carousel");
+  EXPECT_THAT(callsTo("sendData/impression"), SizeIs(1));
+  EXPECT_THAT(callsTo("campaign/view"), SizeIs(1));
+
+  frames(151);
+  keep("five seconds later, the next game");
+  EXPECT_EQ(banner.carousel()->index(), 1);
+  EXPECT_THAT(callsTo("sendData/impression"), SizeIs(2));
+
+  // A tap on the game's icon reports it and opens its store page.
+  const auto& icons = carousel.child("icoCont").children();
+  const auto shown = std::ranges::find_if(icons, [](const auto& icon) { return icon->name() == "thumbnail"; });
+  ASSERT_NE(shown, icons.end());
+  player.tap(Player::pointOn(**shown));
+  frames(2);
+  EXPECT_THAT(server.calls(),
+              Contains(testing::Field(&LoopbackServer::Call::target, testing::HasSubstr("sendData/click"))));
+  EXPECT_THAT(machine().device().opened, Contains(testing::StartsWith("market://details?id=com.halvorn.")));
+}
+
+TEST_F(MoreGamesInPlay, TheListShowsFromItsCacheOnAStartWithTheServerDown) {
+  name_ = "more_games_offline";
+  startAs(Who::Adult);
+  ASSERT_TRUE(tickUntilAuthenticated());
+  Player first(runner());
+  toTheMenu(first);
+  first.tap("main.btnMore");
+  // Every icon comes down and is kept.
+  ASSERT_TRUE(tickUntil([&] { return machine().files().list(Folder::Documents, "halvorn/moreApps").size() >= 4; }));
+  frames(600);
+
+  startAs(Who::Adult, false);
+  Player player(runner());
+  toTheMenu(player);
+  runner().network(true);  // the button asks whether the network is there; the server itself stays silent
+  respond = [](const LoopbackServer::Call&) { return LoopbackServer::Reply{.status = 503}; };
+  player.tap("main.btnMore");
+  ASSERT_TRUE(listOpen());
+  frames(4);
+  keep("from the cache, with the server down");
+  EXPECT_EQ(row(0).child<TextField>("txtTitle").text(), "Bubble Bath Pets");
+  EXPECT_TRUE(rowHasIcon(0));
+  EXPECT_TRUE(rowHasIcon(5));
+}
+
+TEST_F(MoreGamesInPlay, KeepsNoListForAnEuPlayerWithoutConsent) {
+  startAs(Who::EuWithoutConsent);
+  ASSERT_TRUE(tickUntilAuthenticated());
+  Player player(runner());
+  toTheMenu(player);
+  player.tap("main.btnMore");
+  ASSERT_TRUE(listOpen());
+  player.waitUntil([] { return rowHasIcon(0); }, 300);
+  for (const Folder folder : {Folder::Storage, Folder::Documents}) {
+    EXPECT_FALSE(machine().files().exists(folder, kListFile));
+    EXPECT_TRUE(machine().files().list(folder, "halvorn/moreApps").empty());
+  }
+}
+
+}  // namespace
+}  // namespace ladle
