@@ -26,8 +26,8 @@ Picture framePicture() {
 /// A server of pictures by path, which records what was asked. `/broken` always fails, `/words` is no picture.
 struct PictureServer {
   std::map<std::string, std::string> pictures{{"/frame_177.png", encodePng(framePicture())},
-                                               {"/creative_133.jpg", encodeJpeg(Picture(64, 36, 0xff3399ff), 90)},
-                                               {"/words", "no picture here"}};
+                                              {"/creative_133.jpg", encodeJpeg(Picture(64, 36, 0xff3399ff), 90)},
+                                              {"/words", "no picture here"}};
   LoopbackServer server{[this](const LoopbackServer::Call& call) -> LoopbackServer::Reply {
     const auto found = pictures.find(call.path);
     if (found == pictures.end()) return {.body = "broken", .status = 500};
@@ -70,8 +70,8 @@ class InterstitialPictures : public testing::Test {
     machine = std::make_unique<Machine>(onTheServer(server, data.path()));
   }
   std::optional<std::string> stored(const std::string& address) {
-    return machine->machine.files().read(Folder::Storage, std::string(PicLoader::kFolder) + "/" +
-                                                                *picture_file::convertUrl2File(address));
+    return machine->machine.files().read(
+        Folder::Storage, std::string(PicLoader::kFolder) + "/" + *picture_file::convertUrl2File(address));
   }
 
   PictureServer server;

@@ -92,9 +92,7 @@ class InterstitialView : public testing::Test {
     ASSERT_TRUE(layer());
     ASSERT_LT(std::abs(layer()->y()), 3);
   }
-  std::vector<bool> gameVisibility() const {
-    return {game.visible(), hiddenByTheGame.visible(), container.visible()};
-  }
+  std::vector<bool> gameVisibility() const { return {game.visible(), hiddenByTheGame.visible(), container.visible()}; }
 
   Pictures pictures;
   Headless<Runtime> env{withServer(pictures)};

@@ -10,6 +10,7 @@
 #include "display/runtime.h"
 #include "display/text/text_field.h"
 #include "promo/banner/banner_carousel.h"
+#include "promo/banner/banner_holder.h"
 #include "promo/banner/banner_thumbnail.h"
 #include "promo/banner/orvane_banner.h"
 #include "promo/orvane.h"
@@ -197,6 +198,37 @@ TEST_F(MoreGamesInPlay, TheExitDialogShowsThreeGamesOnTheirShelfWhenTheServerAsk
   player.tap(Player::pointOn(*shown[1]));
   frames(2);
   EXPECT_THAT(machine().device().opened, Contains("market://details?id=com.halvorn.rocketcrayons"));
+}
+
+TEST_F(MoreGamesInPlay, AHolderPlacedInASceneShowsTheBannerInItUntilItLeaves) {
+  startAs(Who::Adult);
+  ASSERT_TRUE(tickUntilAuthenticated());
+  Player player(runner());
+  toTheMenu(player);
+  auto made = createSymbol(std::string(BannerHolder::kSymbol));
+  made->setName("holder");
+  made->setPosition({250, 400});
+  made->setScale(0.5);  // as a scene might place it: 390 by 150
+  Node& scene = stage().make<Node>();
+  scene.setName("scene");
+  auto& holder = dynamic_cast<BannerHolder&>(scene.add(std::move(made)));
+  frames(6);
+  OrvaneBanner& banner = Orvane::banner();
+  ASSERT_TRUE(banner.isUp());
+  EXPECT_EQ(banner.holder()->parent(), &holder);
+  EXPECT_EQ(banner.params().type, "horizontal");
+  EXPECT_EQ(banner.params().box.width, 390);
+  EXPECT_EQ(banner.params().box.height, 150);
+  EXPECT_EQ(banner.params().area.x, 10);
+  EXPECT_EQ(banner.params().area.width, 371);
+  EXPECT_EQ(banner.params().area.height, 132);
+  EXPECT_EQ(banner.params().thumbSize, 121);
+  EXPECT_FALSE(holder.child("orvane_btn").visible());
+  EXPECT_EQ(BannerHolder::getInstance(scene), &holder);
+
+  holder.remove();
+  frames(2);
+  EXPECT_FALSE(banner.isUp());
 }
 
 TEST_F(MoreGamesInPlay, TheListShowsFromItsCacheOnAStartWithTheServerDown) {
