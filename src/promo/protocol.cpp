@@ -21,6 +21,33 @@ namespace {
 constexpr std::size_t kLoggedAnswer = 80;
 constexpr std::string_view kBadKey = "Cant't load the Orvane API. Put a correct game key.";
 
+/// A request whose answer is applied; a failure in transport is only logged.
+void askAndApply(const ServerQuery& query, void (*apply)(std::string_view)) {
+  ask(query.address(), [apply](const Response& answer) {
+    if (!answer.ok()) return frontLog(answer.error);
+    apply(answer.body);
+  });
+}
+
+/// The two list requests carry the same keys.
+ServerQuery listQuery(std::string_view route) {
+  ServerQuery query(route);
+  query.add("key", frontState().key).add("installed_games", Orvane::installedGames()).add("age", frontState().age);
+  return query;
+}
+
+/// The interstitial's two reports begin alike: the game as the set gave it, then who reports.
+ServerQuery interstitialQuery(std::string_view route, const nlohmann::json& game) {
+  ServerQuery query(route);
+  query.add("id_campaign", verbatimField(game, "campaign_id").value_or("null"))
+      .add("master_id", frontState().masterId)
+      .add("interstitial_creative_id", verbatimField(game, "interstitial_creative_id").value_or("null"))
+      .add("game_id", verbatimField(game, "game_id").value_or("null"))
+      .add("key", frontState().key)
+      .add("device_id", Orvane::deviceId());
+  return query;
+}
+
 void sendAndForget(const ServerQuery& query) {
   const std::string address = query.address();
   if (!address.empty()) platform().network().send(address);
@@ -56,18 +83,14 @@ void sendAuthentication() {
   const bool install = updateDeviceRecord();
   logPluginId();
   const FrontState& front = frontState();
-  ask(ServerQuery("getAuth/index")
-          .add("key", front.key)
-          .add("install", install)
-          .add("udid", Orvane::deviceId())
-          .add("instantiate", true)
-          .add("installed_games", Orvane::installedGames())
-          .add("age", front.age)
-          .address(),
-      [](const Response& answer) {
-        if (!answer.ok()) return frontLog(answer.error);
-        applyAuthentication(answer.body);
-      });
+  askAndApply(ServerQuery("getAuth/index")
+                  .add("key", front.key)
+                  .add("install", install)
+                  .add("udid", Orvane::deviceId())
+                  .add("instantiate", true)
+                  .add("installed_games", Orvane::installedGames())
+                  .add("age", front.age),
+              applyAuthentication);
 }
 
 void applyAuthentication(std::string_view text) {
@@ -97,17 +120,7 @@ void applyAuthentication(std::string_view text) {
   frontLog(words("authenticated, master ", front.masterId));
 }
 
-void sendBannerCampaign() {
-  ask(ServerQuery("campaign/view")
-          .add("key", frontState().key)
-          .add("installed_games", Orvane::installedGames())
-          .add("age", frontState().age)
-          .address(),
-      [](const Response& answer) {
-        if (!answer.ok()) return frontLog(answer.error);
-        applyBannerCampaign(answer.body);
-      });
-}
+void sendBannerCampaign() { askAndApply(listQuery("campaign/view"), applyBannerCampaign); }
 
 void applyBannerCampaign(std::string_view text) {
   const nlohmann::json answer = parseAnswer(text);
@@ -115,17 +128,7 @@ void applyBannerCampaign(std::string_view text) {
   Orvane::banner().loadBannerImages(answer, frontState().masterId);
 }
 
-void sendMoreAppsRequest() {
-  ask(ServerQuery("campaign/viewMoreapps")
-          .add("key", frontState().key)
-          .add("installed_games", Orvane::installedGames())
-          .add("age", frontState().age)
-          .address(),
-      [](const Response& answer) {
-        if (!answer.ok()) return frontLog(answer.error);
-        applyMoreApps(answer.body);
-      });
-}
+void sendMoreAppsRequest() { askAndApply(listQuery("campaign/viewMoreapps"), applyMoreApps); }
 
 void applyMoreApps(std::string_view text) {
   FrontState& front = frontState();
@@ -169,20 +172,9 @@ void sendMoreAppsClick(int campaignId, int gameId) {
 
 void sendInterstitialImpression(const nlohmann::json& game) {
   const FrontState& front = frontState();
-  ask(ServerQuery("sendData/interstitialImpression")
-          .add("id_campaign", verbatimField(game, "campaign_id").value_or("null"))
-          .add("master_id", front.masterId)
-          .add("interstitial_creative_id", verbatimField(game, "interstitial_creative_id").value_or("null"))
-          .add("game_id", verbatimField(game, "game_id").value_or("null"))
-          .add("key", front.key)
-          .add("device_id", Orvane::deviceId())
-          .add("age", front.age)
-          .add("installed_games", Orvane::installedGames())
-          .address(),
-      [](const Response& answer) {
-        if (!answer.ok()) return frontLog(answer.error);
-        applyInterstitialImpression(answer.body);
-      });
+  ServerQuery query = interstitialQuery("sendData/interstitialImpression", game);
+  query.add("age", front.age).add("installed_games", Orvane::installedGames());
+  askAndApply(query, applyInterstitialImpression);
 }
 
 void applyInterstitialImpression(std::string_view text) {
@@ -193,14 +185,7 @@ void applyInterstitialImpression(std::string_view text) {
 }
 
 void sendInterstitialClick(const nlohmann::json& game) {
-  const FrontState& front = frontState();
-  sendAndForget(ServerQuery("sendData/interstitialClick")
-                    .add("id_campaign", verbatimField(game, "campaign_id").value_or("null"))
-                    .add("master_id", front.masterId)
-                    .add("interstitial_creative_id", verbatimField(game, "interstitial_creative_id").value_or("null"))
-                    .add("game_id", verbatimField(game, "game_id").value_or("null"))
-                    .add("key", front.key)
-                    .add("device_id", Orvane::deviceId()));
+  sendAndForget(interstitialQuery("sendData/interstitialClick", game));
 }
 
 void sendPackageRemove(std::string_view packageName) {

@@ -49,6 +49,12 @@ TEST_F(FrontRequests, CarryWhatTheRightsAllowForEachPlayer) {
     EXPECT_EQ(keysOf(game.callsTo("sendData/moreappsImpression")[0]),
               "&id_campaigns=31_301,32_302,33_303,34_304,35_305,36_306&master_id=4711&device_id=" + c.device);
 
+    Orvane::showInterstitialAds(gameMain());
+    ASSERT_TRUE(game.tickUntil([&] { return !game.callsTo("sendData/interstitialImpression").empty(); }, 30));
+    EXPECT_EQ(keysOf(game.callsTo("sendData/interstitialImpression")[0]),
+              "&id_campaign=31&master_id=4711&interstitial_creative_id=311&game_id=301&key=" + key +
+                  "&device_id=" + c.device + "&age=G&installed_games=" + c.installed);
+
     Orvane::show("horizontal", {0, 0, 386, 148}, gameMain(), {10, 10, 366, 128}, 120);
     ASSERT_TRUE(game.tickUntil([&] { return !game.callsTo("campaign/view").empty(); }, 30));
     EXPECT_EQ(keysOf(game.callsTo("campaign/view")[0]), "&key=" + key + "&installed_games=" + c.installed + "&age=G");
@@ -60,9 +66,10 @@ TEST_F(FrontRequests, KeepNothingOfAnEuPlayerWithoutConsent) {
   startAs(Who::EuWithoutConsent);
   ASSERT_TRUE(tickUntilAuthenticated());
   EXPECT_FALSE(DeviceRecord::load(DeviceRecord::UDID));
-  const std::string list = std::string(StorageInstalledGames::DIRECTORY) + "/installedGames.str";
+  const std::string kept[] = {std::string(StorageInstalledGames::DIRECTORY) + "/installedGames.str",
+                              "halvorn/interstitialAds/data.jst", "halvorn/moreApps/list_" + key + ".jsn"};
   for (const Folder folder : {Folder::Storage, Folder::Documents, Folder::User}) {
-    EXPECT_FALSE(machine().files().exists(folder, list));
+    for (const std::string& file : kept) EXPECT_FALSE(machine().files().exists(folder, file)) << file;
   }
   EXPECT_FALSE(machine().stores().open(StorageInstalledGames::DIRECTORY).has("list"));
 }

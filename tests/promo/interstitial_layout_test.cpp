@@ -11,6 +11,13 @@ namespace {
 
 using json = nlohmann::json;
 
+void expectNear(const Rect& actual, const Rect& expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-6);
+  EXPECT_NEAR(actual.y, expected.y, 1e-6);
+  EXPECT_NEAR(actual.width, expected.width, 1e-6);
+  EXPECT_NEAR(actual.height, expected.height, 1e-6);
+}
+
 TEST(InterstitialLayout, TheShapeNearestTheScreensWinsAndATieGoesToTheLaterEntry) {
   struct Case {
     std::vector<int> ratios;
@@ -49,12 +56,13 @@ TEST(InterstitialLayout, TheFrameFillsItsShareOfTheDesignAndTheCreativeLiesTwoUn
                                                       {"pic_frame", "default"}});
   ASSERT_TRUE(frameTemplate);
   const FrameLayout layout = FrameLayout::of(*frameTemplate, 133);
-  EXPECT_EQ(layout.frame, (Rect{64 + 5, 192 - 10, 1152, 768}));
-  EXPECT_EQ(layout.creative(), (Rect{71, 184, 1148, 764}));
-  EXPECT_EQ(layout.closeCentre, (Point{69 + 1152, 182}));
+  expectNear(layout.frame, {64 + 5, 192 - 10, 1152, 768});
+  expectNear(layout.creative(), {71, 184, 1148, 764});
+  EXPECT_NEAR(layout.closeCentre.x, 69 + 1152, 1e-6);
+  EXPECT_NEAR(layout.closeCentre.y, 182, 1e-6);
 
   const auto right = FrameTemplate::read(json{{"fill_width", 50}, {"x_align", "right"}, {"y_align", "top"}});
-  EXPECT_EQ(FrameLayout::of(*right, 133).frame, (Rect{640, 0, 640, 960}));
+  expectNear(FrameLayout::of(*right, 133).frame, {640, 0, 640, 960});
 }
 
 TEST(InterstitialLayout, ScreensWiderThan123TakeTheBuiltInPicturesDrawnFor16By9) {
@@ -80,21 +88,21 @@ TEST(InterstitialLayout, AFaultyTemplateKeyRefusesTheTemplateAndAnAbsentOneTakes
   }
 }
 
-json creative(const json& ratio, const std::string& url) { return {{"ratio", ratio}, {"creative_url", url}}; }
+json creative(const json& ratio, const json& url) { return {{"ratio", ratio}, {"creative_url", url}}; }
 
 TEST(InterstitialSet, AFaultyGameCostsOnlyItselfAndAFaultyCreativeOnlyItself) {
-  const json set{{"frame_template", json::object()},
-                 {"games",
-                  {
-                      json{{"game_id", 1}, {"creative_set", "none"}},
-                      json{{"game_id", 2}, {"creative_set", json::array()}},
-                      json{{"game_id", 3}, {"market_url", 5}, {"creative_set", {creative(100, "https://s/a.jpg")}}},
-                      json{{"game_id", 4},
-                           {"creative_set",
-                            {creative("wide", "https://s/b.jpg"), creative("133", "https://s/c_133.jpg"),
-                             creative(100, 7)}}},
-                      "not a game",
-                  }}};
+  const json set{
+      {"frame_template", json::object()},
+      {"games",
+       {
+           json{{"game_id", 1}, {"creative_set", "none"}},
+           json{{"game_id", 2}, {"creative_set", json::array()}},
+           json{{"game_id", 3}, {"market_url", 5}, {"creative_set", {creative(100, "https://s/a.jpg")}}},
+           json{{"game_id", 4},
+                {"creative_set",
+                 {creative("wide", "https://s/b.jpg"), creative("133", "https://s/c_133.jpg"), creative(100, 7)}}},
+           "not a game",
+       }}};
   const auto kept = interstitial_set::accepted(set);
   ASSERT_TRUE(kept);
   ASSERT_EQ((*kept)["games"].size(), 1u);
@@ -106,9 +114,10 @@ TEST(InterstitialSet, AFaultyGameCostsOnlyItselfAndAFaultyCreativeOnlyItself) {
 
 TEST(InterstitialSet, ASetWithoutAGameToShowOrWithAFaultyTemplateIsRefused) {
   const json game{{"creative_set", {creative(133, "https://s/c.jpg")}}};
-  for (const json& refused : {json(), json::object(), json{{"games", json::array()}, {"frame_template", json::object()}},
-                              json{{"games", {game}}}, json{{"games", {game}}, {"frame_template", {{"bg_alpha", 300}}}},
-                              json{{"games", "x"}, {"frame_template", json::object()}}}) {
+  for (const json& refused :
+       {json(), json::object(), json{{"games", json::array()}, {"frame_template", json::object()}},
+        json{{"games", {game}}}, json{{"games", {game}}, {"frame_template", {{"bg_alpha", 300}}}},
+        json{{"games", "x"}, {"frame_template", json::object()}}}) {
     EXPECT_FALSE(interstitial_set::accepted(refused)) << refused;
   }
   EXPECT_TRUE(interstitial_set::accepted(json{{"games", {game}}, {"frame_template", json::object()}}));

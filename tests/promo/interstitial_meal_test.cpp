@@ -39,7 +39,8 @@ class MealEnd : public testing::Test, public PromoGame {
  protected:
   void TearDown() override {
     if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0) {
-      sheet_.save(std::filesystem::path(folder) / "interstitial_meal_end.png", 3);
+      const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+      sheet_.save(std::filesystem::path(folder) / ("interstitial_" + test + ".png"), 3);
     }
   }
 
@@ -79,9 +80,9 @@ TEST_F(MealEnd, EndsWithTheInterstitialOverTheFrozenGameAndTheGameComesBackWhole
   EXPECT_FALSE(Player::sees("main"));
   frames(4);
   keep("the backdrop fades in");
-  frames(12);
+  frames(10);
   keep("the advert slides up");
-  frames(20);
+  frames(22);
   keep("the advert is up");
   ASSERT_NEAR(interstitial()->y(), 0, 3);
   const auto impressions = callsTo("sendData/interstitialImpression");
@@ -89,7 +90,7 @@ TEST_F(MealEnd, EndsWithTheInterstitialOverTheFrozenGameAndTheGameComesBackWhole
   EXPECT_EQ(impressions[0].fields.at("id_campaign"), "31");
 
   player.tap(Player::pointOn(interstitial()->child<Node>("close")));
-  frames(6);
+  frames(2);
   keep("the close button slides it away");
   player.waitUntil([] { return interstitial() == nullptr; }, 90);
   frames(2);

@@ -1,3 +1,5 @@
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -6,6 +8,7 @@
 #include "display/bitmap.h"
 #include "display/runtime.h"
 #include "display/zone.h"
+#include "platform/picture_codec.h"
 #include "promo/interstitial/interstitial_ads.h"
 #include "promo/orvane.h"
 #include "stand_in_routes.h"
@@ -36,11 +39,22 @@ struct Pictures {
   std::string at(const std::string& name) const { return server.address() + name; }
 };
 
-HeadlessOptions withServer(const Pictures& pictures) {
+HeadlessOptions withServer(const Pictures& pictures, int screenWidth = kStageWidth, int screenHeight = kStageHeight) {
   HeadlessOptions options;
   options.settings.promoUrl = pictures.server.address();
   options.settings.caFile = pictures.server.caFile();
+  options.screenWidth = screenWidth;
+  options.screenHeight = screenHeight;
   return options;
+}
+
+/// The stand-in's creatives of a game, by the shapes they were drawn for.
+json creativesOf(const Pictures& pictures, const std::string& game) {
+  json creatives = json::array();
+  for (const char* shape : {"100", "133", "166", "056", "042"}) {
+    creatives.push_back({{"ratio", shape}, {"creative_url", pictures.at(game + "_" + shape + ".jpg")}});
+  }
+  return creatives;
 }
 
 /// A stage with a game of three layers on it, one of which the game itself keeps hidden, and the interstitial.
@@ -54,11 +68,7 @@ class InterstitialView : public testing::Test {
   }
 
   json set(const std::string& game = "garden_dig", int gameId = 304) const {
-    json creatives = json::array();
-    for (const char* shape : {"100", "133", "166", "056"}) {
-      creatives.push_back({{"ratio", shape}, {"creative_url", pictures.at(game + "_" + shape + ".jpg")}});
-    }
-    return {{"games", {{{"game_id", gameId}, {"campaign_id", 34}, {"creative_set", creatives}}}},
+    return {{"games", {{{"game_id", gameId}, {"campaign_id", 34}, {"creative_set", creativesOf(pictures, game)}}}},
             {"frame_template",
              {{"fill_width", 90},
               {"fill_height", 90},
@@ -160,8 +170,9 @@ TEST_F(InterstitialView, TheCloseButtonSlidesItAwayAndTheGameComesBackWhole) {
   showAndOpen();
   const Node& close = layer()->child<Node>("close");
   const Point centre = close.stageBounds().centre();
-  EXPECT_NEAR(centre.x, 64 + 1152 * 0.96, 2);
-  EXPECT_NEAR(centre.y, (48 + 864 * 0.04) * 0.8, 2);
+  const Point wanted = layer()->toStage({64 + 1152 * 0.96, 48 + 864 * 0.04});
+  EXPECT_NEAR(centre.x, wanted.x, 0.5);
+  EXPECT_NEAR(centre.y, wanted.y, 0.5);
   EXPECT_GE(close.stageBounds().height, 64);
 
   tapOn(close);
@@ -221,6 +232,12 @@ TEST_F(InterstitialView, ASetThatComesWhileTheAdvertIsUpIsLaidOutOnceItLeaves) {
   EXPECT_NE(creative().picture(), before);
   tapOn(layer()->child<Node>("creative"));
   EXPECT_EQ(pressed.back()["game_id"], 301);
+
+  // One that comes while no advert is up is laid out by the next show.
+  ads.newGamesListFromServer(set("sand_castle", 303), false);
+  showAndOpen();
+  tapOn(layer()->child<Node>("creative"));
+  EXPECT_EQ(pressed.back()["game_id"], 303);
 }
 
 TEST_F(InterstitialView, ACreativeStillOnItsWayCannotBePressedButTheCloseButtonWorks) {
@@ -234,6 +251,57 @@ TEST_F(InterstitialView, ACreativeStillOnItsWayCannotBePressedButTheCloseButtonW
   EXPECT_TRUE(pressed.empty());
   EXPECT_EQ(told, (std::vector<std::string>{"dismissed"}));
 }
+
+struct Screen {
+  const char* name;
+  int width;
+  int height;
+  int ratio;
+  int creativeWidth;  ///< of the creative drawn for the nearest shape
+  int frameWidth;     ///< of the built-in frame drawn for it
+};
+
+class ScreenShapes : public testing::TestWithParam<Screen> {};
+
+TEST_P(ScreenShapes, TakeTheCreativeAndTheBuiltInFrameDrawnForTheNearestShape) {
+  const Screen& screen = GetParam();
+  Pictures pictures;
+  Headless<Runtime> env{withServer(pictures, screen.width, screen.height)};
+  InterstitialAds ads{"0123456789abcdef0123456789abcdef", [](const json&) {}};
+  EXPECT_EQ(ads.screenRatio(), screen.ratio);
+  ads.newGamesListFromServer({{"games", {{{"game_id", 303}, {"creative_set", creativesOf(pictures, "sand_castle")}}}},
+                              {"frame_template",
+                               {{"fill_width", 92},
+                                {"fill_height", 92},
+                                {"x_align", "center"},
+                                {"y_align", "center"},
+                                {"bg_color", 0x123456},
+                                {"bg_alpha", 60}}}});
+  ads.show(stage());
+  for (int i = 0; i < 40; ++i) {
+    env.runner.settle();
+    env.runner.tick();
+  }
+  const Node& layer = stage().child<Node>("interstitialAds");
+  const auto& creative = dynamic_cast<const Bitmap&>(*layer.child<Node>("creative").children().front());
+  ASSERT_TRUE(creative.picture());
+  EXPECT_EQ(creative.picture()->width, screen.creativeWidth);
+  EXPECT_NEAR(layer.child<Bitmap>("frame").picture()->width, screen.frameWidth, 2);
+  if (const char* folder = std::getenv("LADLE_SHEETS")) {
+    writeFileAtomically(std::filesystem::path(folder) / (std::string("interstitial_screen_") + screen.name + ".png"),
+                        encodePng(env.runner.screen()));
+  }
+}
+
+// The built-in frames are drawn 1280 x 720 for wide screens and 1200 x 800 for the others; the sandcastle's creatives
+// 1024 x 768 (4:3), 1280 x 720 (16:9), 1280 x 576 (20:9), 768 x 1024 (3:4) and 720 x 1280 (9:16).
+INSTANTIATE_TEST_SUITE_P(Devices, ScreenShapes,
+                         testing::Values(Screen{"tablet_4_3", 1024, 768, 100, 1024, 1200},
+                                         Screen{"tablet_16_10", 1280, 800, 120, 1280, 1200},
+                                         Screen{"phone_16_9", 1920, 1080, 133, 1280, 1280},
+                                         Screen{"phone_20_9", 2400, 1080, 166, 1280, 1280},
+                                         Screen{"tall_9_16", 1080, 1920, 42, 720, 1200}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ladle

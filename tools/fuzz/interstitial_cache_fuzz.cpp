@@ -29,7 +29,8 @@ constexpr const char* kPictureAddress = "https://pictures.invalid/frame_177.png"
 struct Harness {
   void readSet(const std::string& file) {
     machine.files().write(Folder::Storage, InterstitialAds::setFile(), file);
-    const auto set = interstitial_set::fromStoredText(machine.files().readString(Folder::Storage, InterstitialAds::setFile()));
+    const auto set =
+        interstitial_set::fromStoredText(machine.files().readString(Folder::Storage, InterstitialAds::setFile()));
     if (!set) return;
     InterstitialAds ads("0123456789abcdef0123456789abcdef", [](const nlohmann::json&) {});
     turn::run([&] { ads.newGamesListFromServer(*set); });

@@ -25,21 +25,6 @@ constexpr int kWideShape = 177;
 constexpr int kNarrowShape = 150;
 constexpr double kCreativeInset = 2;
 
-/// Reads a key into `into` when it is there; false when it is there and wrong.
-bool readNumber(const nlohmann::json& record, const char* key, double low, double high, double& into) {
-  if (!set_fields::present(record, key)) return true;
-  const auto value = set_fields::number(record, key, low, high);
-  if (value) into = *value;
-  return value.has_value();
-}
-
-bool readText(const nlohmann::json& record, const char* key, std::string& into) {
-  if (!set_fields::present(record, key)) return true;
-  const auto value = set_fields::text(record, key, kMostAlign);
-  if (value) into = *value;
-  return value.has_value();
-}
-
 /// "default", or a list of addresses; left out, the built-in picture.
 bool readPictures(const nlohmann::json& record, const char* key, std::optional<std::vector<std::string>>& into) {
   if (!set_fields::present(record, key)) return true;
@@ -59,22 +44,20 @@ bool readPictures(const nlohmann::json& record, const char* key, std::optional<s
 std::optional<FrameTemplate> FrameTemplate::read(const nlohmann::json& record) {
   if (!record.is_object()) return std::nullopt;
   FrameTemplate read;
-  bool sound = readNumber(record, "fill_width", 0, kMostFill, read.fillWidth) &&
-               readNumber(record, "fill_height", 0, kMostFill, read.fillHeight) &&
-               readNumber(record, "x_offset", -kMostOffset, kMostOffset, read.xOffset) &&
-               readNumber(record, "y_offset", -kMostOffset, kMostOffset, read.yOffset) &&
-               readText(record, "x_align", read.xAlign) && readText(record, "y_align", read.yAlign) &&
-               readNumber(record, "btn_close_x", -kMostPercent, kMostPercent, read.closeX) &&
-               readNumber(record, "btn_close_y", -kMostPercent, kMostPercent, read.closeY) &&
-               readNumber(record, "btn_close_scale", 0, kMostPercent, read.closeScale) &&
-               readNumber(record, "bg_alpha", 0, 100, read.backdropAlpha) &&
+  using set_fields::readInto;
+  bool sound = readInto(record, "fill_width", 0, kMostFill, read.fillWidth) &&
+               readInto(record, "fill_height", 0, kMostFill, read.fillHeight) &&
+               readInto(record, "x_offset", -kMostOffset, kMostOffset, read.xOffset) &&
+               readInto(record, "y_offset", -kMostOffset, kMostOffset, read.yOffset) &&
+               readInto(record, "x_align", kMostAlign, read.xAlign) &&
+               readInto(record, "y_align", kMostAlign, read.yAlign) &&
+               readInto(record, "btn_close_x", -kMostPercent, kMostPercent, read.closeX) &&
+               readInto(record, "btn_close_y", -kMostPercent, kMostPercent, read.closeY) &&
+               readInto(record, "btn_close_scale", 0, kMostPercent, read.closeScale) &&
+               readInto(record, "bg_alpha", 0, 100, read.backdropAlpha) &&
+               set_fields::readColourInto(record, "bg_color", read.backdrop) &&
                readPictures(record, "pic_frame", read.framePictures) &&
                readPictures(record, "pic_btn_close", read.closePictures);
-  if (set_fields::present(record, "bg_color")) {
-    const auto colour = set_fields::colour(record, "bg_color");
-    sound = sound && colour;
-    if (colour) read.backdrop = *colour;
-  }
   if (set_fields::present(record, "additional_elements")) {
     const nlohmann::json& elements = record.at("additional_elements");
     sound = sound && elements.is_array() && elements.size() <= kMostElements;

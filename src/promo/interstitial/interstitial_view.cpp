@@ -126,6 +126,9 @@ void InterstitialView::show(Node& container, Millis delay) {
   if (!owner_.hasSet()) return;
   // A second call while one advert is on its way or up would take the hidden game for hidden by the game itself.
   if (pending_ || onDisplay()) return;
+  // A set that came while no advert was up, to be laid out once one left, is laid out now: the advert shows the game
+  // whose impression the front reports.
+  if (!redrawed) owner_.redraw();
   pending_ = true;
   closing_ = false;
   freezeTimer_.after(delay_, [this] { freeze(); });
@@ -133,7 +136,8 @@ void InterstitialView::show(Node& container, Millis delay) {
 
 void InterstitialView::freeze() {
   pending_ = false;
-  if (!root_) return;
+  // A root that has gone, or a view that went with an earlier root, has nothing to show on.
+  if (!root_ || !layerHeld_ || !backdropHeld_ || !stillHeld_) return;
   Node& root = *root_;
   Orvane::texts().loadCookiesOrUseOSlangOrSetDefault();
   still_->setPicture(

@@ -69,4 +69,32 @@ std::optional<unsigned> colour(const nlohmann::json& record, std::string_view ke
   return parseColour(written);
 }
 
+namespace {
+
+template <class T, class Read>
+bool readOptional(const nlohmann::json& record, std::string_view key, T& into, Read read) {
+  if (!present(record, key)) return true;
+  const auto value = read();
+  if (value) into = *value;
+  return value.has_value();
+}
+
+}  // namespace
+
+bool readInto(const nlohmann::json& record, std::string_view key, double low, double high, double& into) {
+  return readOptional(record, key, into, [&] { return number(record, key, low, high); });
+}
+
+bool readInto(const nlohmann::json& record, std::string_view key, std::size_t most, std::string& into) {
+  return readOptional(record, key, into, [&] { return text(record, key, most); });
+}
+
+bool readInto(const nlohmann::json& record, std::string_view key, bool& into) {
+  return readOptional(record, key, into, [&] { return flag(record, key); });
+}
+
+bool readColourInto(const nlohmann::json& record, std::string_view key, unsigned& into) {
+  return readOptional(record, key, into, [&] { return colour(record, key); });
+}
+
 }  // namespace ladle::set_fields

@@ -25,4 +25,11 @@ std::optional<bool> flag(const nlohmann::json& record, std::string_view key);
 /// A colour as a number 0xRRGGBB, or as a text "0xRRGGBB", "#RRGGBB" or "RRGGBB".
 std::optional<unsigned> colour(const nlohmann::json& record, std::string_view key);
 
+/// Reads an optional field into `into` when it is there. False when it is there and wrong, which makes its record
+/// faulty; a field left out keeps what `into` held.
+bool readInto(const nlohmann::json& record, std::string_view key, double low, double high, double& into);
+bool readInto(const nlohmann::json& record, std::string_view key, std::size_t most, std::string& into);
+bool readInto(const nlohmann::json& record, std::string_view key, bool& into);
+bool readColourInto(const nlohmann::json& record, std::string_view key, unsigned& into);
+
 }  // namespace ladle::set_fields
