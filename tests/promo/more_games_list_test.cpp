@@ -6,11 +6,10 @@
 #include "display/clip.h"
 #include "display/text/text_field.h"
 #include "platform/common/disk.h"
-#include "privacy/advert_consent.h"
-#include "privacy/boot_up.h"
 #include "promo/more_games/more_games_app.h"
 #include "promo/orvane.h"
 #include "stand_in_routes.h"
+#include "storage_allowed.h"
 #include "support/loopback_server.h"
 #include "support/on_display.h"
 
@@ -106,19 +105,6 @@ TEST_F(MoreGamesList, ShowsTheServersGamesTakesATapAndClosesOnce) {
   EXPECT_FALSE(app.hide());
   EXPECT_EQ(dismissed, 1);
 }
-
-// An adult outside the EU, who lets the game keep the list: the consent layer is made without running.
-struct StorageAllowed : Document {
-  StorageAllowed() {
-    BootUp& sequence = BootUp::init(*this);
-    AdvertConsent::init();
-    sequence.remove();
-  }
-  Clip& clip() override { return holder; }
-  Clip* bar_content() override { return nullptr; }
-  void setPreloaderActive(bool) override {}
-  Clip& holder = stage().make<Clip>(Seed("promo/more_games_icon"));
-};
 
 constexpr const char* kKey = "5c1e7a90b3d24f68a1c09e47d2b6f835";
 constexpr const char* kListFile = "halvorn/moreApps/list_5c1e7a90b3d24f68a1c09e47d2b6f835.jsn";
