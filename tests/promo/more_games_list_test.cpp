@@ -173,6 +173,24 @@ TEST_F(MoreGamesList, MergesALaterListKeepingItsOrderAndOldTitles) {
   EXPECT_EQ(icons.server.calls().size() - callsBefore, 2u);
 }
 
+TEST_F(MoreGamesList, FetchesOnlyIconsOnTheWeb) {
+  OnDisplay game(options(true));
+  MoreGamesApp app(kKey, [](const GameInfo&) {});
+  nlohmann::json answer = list(3);
+  answer["games"][0]["icon_url"] = "file:///etc/passwd";
+  answer["games"][1]["icon_url"] = "market://details?id=x";
+  app.newGamesListFromServer(answer);
+  for (int frame = 0; frame < 200; ++frame) {
+    game.runner.tick();
+    game.runner.settle();
+  }
+  ASSERT_EQ(app.size(), 3);
+  EXPECT_FALSE(app.getGameInfo(0)->icon_bmp);
+  EXPECT_FALSE(app.getGameInfo(1)->icon_bmp);
+  EXPECT_TRUE(app.getGameInfo(2)->icon_bmp);
+  EXPECT_EQ(icons.server.calls().size(), 1u);
+}
+
 TEST(MoreGamesStamps, TheFirstDifferentDigitDecides) {
   struct Case {
     const char* before;
