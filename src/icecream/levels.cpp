@@ -5,9 +5,11 @@
 #include "icecream/game.h"
 #include "icecream/levels/broke_eggs.h"
 #include "icecream/levels/drag_sugar.h"
+#include "icecream/levels/drop_ice_cream.h"
 #include "icecream/levels/heat_egg.h"
 #include "icecream/levels/heat_in_zone.h"
 #include "icecream/levels/naklon_cream.h"
+#include "icecream/levels/recipe.h"
 #include "icecream/levels/rez_maslo.h"
 #include "icecream/levels/rotate.h"
 #include "icecream/levels/shake_vanilla.h"
@@ -36,8 +38,11 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameHeatEgg>,       // warm into custard
     &build<MiniGameNaklonCream>,   // pour the cream
     &build<MiniGameMixCream>,      // whip the cream
-    nullptr,                       // the recipe is still to come
+    &build<MiniGameRecipe>,        // follow the recipe into the bowl
     &build<MiniGameRotate>,        // tilt and stir
+    nullptr,                       // the spreading is still to come
+    nullptr,                       // the waffles are still to come
+    &build<MiniGameDropIceCream>,  // fill the cups
 };
 
 }  // namespace

@@ -1,0 +1,242 @@
+#include "icecream/levels/drop_ice_cream.h"
+
+#include <array>
+#include <cmath>
+
+#include "icecream/game.h"
+#include "icecream/sound_manager.h"
+
+namespace ladle::icecream {
+namespace {
+
+constexpr const char* kDropSymbol = "icecream/level14/McCreamDrop";
+constexpr double kScoops = 42;  // six a cup
+constexpr double kTwoPi = 6.28;
+
+/// How fast the machine rolls along its beam, the beam rises and sinks, and the cup sways, for each cup in turn.
+struct CupPace {
+  int rail;
+  int railUp;
+  double cup;
+};
+constexpr std::array<CupPace, 7> kPaces{
+    {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 6, 0}, {4, 10, 0}, {5, 15, 0.1}, {6, 20, 0.2}}};
+
+// The cup's way, in design units: in from the left to the middle of the counter, off to the right when full.
+constexpr double kCupStart = -1000;
+constexpr double kCupOff = 2000;
+constexpr double kCupGone = 1500;
+constexpr double kCupAim = 730;  // it heads a little past its place, and stops on the way
+constexpr double kCupPlace = 710;
+constexpr double kCupSettled = 5;
+constexpr double kCupSway = 150;
+constexpr double kCupEase = 5;
+
+constexpr int kRailMiddle = 52;  // the rail's frame with the nozzle over the cup's place
+constexpr int kRailEnd = 100;
+constexpr double kLiftTop = 30;
+constexpr double kLiftBottom = 400;
+constexpr double kLiftAway = 14;  // the machine goes up once every cup is full
+
+// Where a scoop starts, from the gauge's place inside the machine on its rail: the nozzle's mouth.
+constexpr double kNozzleX = 700;
+constexpr double kNozzleY = 150;
+constexpr double kFall = 30;
+constexpr double kOffBottom = 800;
+constexpr double kCaught = 3000;
+constexpr int kLookAhead = 40;  // updates a scoop may fall before it is sure to have missed
+
+constexpr int kGaugeFrames = 99;
+constexpr int kSqueeze = 24;
+constexpr int kLand = 25;
+constexpr int kFull = 26;
+
+}  // namespace
+
+MiniGameDropIceCream::MiniGameDropIceCream(Node& container)
+    : MiniGame(container, "icecream/level14/McMiniGameDropIceCream") {
+  auto first = std::make_unique<CreamDrop>();
+  Owned<Clip> made = createSymbol(kDropSymbol);
+  dropBox_ = made->localBounds();
+  first->mc = *made;
+  first->spare = std::move(made);
+  pool_.toPool(std::move(first));
+
+  setProStep(100 / kScoops);
+  cup().setX(kCupStart);
+  rail().gotoAndStop(kRailMiddle);
+  startCup();
+  setState([this] { stateGame(); });
+}
+
+void MiniGameDropIceCream::startCup() {
+  cup().gotoAndStop(cupNumber());
+  cup().child("cream").gotoAndStop(1);
+  const CupPace& pace = kPaces.at(levelNow_);
+  railSpd_ = pace.rail;
+  railUpSpd_ = pace.railUp;
+  cupSpd_ = pace.cup;
+}
+
+void MiniGameDropIceCream::stateGame() {
+  moveCup();
+  moveLift();
+  moveRail();
+  moveDrops(true);
+  refill();
+  showAim();
+}
+
+void MiniGameDropIceCream::moveCup() {
+  Clip& shown = cup();
+  switch (cupMoves_) {
+    case CupMoves::ToRight:
+      shown.setX(shown.x() + (kCupOff - shown.x()) / kCupEase);
+      if (shown.x() > kCupGone) {
+        shown.setX(kCupStart);
+        ++levelNow_;
+        startCup();
+        cupMoves_ = CupMoves::FromLeft;
+      }
+      break;
+    case CupMoves::FromLeft:
+      shown.setX(shown.x() + (kCupAim - shown.x()) / kCupEase);
+      if (std::abs(kCupPlace - shown.x()) < kCupSettled) {
+        cupT_ = 0;
+        cupMoves_ = CupMoves::Idle;
+      }
+      break;
+    case CupMoves::Idle:
+      cupT_ += cupSpd_;
+      if (cupT_ > kTwoPi) cupT_ -= kTwoPi;
+      shown.setX(kCupPlace + kCupSway * std::sin(cupT_));
+      break;
+  }
+}
+
+void MiniGameDropIceCream::moveLift() {
+  Clip& lift = railUp();
+  lift.setY(lift.y() - railUpSpd_ * railUpDir_);
+  if (lift.onLastFrame()) {
+    lift.gotoAndStop(1);
+  } else {
+    lift.nextFrame();
+  }
+  if (lift.y() < kLiftTop || lift.y() > kLiftBottom) railUpDir_ = -railUpDir_;
+}
+
+void MiniGameDropIceCream::moveRail() {
+  const int f = rail().currentFrame() + railDir_ * railSpd_;
+  rail().gotoAndStop(f);
+  if (f <= 1 || f >= kRailEnd) railDir_ = -railDir_;
+  // The wheels turn on round, forwards or back as the machine rolls.
+  Clip& wheels = nozzle();
+  int g = wheels.currentFrame() + railDir_ * railSpd_;
+  if (g <= 1) g += wheels.totalFrames();
+  if (g >= wheels.totalFrames()) g -= wheels.totalFrames();
+  wheels.gotoAndStop(g);
+}
+
+void MiniGameDropIceCream::moveDrops(bool catching) {
+  const Node& mouth = cup().child<Node>("hitMask");
+  for (auto it = falling_.begin(); it != falling_.end();) {
+    CreamDrop& drop = **it;
+    drop.mc->setY(drop.mc->y() + kFall);
+    if (catching && cupMoves_ == CupMoves::Idle && mouth.overlaps(*drop.mc)) catchDrop(drop);
+    if (drop.mc->y() <= kOffBottom) {
+      ++it;
+      continue;
+    }
+    std::unique_ptr<CreamDrop> done = std::move(*it);
+    it = falling_.erase(it);
+    done->spare = done->mc->detach();
+    pool_.toPool(std::move(done));
+  }
+}
+
+void MiniGameDropIceCream::catchDrop(CreamDrop& drop) {
+  cup().child("cream").nextFrame();
+  drop.mc->setY(kCaught);
+  proPlus();
+  SoundManager::INS().sfx(kLand, 1);
+  if (pro() < proNext_) return;
+  proNext_ = (cupNumber() + 1) * 100.0 / 7 - proStep();
+  SoundManager::INS().sfx(kFull, 1);
+  cupMoves_ = CupMoves::ToRight;
+  if (cupNumber() == levelAll_) proPlus();
+}
+
+void MiniGameDropIceCream::refill() {
+  mc().child("railUp.rail.mod.bar").gotoAndStop(1 + kGaugeFrames * drops_ / dropsMax_);
+  if (drops_ >= dropsMax_) {
+    dropsRecoveryNow_ = 0;
+    return;
+  }
+  dropsRecoveryNow_ += dropsRecoverySpeed_;
+  if (dropsRecoveryNow_ >= 1) {
+    dropsRecoveryNow_ = 0;
+    ++drops_;
+  }
+}
+
+void MiniGameDropIceCream::mDown() {
+  if (drops_ <= 0) return;
+  --drops_;
+  SoundManager::INS().sfx(kSqueeze, 1);
+  std::unique_ptr<CreamDrop> drop = pool_.fromPool();
+  if (!drop->mc) {
+    Owned<Clip> made = createSymbol(kDropSymbol);
+    drop->mc = *made;
+    drop->spare = std::move(made);
+  }
+  mc().add(std::move(drop->spare));
+  Clip& shown = *drop->mc;
+  shown.ignorePointer();
+  shown.gotoAndStop(cupNumber());
+  shown.setPosition(dropStart());
+  falling_.push_back(std::move(drop));
+}
+
+Point MiniGameDropIceCream::dropStart() const {
+  const Node& gauge = mc().child("railUp.rail.mod.bar");
+  return {kNozzleX + gauge.x() + nozzle().x(), kNozzleY + gauge.y() + rail().y() + railUp().y()};
+}
+
+void MiniGameDropIceCream::showAim() {
+  if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->setVisible(scoopWouldLand());
+}
+
+// Follows a scoop let go now down past the cup's mouth, with the cup swaying as it will.
+bool MiniGameDropIceCream::scoopWouldLand() const {
+  if (drops_ <= 0 || cupMoves_ != CupMoves::Idle) return false;
+  const Rect mouth = cup().child<Node>("hitMask").stageBounds();
+  const Point start = mc().toStage(dropStart());
+  double phase = cupT_;
+  for (int t = 1; t <= kLookAhead; ++t) {
+    phase += cupSpd_;
+    if (phase > kTwoPi) phase -= kTwoPi;
+    const double sway = kCupPlace + kCupSway * std::sin(phase) - cup().x();
+    const Rect scoop{start.x + dropBox_.x, start.y + dropBox_.y + kFall * t, dropBox_.width, dropBox_.height};
+    const Rect there{mouth.x + sway, mouth.y, mouth.width, mouth.height};
+    if (scoop.overlaps(there)) return true;
+    if (scoop.y > there.bottom()) return false;
+  }
+  return false;
+}
+
+// The machine goes up and away, the last cup settles in the middle, and scoops still falling fall on.
+void MiniGameDropIceCream::stateFinal() {
+  if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->setVisible(false);
+  railUp().setY(railUp().y() - kLiftAway);
+  cup().setX(cup().x() + (kCupPlace - cup().x()) / kCupEase);
+  moveDrops(false);
+  MiniGame::stateFinal();
+}
+
+void MiniGameDropIceCream::free() {
+  falling_.clear();
+  pool_.free();
+  MiniGame::free();
+}
+
+}  // namespace ladle::icecream

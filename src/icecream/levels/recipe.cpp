@@ -1,0 +1,166 @@
+#include "icecream/levels/recipe.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "icecream/game.h"
+#include "icecream/gm.h"
+#include "icecream/sound_manager.h"
+
+namespace ladle::icecream {
+namespace {
+
+/// The ingredients by identifier, which is also their picture's frame; the first four are dry.
+constexpr std::array<std::string_view, 7> kIngredients{"flour", "sugar", "salt", "powder", "oil", "eggs", "milk"};
+constexpr int kCount = static_cast<int>(kIngredients.size());
+constexpr int kLastDry = 4;
+
+constexpr double kWobble = 0.4;
+constexpr double kNoteWobble = 1;
+// Where the bands lie in the bowl: the first on its floor, each further one a band higher.
+constexpr double kFloorBand = 95;
+constexpr double kBandDepth = 24;
+
+constexpr int kPickUp = 9;
+constexpr int kPutDown = 10;
+constexpr int kPourDry = 17;
+constexpr int kPourDryGuard = 10;
+constexpr int kPourWet = 28;
+constexpr int kWrong = 19;
+constexpr int kPaper = 20;
+constexpr int kPaperGuard = 5;
+constexpr int kGuard = 1;
+
+std::string band(int id) { return "contents.p" + std::to_string(id); }
+
+}  // namespace
+
+MiniGameRecipe::MiniGameRecipe(Node& container)
+    : MiniGame(container, "icecream/level10/McMiniGameRecipe"), note_(mc().child("note"), queue_) {
+  Clip& cur = mc().child("cur");
+  cur.gotoAndStop(cur.totalFrames());
+  cur.setVisible(false);
+  // The puffs over the bowl wait spent until something goes in.
+  for (const char* puff : {"bowl.dust", "bowl.splash"}) {
+    Clip& spent = mc().child(puff);
+    spent.gotoAndStop(spent.totalFrames());
+  }
+  for (int id = 1; id <= kCount; ++id) {
+    queue_.push_back(id);
+    ingredients_.push_back({id, mc().child(kIngredients[id - 1])});
+  }
+  GM::shuffle(queue_);
+  setProStep(100.0 / kCount);
+  setState([this] { stateGame(); });
+}
+
+void MiniGameRecipe::upd() {
+  MiniGame::upd();
+  note_.upd();
+  wobbles_.upd();
+}
+
+void MiniGameRecipe::stateGame() {
+  if (dragged_) mc().child("cur").setPosition({double(Game::INS().xm()), double(Game::INS().ym())});
+  showLead();
+}
+
+void MiniGameRecipe::mDown() {
+  if (!playing_ || dragged_) return;
+  if (GM::hitM(mc().find("note"))) {
+    SoundManager::INS().sfx(kPaper, kPaperGuard);
+    note_.press();
+    return;
+  }
+  for (const Ingredient& ingredient : ingredients_) {
+    if (!ingredient.clip || !ingredient.clip->visible() || !GM::hitM(ingredient.clip.get())) continue;
+    ingredient.clip->setVisible(false);
+    Clip& cur = mc().child("cur");
+    cur.gotoAndStop(ingredient.id);
+    cur.setVisible(true);
+    cur.setPosition({double(Game::INS().xm()), double(Game::INS().ym())});
+    SoundManager::INS().sfx(kPickUp, kGuard);
+    dragged_ = ingredient;
+    showLead();
+    return;
+  }
+}
+
+void MiniGameRecipe::mUp() {
+  if (!dragged_) return;
+  const Ingredient dragged = *dragged_;
+  dragged_.reset();
+  drop(dragged);
+}
+
+void MiniGameRecipe::drop(const Ingredient& dragged) {
+  if (productNeedIndex_ < kCount) {
+    if (!GM::hitM(mc().find("bowl"))) {
+      dragged.clip->setVisible(true);
+    } else if (dragged.id == queue_[productNeedIndex_]) {
+      putIn(dragged.id);
+    } else {
+      startAgain();
+      dragged.clip->setVisible(true);
+    }
+  }
+  wobbles_.start(*dragged.clip, kWobble);
+  mc().child("cur").setVisible(false);
+  SoundManager::INS().sfx(kPutDown, kGuard);
+}
+
+void MiniGameRecipe::putIn(int id) {
+  Clip& layer = mc().child("bowl").child(band(id));
+  layer.setY(kFloorBand - kBandDepth * productNeedIndex_);
+  layer.child("size").gotoAndStop(productNeedIndex_ + 1);
+  ++productNeedIndex_;
+  layer.setAlpha(1);
+  layer.raise();
+  wobbles_.start(layer, kWobble);
+  const bool dry = id <= kLastDry;
+  mc().child("bowl").child(dry ? "dust" : "splash").gotoAndPlay(1);
+  if (dry) {
+    SoundManager::INS().sfx(kPourDry, kPourDryGuard);
+  } else {
+    SoundManager::INS().sfx(kPourWet, kGuard);
+  }
+  proPlus();
+}
+
+void MiniGameRecipe::startAgain() {
+  SoundManager::INS().sfx(kWrong, kGuard);
+  if (note_.folded()) wobbles_.start(mc().child("note"), kNoteWobble);
+  const double step = proStep();
+  setProStep(-100);
+  proPlus();
+  setProStep(step);
+  productNeedIndex_ = 0;
+  for (const Ingredient& ingredient : ingredients_) {
+    if (!ingredient.clip || ingredient.clip->visible()) continue;
+    ingredient.clip->setVisible(true);
+    wobbles_.start(*ingredient.clip, kWobble);
+  }
+  Clip& bowl = mc().child("bowl");
+  for (int id = 1; id <= kCount; ++id) bowl.child(band(id)).setAlpha(0);
+  bowl.child("dust").gotoAndPlay(1);
+}
+
+void MiniGameRecipe::showLead() {
+  const bool waiting = playing_ && !dragged_ && productNeedIndex_ < kCount;
+  const int next = waiting ? queue_[productNeedIndex_] : 0;
+  for (int id = 1; id <= kCount; ++id) {
+    if (Clip* lead = mc().find("lead" + std::to_string(id))) lead->setVisible(id == next);
+  }
+  if (Clip* card = Game::INS().find("gui.hintBox.recipe.carry.next"); card && next > 0) card->gotoAndStop(next);
+}
+
+void MiniGameRecipe::stateFinal() {
+  if (playing_) {
+    playing_ = false;
+    showLead();
+  }
+  MiniGame::stateFinal();
+}
+
+}  // namespace ladle::icecream

@@ -1,0 +1,81 @@
+#include <cmath>
+#include <string>
+
+#include "icecream/levels/drop_ice_cream.h"
+#include "late_level.h"
+
+namespace ladle::icecream {
+namespace {
+
+struct CupLevel : LateLevel {
+  void SetUp() override { start(14); }
+  MiniGameDropIceCream& cups() { return dynamic_cast<MiniGameDropIceCream&>(*level); }
+  Clip& gauge() { return level->mc().child("railUp.rail.mod.bar"); }
+  /// Scoops that are falling where they can be seen.
+  int scoopsInSight() {
+    int count = 0;
+    for (const auto& child : level->mc().children()) {
+      const auto* clip = dynamic_cast<const Clip*>(child.get());
+      count += clip && clip->symbol() == "McCreamDrop" && clip->y() < 800;
+    }
+    return count;
+  }
+  /// Anywhere on the shop, clear of the overlay.
+  void tapTheShop() { player.tap({640, 330}); }
+};
+
+TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWithTheOthers) {
+  int counted = 0;
+  double progress = 0;
+  long frame = 0;
+  int cupsSeen = 0;
+  int shotOfCup = 0;
+  player.onFrame = [&] {
+    ++frame;
+    if (cups().cupNumber() > cupsSeen) cupsSeen = cups().cupNumber(), shotOfCup = 0;
+    const int scoops = level->mc().child("cup.cream").currentFrame();
+    if (progress < 100 && scoops > shotOfCup && scoops % 3 == 1) {
+      shotOfCup = scoops;
+      shoot("cup " + std::to_string(cupsSeen) + ", " + std::to_string(scoops - 1) + " scoops @" +
+            std::to_string(frame));
+    }
+    if (level->pro() > progress && progress < 100) {
+      counted += static_cast<int>(std::lround((level->pro() - progress) / level->proStep()));
+      progress = level->pro();
+    }
+    if (progress >= 100 && frame % 9 == 0) shoot("final @" + std::to_string(frame));
+  };
+  player.onHint = [&](const Clip& hint) { shoot(std::string(hint.symbol()) + " @" + std::to_string(frame)); };
+  player.playUntil([this] { return windowOpen(); });
+  player.onFrame = nullptr;
+  saveSheet("level14.png");
+  EXPECT_EQ(cupsSeen, 7);
+  EXPECT_EQ(counted, 43) << "six scoops a cup, and one step more for the last cup";
+  EXPECT_TRUE(game().winLoad().showWellDone);
+  EXPECT_TRUE(played("Sfx_polish1") && played("Sfx_stick") && played("Sfx_winMicro7"));
+}
+
+TEST_F(CupLevel, ScoopsMissACupThatIsStillComingAndAnEmptyMachineSqueezesNothingUntilItRefills) {
+  tapTheShop();
+  tapTheShop();
+  EXPECT_EQ(cups().drops(), 5);
+  EXPECT_EQ(scoopsInSight(), 2);
+  player.waitUntil([this] { return scoopsInSight() == 0; });
+  EXPECT_EQ(level->pro(), 0) << "the cup was on its way in";
+  while (cups().drops() > 0) tapTheShop();
+  player.wait(1);
+  EXPECT_EQ(gauge().currentFrame(), 1) << "the window shows the machine empty";
+  const int falling = scoopsInSight();
+  tapTheShop();
+  EXPECT_EQ(cups().drops(), 0);
+  EXPECT_LE(scoopsInSight(), falling) << "a tap squeezed nothing out";
+  player.waitUntil([this] { return cups().drops() == 1; }, 20);
+  player.wait(1);
+  EXPECT_EQ(gauge().currentFrame(), 1 + 99 / 7);
+  tapTheShop();
+  EXPECT_EQ(cups().drops(), 0);
+  EXPECT_GE(scoopsInSight(), 1);
+}
+
+}  // namespace
+}  // namespace ladle::icecream
