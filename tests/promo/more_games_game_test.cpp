@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "contact_sheet.h"
 #include "display/bitmap.h"
 #include "display/runtime.h"
 #include "display/text/text_field.h"
 #include "promo/banner/banner_carousel.h"
+#include "promo/banner/banner_holder.h"
+#include "promo/banner/banner_thumbnail.h"
 #include "promo/banner/orvane_banner.h"
 #include "promo/orvane.h"
 #include "promo_game.h"
@@ -51,17 +54,26 @@ class MoreGamesInPlay : public testing::Test, public PromoGame {
       runner().tick();
     }
   }
-  /// The server's list with three more games, drawn beside the others, so that it is long enough to scroll.
-  void withLongerList() {
-    respond = [base = respond, address = server.address()](const LoopbackServer::Call& call) {
+  /// The server's authentication answer, changed before it goes out.
+  void changeAuthentication(std::function<void(nlohmann::json&)> change) {
+    respond = [base = respond, change](const LoopbackServer::Call& call) {
       LoopbackServer::Reply reply = base(call);
       if (!call.fields.contains("r") || call.fields.at("r") != "getAuth/index") return reply;
       auto answer = nlohmann::json::parse(reply.body);
+      change(answer);
+      reply.body = answer.dump();
+      return reply;
+    };
+  }
+  /// The server's list with three more games, drawn beside the others, so that it is long enough to scroll.
+  void withLongerList() {
+    changeAuthentication([address = server.address()](nlohmann::json& answer) {
       int id = 900;
-      for (const char* slug : {"dino_dig", "choo_train", "fish_pond"}) {
+      for (const auto& [slug, title] : {std::pair{"dino_dig", "Dino Dig"}, std::pair{"choo_train", "Choo-Choo Town"},
+                                        std::pair{"fish_pond", "Fishing Friends"}}) {
         answer["moreapps"]["games"].push_back({{"campaign_id", 90},
                                                {"id_game", ++id},
-                                               {"title", slug},
+                                               {"title", title},
                                                {"icon_url", address + "promo/games/" + slug + ".png"},
                                                {"icon_last_update", "20261201"},
                                                {"market_url", std::string("market://details?id=com.halvorn.") + slug},
@@ -69,9 +81,7 @@ class MoreGamesInPlay : public testing::Test, public PromoGame {
                                                {"featured", 0}});
       }
       answer["moreapps"]["total"] = answer["moreapps"]["games"].size();
-      reply.body = answer.dump();
-      return reply;
-    };
+    });
   }
   /// From the title to the dish menu, where the more-games button stands.
   void toTheMenu(Player& player) {
@@ -160,6 +170,65 @@ TEST_F(MoreGamesInPlay, TheExitDialogShowsTheCarousel) {
   EXPECT_THAT(server.calls(),
               Contains(testing::Field(&LoopbackServer::Call::target, testing::HasSubstr("sendData/click"))));
   EXPECT_THAT(machine().device().opened, Contains(testing::StartsWith("market://details?id=com.halvorn.")));
+}
+
+TEST_F(MoreGamesInPlay, TheExitDialogShowsThreeGamesOnTheirShelfWhenTheServerAsks) {
+  name_ = "exit_dialog_three_games";
+  startAs(Who::Adult);
+  changeAuthentication([](nlohmann::json& answer) { answer["banner_version"] = 1; });
+  ASSERT_TRUE(tickUntilAuthenticated());
+  Player player(runner());
+  toTheMenu(player);
+  frames(30);  // the thumbnails' and the backgrounds' pictures come down with the set
+  runner().key(DeviceKey::Back);
+  frames(6);
+  OrvaneBanner& banner = Orvane::banner();
+  ASSERT_TRUE(banner.isUp());
+  std::vector<const BannerThumbnail*> shown;
+  for (const auto& child : banner.holder()->children()) {
+    if (const auto* thumbnail = dynamic_cast<const BannerThumbnail*>(child.get())) shown.push_back(thumbnail);
+  }
+  ASSERT_THAT(shown, SizeIs(3));
+  for (const BannerThumbnail* thumbnail : shown) EXPECT_TRUE(thumbnail->loaded());
+  keep("the exit dialog with three games");
+  const auto impressions = callsTo("sendData/impression");
+  ASSERT_THAT(impressions, SizeIs(1));
+  EXPECT_THAT(impressions[0].fields.at("id_campaigns"), testing::StartsWith("31_301,32_302,33_303"));
+
+  player.tap(Player::pointOn(*shown[1]));
+  frames(2);
+  EXPECT_THAT(machine().device().opened, Contains("market://details?id=com.halvorn.rocketcrayons"));
+}
+
+TEST_F(MoreGamesInPlay, AHolderPlacedInASceneShowsTheBannerInItUntilItLeaves) {
+  startAs(Who::Adult);
+  ASSERT_TRUE(tickUntilAuthenticated());
+  Player player(runner());
+  toTheMenu(player);
+  auto made = createSymbol(std::string(BannerHolder::kSymbol));
+  made->setName("holder");
+  made->setPosition({250, 400});
+  made->setScale(0.5);  // as a scene might place it: 390 by 150
+  Node& scene = stage().make<Node>();
+  scene.setName("scene");
+  auto& holder = dynamic_cast<BannerHolder&>(scene.add(std::move(made)));
+  frames(6);
+  OrvaneBanner& banner = Orvane::banner();
+  ASSERT_TRUE(banner.isUp());
+  EXPECT_EQ(banner.holder()->parent(), &holder);
+  EXPECT_EQ(banner.params().type, "horizontal");
+  EXPECT_EQ(banner.params().box.width, 390);
+  EXPECT_EQ(banner.params().box.height, 150);
+  EXPECT_EQ(banner.params().area.x, 10);
+  EXPECT_EQ(banner.params().area.width, 371);
+  EXPECT_EQ(banner.params().area.height, 132);
+  EXPECT_EQ(banner.params().thumbSize, 121);
+  EXPECT_FALSE(holder.child("orvane_btn").visible());
+  EXPECT_EQ(BannerHolder::getInstance(scene), &holder);
+
+  holder.remove();
+  frames(2);
+  EXPECT_FALSE(banner.isUp());
 }
 
 TEST_F(MoreGamesInPlay, TheListShowsFromItsCacheOnAStartWithTheServerDown) {

@@ -1,7 +1,8 @@
-// Renders the drawings of a folder of the stand-in's site to the square PNG pictures that the stand-in serves, with the
+// Renders the drawings of a folder of the stand-in's site to the PNG pictures that the stand-in serves, with the
 // game's own drawing engine, so that the pictures look like the rest of the game.
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -20,7 +21,9 @@ void draw(const std::filesystem::path& folder, double pixels, double across) {
     if (entry.path().extension() != ".svg") continue;
     const std::string symbol = entry.path().stem().string();
     ladle::Clip& clip = ladle::stage().make<ladle::Clip>(ladle::Seed(symbol));
-    const ladle::Rect area{0, 0, across, across};
+    // A drawing spans from its origin to its far corner; the icons are 200 across, the banner backgrounds longer.
+    const ladle::Rect bounds = clip.localBounds();
+    const ladle::Rect area{0, 0, std::round(bounds.right()), std::round(bounds.bottom())};
     const ladle::Picture picture = runtime.snapshot(clip, area, pixels / across);
     clip.remove();
     std::ofstream(folder / (symbol + ".png"), std::ios::binary) << ladle::encodePng(picture);
@@ -36,8 +39,8 @@ int main(int argc, char** argv) {
   double across = 200;
   CLI::App app("Renders a folder's drawings to PNG pictures beside them.");
   app.add_option("folder", folder, "A folder of SVG drawings")->required();
-  app.add_option("--size", pixels, "The side of a picture, in pixels");
-  app.add_option("--across", across, "The side of a drawing, in units, from its origin");
+  app.add_option("--size", pixels, "The pixels that an icon's side takes");
+  app.add_option("--across", across, "The units that make that side: pictures are drawn at size / across");
   CLI11_PARSE(app, argc, argv);
   try {
     draw(folder, pixels, across);

@@ -52,7 +52,7 @@ void BannerThumbnail::setThumbSize(double size) {
 void BannerThumbnail::tapped() {
   if (!loaded_) return;
   const int campaign = std::atoi(campaignId_.c_str());
-  Orvane::bannerClick(gameId_, campaign, masterId_, isOpenableAddress(marketUrl_) ? marketUrl_ : std::string());
+  Orvane::bannerClick(gameId_, campaign, masterId_, marketUrl_);
 }
 
 }  // namespace ladle

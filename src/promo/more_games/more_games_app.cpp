@@ -127,8 +127,8 @@ const GameInfo* MoreGamesApp::getGameInfo(int index) const {
   return found == records_.end() ? nullptr : &found->second;
 }
 
-void MoreGamesApp::show(Node& container) {
-  (void)container;
+void MoreGamesApp::show(Node& /*container*/) {
+  // Whatever container it is given, the list stands over everything: on the stage, the top of the display.
   view_->show(stage());
 }
 
