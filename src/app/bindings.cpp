@@ -6,6 +6,7 @@
 #include "display/library/library.h"
 #include "localization/bindings.h"
 #include "privacy/bindings.h"
+#include "promo/banner/banner_holder.h"
 #include "scenes/dishes/burger/burger_bindings.h"
 #include "scenes/dishes/cheesecake/cheesecake_bindings.h"
 #include "scenes/dishes/ice_cream/ice_cream_begin.h"
@@ -27,6 +28,7 @@ void bindSymbols(Library& library) {
   bindLocalization(library);
   bindAds(library);
   bindPrivacy(library);
+  bindBannerHolder(library);
   bindShell(library, std::make_shared<MainSteps>());
   bindStepHost(library);
   bindNoodles(library);

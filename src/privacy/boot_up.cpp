@@ -166,6 +166,7 @@ void BootUp::startApp() {
     rights.setPublisherConsent(allowed ? "1" : "0");
     rights.setPublisherLegitimateInterest(allowed ? "1111111111" : "0");
     log_trace(words("the publisher strings are forced to ", allowed ? "1 and 1111111111" : "0 and 0"));
+    promotionRightsChanged();
   }
   if (startAppStarted_) {
     log_trace("the consent was settled again");
@@ -177,6 +178,11 @@ void BootUp::startApp() {
     bar->gotoAndStop(kCountingLook);
   }
   PrivacyPolicy::INS().makeCallbackToServer();
+  if (code != "IOS" && promotion.scanInstalledGames) {
+    const ConsentValue ids = value("str_app_ids");
+    const ConsentValue keys = value("str_keys");
+    if (!isUnset(ids) && !isUnset(keys)) promotion.scanInstalledGames(textOf(ids), textOf(keys));
+  }
   document_.startNetworkWatcher();
   dispatchEvent(CONSENT_ACQUIRE);
   isInit_ = true;

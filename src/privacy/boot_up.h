@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -37,6 +38,18 @@ class BootUp : public Node {
   bool isSkipFundingChoice() const;
   int agree() const;
   std::string os() const;
+
+  /// What the sequence asks of the cross-promotion, which stands on a floor above it; the game fills these in.
+  struct Promotion {
+    /// The installed-games store reads the rights again, where the cross-promotion has started.
+    std::function<void()> rightsChanged;
+    /// The maker's application ids and game keys, comma lists paired by position.
+    std::function<void(const std::string& applicationIds, const std::string& gameKeys)> scanInstalledGames;
+  };
+  Promotion promotion;
+  void promotionRightsChanged() const {
+    if (promotion.rightsChanged) promotion.rightsChanged();
+  }
 
   /// Puts the corner menu with the privacy and consent buttons into a screen's placeholder.
   void addConfigBtn(Node& holder);

@@ -417,6 +417,7 @@ void CtrlEU::showSettings() {
 
 void CtrlEU::reloadRights() {
   const AdvertConsent& rights = AdvertConsent::instance();
+  BootUp::instance().promotionRightsChanged();
   BootUp::instance().log_trace(words("==== RESUME CONSENT BUTTON ==== storage ", rights.storageSupported(), " create ",
                                      rights.createPersonalisedAdsSupported(), " select ",
                                      rights.selectPersonalisedAdsSupported(), " measure ",

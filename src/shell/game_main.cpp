@@ -14,6 +14,7 @@
 #include "platform/settings.h"
 #include "privacy/boot_up.h"
 #include "promo/orvane.h"
+#include "promo/storage_installed_games.h"
 #include "shell/leave_ui.h"
 #include "shell/music_button.h"
 #include "shell/music_controller.h"
@@ -27,12 +28,6 @@ constexpr int kPreloaderFrame = 1;
 constexpr int kHostMenuFrame = 2;
 constexpr int kTotalStep = 15;
 constexpr Millis kCoverTime = 500;
-
-/// The cross-promotion's own reaction to the network's return, where it has one.
-template <class Promo = Orvane>
-void promoAgainOnline() {
-  if constexpr (requires { Promo::hndNewWork(); }) Promo::hndNewWork();
-}
 
 }  // namespace
 
@@ -51,9 +46,17 @@ GameMain::GameMain(const Seed& seed, std::shared_ptr<const IStepFactory> steps) 
 GameMain::~GameMain() { adServices() = {}; }
 
 void GameMain::startUp() {
-  BootUp::init(*this);  // first: the ad wrapper asks it about consent
+  BootUp& boot = BootUp::init(*this);  // first: the ad wrapper asks it about consent
   makeAdverts();
   Orvane::init(*this, platform().settings().gameKey);
+  boot.promotion = {.rightsChanged =
+                        [] {
+                          if (Orvane::inited() && Orvane::storageInstalledGames()) {
+                            Orvane::storageInstalledGames()->loadStorageRights();
+                          }
+                        },
+                    .scanInstalledGames = [](const std::string& ids,
+                                             const std::string& keys) { Orvane::scanInstalledGames(ids, keys); }};
   promoVisits_ = std::make_unique<PromoVisits>(*this);
   leaveui_ = std::make_unique<LeaveUi>(*this);
   preloader_ = std::make_unique<Preloader>(*this);
@@ -77,7 +80,7 @@ void GameMain::makeAdverts() {
 }
 
 void GameMain::startNetworkWatcher() {
-  if (!networkInfo_) networkInfo_ = std::make_unique<NetworkInfoState>(*adMob_, [] { promoAgainOnline(); });
+  if (!networkInfo_) networkInfo_ = std::make_unique<NetworkInfoState>(*adMob_, [] { Orvane::hndNewWork(); });
 }
 
 void GameMain::makeRatingPrompt() {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "promo_routes.h"
 #include "stand_in_routes.h"
 
 namespace {
@@ -13,8 +14,8 @@ volatile std::sig_atomic_t stopping = 0;
 
 }  // namespace
 
-// Serves the maker's consent script and privacy page over TLS on this machine, with a certificate made at start,
-// and writes the settings that point the game at it.
+// Serves the maker's consent script, privacy page and cross-promotion over TLS on this machine, with a certificate made
+// at start, and writes the settings that point the game at it.
 int main(int argc, char** argv) try {
   using namespace ladle;
   std::filesystem::path settings = "standin-settings.json";
@@ -32,8 +33,12 @@ int main(int argc, char** argv) try {
     std::cout << call.method << ' ' << call.target << std::endl;
     return routes.answer(call);
   });
-  std::ofstream(settings)
-      << nlohmann::json{{"maker_url", server.address()}, {"ca_file", server.caFile().string()}}.dump(2) << '\n';
+  addPromoRoutes(routes, server.address());
+  std::ofstream(settings) << nlohmann::json{{"maker_url", server.address()},
+                                            {"promo_url", server.address()},
+                                            {"ca_file", server.caFile().string()}}
+                                 .dump(2)
+                          << '\n';
   std::cout << "Serving at " << server.address() << "\nStart the game with: build/bin/little-ladle --settings "
             << std::filesystem::absolute(settings).string() << "\nCtrl-C ends the stand-in." << std::endl;
   std::signal(SIGINT, [](int) { stopping = 1; });
