@@ -4,6 +4,7 @@
 #include "display/text/text_field.h"
 #include "promo/banner/banner_carousel.h"
 #include "promo/banner/banner_thumbnail.h"
+#include "promo/banner/game_ids.h"
 #include "promo/banner/orvane_banner.h"
 #include "support/on_display.h"
 
@@ -150,6 +151,11 @@ TEST_F(Banner, AFaultyGameCostsOnlyItself) {
 
   banner.loadBannerImages({{"games", "none"}}, 7);
   EXPECT_FALSE(banner.hasNext());
+}
+
+TEST(BannerGames, AStoreAddressGivesATitle) {
+  EXPECT_EQ(marketLinkToGameTitle("market://details?id=com.halvorn.TinyGardenFriends"), " Tiny Garden Friends");
+  EXPECT_EQ(marketLinkToGameTitle("nodots"), "nodots");
 }
 
 }  // namespace

@@ -6,11 +6,10 @@
 #include "display/clip.h"
 #include "display/text/text_field.h"
 #include "platform/common/disk.h"
-#include "privacy/advert_consent.h"
-#include "privacy/boot_up.h"
 #include "promo/more_games/more_games_app.h"
 #include "promo/orvane.h"
 #include "stand_in_routes.h"
+#include "storage_allowed.h"
 #include "support/loopback_server.h"
 #include "support/on_display.h"
 
@@ -107,19 +106,6 @@ TEST_F(MoreGamesList, ShowsTheServersGamesTakesATapAndClosesOnce) {
   EXPECT_EQ(dismissed, 1);
 }
 
-// An adult outside the EU, who lets the game keep the list: the consent layer is made without running.
-struct StorageAllowed : Document {
-  StorageAllowed() {
-    BootUp& sequence = BootUp::init(*this);
-    AdvertConsent::init();
-    sequence.remove();
-  }
-  Clip& clip() override { return holder; }
-  Clip* bar_content() override { return nullptr; }
-  void setPreloaderActive(bool) override {}
-  Clip& holder = stage().make<Clip>(Seed("promo/more_games_icon"));
-};
-
 constexpr const char* kKey = "5c1e7a90b3d24f68a1c09e47d2b6f835";
 constexpr const char* kListFile = "halvorn/moreApps/list_5c1e7a90b3d24f68a1c09e47d2b6f835.jsn";
 
@@ -185,6 +171,24 @@ TEST_F(MoreGamesList, MergesALaterListKeepingItsOrderAndOldTitles) {
   }
   // The new game's icon and the re-featured game's are fetched again; the others come from memory.
   EXPECT_EQ(icons.server.calls().size() - callsBefore, 2u);
+}
+
+TEST_F(MoreGamesList, FetchesOnlyIconsOnTheWeb) {
+  OnDisplay game(options(true));
+  MoreGamesApp app(kKey, [](const GameInfo&) {});
+  nlohmann::json answer = list(3);
+  answer["games"][0]["icon_url"] = "file:///etc/passwd";
+  answer["games"][1]["icon_url"] = "market://details?id=x";
+  app.newGamesListFromServer(answer);
+  for (int frame = 0; frame < 200; ++frame) {
+    game.runner.tick();
+    game.runner.settle();
+  }
+  ASSERT_EQ(app.size(), 3);
+  EXPECT_FALSE(app.getGameInfo(0)->icon_bmp);
+  EXPECT_FALSE(app.getGameInfo(1)->icon_bmp);
+  EXPECT_TRUE(app.getGameInfo(2)->icon_bmp);
+  EXPECT_EQ(icons.server.calls().size(), 1u);
 }
 
 TEST(MoreGamesStamps, TheFirstDifferentDigitDecides) {

@@ -14,10 +14,9 @@
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_runner.h"
-#include "privacy/advert_consent.h"
-#include "privacy/boot_up.h"
 #include "promo/more_games/more_games_app.h"
 #include "promo/orvane.h"
+#include "promo/storage_allowed.h"
 
 namespace {
 
@@ -31,19 +30,6 @@ constexpr const char* kIcon = "halvorn/moreApps/1/2/ico.ibm";
 constexpr const char* kGoodInfo =
     R"({"campaign_id":1,"id_game":2,"title":"A game","icon_url":"https://icons.invalid/1.png",)"
     R"("icon_last_update":"2026","market_url":"market://details?id=x","featured":1,"priority":0,"icon_loaded":true})";
-
-/// The consent layer, made without running, lets the list use the disk.
-struct StorageAllowed : Document {
-  StorageAllowed() {
-    BootUp& sequence = BootUp::init(*this);
-    AdvertConsent::init();
-    sequence.remove();
-  }
-  Clip& clip() override { return holder; }
-  Clip* bar_content() override { return nullptr; }
-  void setPreloaderActive(bool) override {}
-  Clip& holder = stage().make<Clip>(Seed("promo/more_games_icon"));
-};
 
 struct Harness {
   void store(std::uint8_t choice, const std::string& text) {

@@ -44,4 +44,15 @@ nlohmann::json usableGames(const nlohmann::json& set) {
   return games;
 }
 
+std::string marketLinkToGameTitle(std::string_view address) {
+  const auto dot = address.rfind('.');
+  const std::string_view name = dot == std::string_view::npos ? address : address.substr(dot + 1);
+  std::string title;
+  for (const char letter : name) {
+    if (letter >= 'A' && letter <= 'Z') title += ' ';
+    title += letter;
+  }
+  return title;
+}
+
 }  // namespace ladle

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -22,5 +23,9 @@ std::optional<BannerGame> bannerGameOf(const nlohmann::json& game);
 
 /// The games of a set that the banner uses: the first `total`, and only those it can show.
 nlohmann::json usableGames(const nlohmann::json& set);
+
+/// A readable title from a store address: what follows its last ".", with a blank before every capital
+/// ("market://details?id=com.maker.TinyGarden" gives " Tiny Garden").
+std::string marketLinkToGameTitle(std::string_view address);
 
 }  // namespace ladle

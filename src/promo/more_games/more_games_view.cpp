@@ -128,9 +128,8 @@ void MoreGamesView::recycle(bool toBottom) {
 }
 
 void MoreGamesView::frame() {
-  const bool some = scroll_.count() > ListScroll::VISIBLE_BUTTONS_ON_SCREEN;
-  skin_->child("btnUp").setVisible(some && scroll_.upArrowShown());
-  skin_->child("btnDown").setVisible(some && scroll_.downArrowShown());
+  skin_->child("btnUp").setVisible(scroll_.upArrowShown());
+  skin_->child("btnDown").setVisible(scroll_.downArrowShown());
   animateSpinners();
   const Point pointerOnRoot = root_ ? root_->toLocal(pointer().position()) : pointer().position();
   scroll_.frame(static_cast<int>(std::trunc(pointerOnRoot.y)));
