@@ -196,7 +196,8 @@ void sendPackageRemove(std::string_view packageName) {
 
 void applyPackageRemoved(std::string_view text) {
   StorageInstalledGames* storage = frontState().storage.get();
-  const nlohmann::json& keys = member(parseAnswer(text), "keys");
+  const nlohmann::json answer = parseAnswer(text);
+  const nlohmann::json& keys = member(answer, "keys");
   if (!storage || !keys.is_array()) return;
   for (const nlohmann::json& key : keys) {
     if (key.is_string()) storage->installedGamesRemoveThis(key.get<std::string>());

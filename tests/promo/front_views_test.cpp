@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "display/runtime.h"
+#include "promo/banner/orvane_banner.h"
 #include "promo/front_state.h"
 #include "promo/interstitial/interstitial_ads.h"
 #include "promo/more_games/more_games_app.h"
@@ -56,6 +60,49 @@ TEST_F(FrontViews, BackClosesAnOpenListAndOnlyThenReachesTheGame) {
   runner().tick();
   EXPECT_EQ(dismissed.times, 1);
   EXPECT_TRUE(exitDialogOpen());
+  tickUntil([] { return false; }, kFramesPerSecond);
+  shot("promo-exit-dialog");
+}
+
+TEST_F(FrontViews, EachBannerShowsTheSetFetchedBeforeIt) {
+  startAs(Who::Adult);
+  // The next set comes only after a while, so that the banners shown meanwhile find none.
+  respond = [consent = respond](const LoopbackServer::Call& call) {
+    if (call.fields.contains("r") && call.fields.at("r") == "campaign/view") {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return consent(call);
+  };
+  ASSERT_TRUE(tickUntilAuthenticated());
+  const auto show = [] { Orvane::show("horizontal", {200, 300, 386, 148}, gameMain(), {10, 10, 366, 128}, 120); };
+  show();
+  runner().tick(kFramesPerSecond / 5);
+  EXPECT_TRUE(Orvane::banner().isUp()) << "the authentication's set";
+  show();
+  runner().tick(kFramesPerSecond / 5);
+  EXPECT_FALSE(Orvane::banner().isUp()) << "the next set has not come yet";
+  ASSERT_TRUE(tickUntil([this] { return callsTo("campaign/view").size() == 2; }, 30));
+  show();
+  runner().tick(kFramesPerSecond / 5);
+  EXPECT_TRUE(Orvane::banner().isUp());
+  Orvane::hide();
+  EXPECT_FALSE(Orvane::banner().isUp());
+}
+
+TEST_F(FrontViews, TwoInterstitialsAskedForAtOnceShowOneAndReportBoth) {
+  startAs(Who::Adult);
+  ASSERT_TRUE(tickUntilAuthenticated());
+  ASSERT_TRUE(tickUntil([] { return gameMain().currentFrame() > 1; }));
+  Heard displayed(Orvane::INTERSTITIAL_DISPLAYED);
+  Heard dismissed(Orvane::INTERSTITIAL_DISMISSED);
+  Orvane::showInterstitialAds(gameMain());
+  Orvane::showInterstitialAds(gameMain());
+  EXPECT_EQ(displayed.times, 2);
+  ASSERT_TRUE(tickUntil([this] { return callsTo("sendData/interstitialImpression").size() == 2; }, 30));
+  runner().tick(kFramesPerSecond);
+  EXPECT_TRUE(interstitial().hide());
+  EXPECT_EQ(dismissed.times, 1);
+  EXPECT_FALSE(interstitial().hide());
 }
 
 TEST_F(FrontViews, AStartWithTheServerDownShowsWhatTheLastRunKept) {

@@ -81,5 +81,19 @@ TEST_F(InstalledGames, TheScanFindsTheMakersGamesBesideThisOneAndNothingElse) {
   std::filesystem::remove_all(data);
 }
 
+TEST_F(InstalledGames, AnAppleDeviceKeepsTheListInTheAppGroupAlone) {
+  auto group = std::make_shared<SettableAppGroup>();
+  group->values["installedGames"] = "aaa111";
+  startAs(Who::Adult);
+  machine().device().description.manufacturer = "iOS";
+  machine().device().description.runtimeVersion = "IOS 17";
+  machine().native().appGroup = group;
+  ASSERT_TRUE(tickUntilAuthenticated());
+  EXPECT_EQ(sent(), "aaa111," + key);
+  EXPECT_EQ(group->values["installedGames"], "aaa111," + key);
+  for (const Folder folder : {Folder::Storage, Folder::Documents, Folder::User}) EXPECT_EQ(stored(folder), "<none>");
+  EXPECT_FALSE(machine().stores().open(StorageInstalledGames::DIRECTORY).has("list"));
+}
+
 }  // namespace
 }  // namespace ladle

@@ -123,6 +123,19 @@ TEST(InterstitialSet, ASetWithoutAGameToShowOrWithAFaultyTemplateIsRefused) {
   EXPECT_TRUE(interstitial_set::accepted(json{{"games", {game}}, {"frame_template", json::object()}}));
 }
 
+TEST(InterstitialSet, AStoredFileCountsAsAbsentUnlessItHoldsASet) {
+  const json set{{"games", {{{"creative_set", {creative(133, "https://s/c.jpg")}}}}},
+                 {"frame_template", json::object()}};
+  EXPECT_TRUE(interstitial_set::fromStoredText(set.dump()));
+  const std::string deep = R"({"games":[{"creative_set":[{"ratio":1,"creative_url":"u"}],"x":)" +
+                           std::string(50'000, '[') + std::string(50'000, ']') + R"(}],"frame_template":{}})";
+  for (const std::optional<std::string>& damaged :
+       {std::optional<std::string>(), std::optional<std::string>("{\"games"), std::optional<std::string>("[]"),
+        std::optional(deep)}) {
+    EXPECT_FALSE(interstitial_set::fromStoredText(damaged));
+  }
+}
+
 TEST(InterstitialSet, TheCreativeForAScreenIsTheNearestOfItsSet) {
   const json game{{"creative_set",
                    {creative(100, "https://s/100.jpg"), creative(133.9, "https://s/133.jpg"),

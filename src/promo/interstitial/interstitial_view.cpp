@@ -115,9 +115,9 @@ void InterstitialView::applyTemplate(const nlohmann::json& game, const FrameTemp
 }
 
 void InterstitialView::centreClose() {
-  const Rect box = close_->bounds();
-  close_->parent()->setPosition({closeCentre_.x - box.width / 2 - (box.x - close_->x()),
-                                 closeCentre_.y - box.height / 2 - (box.y - close_->y())});
+  // Its area moves so that the middle of the picture, at its scale, falls on the wanted centre.
+  const Point middle = close_->bounds().centre();
+  close_->parent()->setPosition({closeCentre_.x - middle.x, closeCentre_.y - middle.y});
 }
 
 void InterstitialView::show(Node& container, Millis delay) {
