@@ -13,8 +13,10 @@
 #include "icecream/levels/rez_maslo.h"
 #include "icecream/levels/rotate.h"
 #include "icecream/levels/shake_vanilla.h"
+#include "icecream/levels/spread.h"
 #include "icecream/levels/squeeze_lemon.h"
 #include "icecream/levels/stir_in_bowl.h"
+#include "icecream/levels/waffle_iron.h"
 
 namespace ladle::icecream {
 namespace {
@@ -40,8 +42,8 @@ constexpr std::array<Maker, Game::kLevelCount> kPlayOrder{
     &build<MiniGameMixCream>,      // whip the cream
     &build<MiniGameRecipe>,        // follow the recipe into the bowl
     &build<MiniGameRotate>,        // tilt and stir
-    nullptr,                       // the spreading is still to come
-    nullptr,                       // the waffles are still to come
+    &build<MiniGameSpread>,        // butter the waffle iron
+    &build<MiniGameWaffleIron>,    // bake three waffles
     &build<MiniGameDropIceCream>,  // fill the cups
 };
 

@@ -54,7 +54,7 @@ struct IceCreamGame : testing::Test, Headless<Application> {
     game().levelNow()->skip();
   }
 
-  static constexpr int kLevelsBuilt = 12;
+  static constexpr int kLevelsBuilt = 15;
 
   /// Keeps a picture of the screen for a contact sheet, which is written where LADLE_SHEETS names a folder.
   void shoot(const std::string& caption) { sheet.add(program.snapshot(), caption); }
