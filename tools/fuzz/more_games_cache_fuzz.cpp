@@ -4,13 +4,12 @@
 // closed. Nothing may crash or hang.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "display/clip.h"
 #include "display/runtime.h"
 #include "display/turn.h"
+#include "fault_stop.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_runner.h"
@@ -75,13 +74,7 @@ struct Harness {
       play(app);
     }
     runner.tick();
-    // A fault is a mistake of the game's own: as much a finding as a crash.
-    if (!machine.log().faults.empty()) {
-      std::fputs(machine.log().faults.front().c_str(), stderr);
-      std::abort();
-    }
-    machine.log().lines.clear();
-    machine.log().warnings.clear();
+    stopOnFault(machine.log());
   }
 
   HeadlessPlatform machine;
