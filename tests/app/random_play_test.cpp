@@ -17,7 +17,7 @@
 namespace ladle {
 namespace {
 
-constexpr unsigned kSeeds = 4;          ///< a short run; LADLE_RANDOM_SEEDS asks for more
+constexpr unsigned kSeeds = 4;          ///< a short run; LADLE_RANDOM_SEEDS asks for more, from LADLE_RANDOM_FIRST_SEED
 constexpr long kFramesEach = 3000;      ///< LADLE_RANDOM_FRAMES asks for more
 constexpr unsigned kMostStarts = 1000;  ///< of one run; also keeps the seeds of its starts apart from the next run's
 constexpr int kMostCovers = 30;         ///< dialogs and adverts on the way to the end of a meal
@@ -110,8 +110,10 @@ Played playThenFinish(unsigned seed, bool adverts) {
 
 TEST(RandomPlay, NoSeedBreaksTheGameAndTheHintsStillLeadToTheEndOfAMeal) {
   const auto seeds = static_cast<unsigned>(fromEnvironment("LADLE_RANDOM_SEEDS", kSeeds));
+  // Runs side by side take seeds of their own.
+  const auto first = static_cast<unsigned>(fromEnvironment("LADLE_RANDOM_FIRST_SEED", 1));
   Played all;
-  for (unsigned seed = 1; seed <= seeds; ++seed) {
+  for (unsigned seed = first; seed < first + seeds; ++seed) {
     const Played played = playThenFinish(seed, seed % 2 == 0);
     all.frames += played.frames;
     all.starts += played.starts;

@@ -12,7 +12,6 @@ namespace ladle {
 namespace {
 
 constexpr int kFirstProgress = 14;
-constexpr int kLastProgress = 53;
 constexpr int kFrozen = 54;
 constexpr int kFramesPerHit = 5;
 constexpr int kSeconds = 15;
