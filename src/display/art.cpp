@@ -30,13 +30,21 @@ Rect Art::extent() const { return drawing_->bounds(); }
 
 bool Art::covers(Point local) const { return drawing_->covers(local); }
 
+Point Art::rasterScaleFor(double a, double b, double c, double d, Point unit) const {
+  const double shown = std::max(std::hypot(a / unit.x, b / unit.y), std::hypot(c / unit.x, d / unit.y));
+  const double largest = std::sqrt(kMostStageAreas * kStageWidth * kStageHeight / (extent().width * extent().height));
+  return unit * std::min(rasterScale(shown), largest);
+}
+
+void Art::askForRasters(const Matrix& toPixels, Point pixelsPerUnit, const ColourTransform& colour,
+                        RasterCache& rasters) const {
+  rasters.ask(drawing_, rasterScaleFor(toPixels.a, toPixels.b, toPixels.c, toPixels.d, pixelsPerUnit), colour);
+}
+
 void Art::paint(const Canvas& canvas) const {
   cairo_matrix_t m;
   cairo_get_matrix(canvas.cr, &m);
-  const Point unit = canvas.pixelsPerUnit;
-  const double shown = std::max(std::hypot(m.xx / unit.x, m.yx / unit.y), std::hypot(m.xy / unit.x, m.yy / unit.y));
-  const double largest = std::sqrt(kMostStageAreas * kStageWidth * kStageHeight / (extent().width * extent().height));
-  const Point scale = unit * std::min(rasterScale(shown), largest);
+  const Point scale = rasterScaleFor(m.xx, m.yx, m.xy, m.yy, canvas.pixelsPerUnit);
   const Raster& raster = canvas.rasters.get(*drawing_, scale, canvas.colour);
 
   cairo_matrix_scale(&m, 1 / scale.x, 1 / scale.y);

@@ -15,12 +15,17 @@ class Art : public Leaf {
 
   std::uint64_t look() const override;
   void paint(const Canvas& canvas) const override;
+  void askForRasters(const Matrix& toPixels, Point pixelsPerUnit, const ColourTransform& colour,
+                     RasterCache& rasters) const override;
 
  protected:
   Rect extent() const override;
   bool covers(Point local) const override;
 
  private:
+  /// The pixels per unit of the raster that stands for the drawing when drawn through a matrix.
+  Point rasterScaleFor(double a, double b, double c, double d, Point pixelsPerUnit) const;
+
   std::shared_ptr<const Drawing> drawing_;
 };
 

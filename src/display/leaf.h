@@ -2,11 +2,13 @@
 
 #include <cstdint>
 
+#include "display/colour.h"
 #include "display/node.h"
 
 namespace ladle {
 
 struct Canvas;
+class RasterCache;
 
 /// An object that puts pixels on the screen.
 class Leaf : public Node {
@@ -17,6 +19,10 @@ class Leaf : public Node {
   virtual std::uint64_t look() const { return look_; }
   /// Draws in the leaf's own coordinates.
   virtual void paint(const Canvas& canvas) const = 0;
+  /// Asks the cache for the rasters that `paint` will need when drawn through `toPixels`, so that missing ones can be
+  /// made before the painting begins.
+  virtual void askForRasters(const Matrix& /*toPixels*/, Point /*pixelsPerUnit*/, const ColourTransform& /*colour*/,
+                             RasterCache& /*rasters*/) const {}
 
  protected:
   bool covers(Point local) const override { return extent().contains(local); }

@@ -1,5 +1,7 @@
 #include "display/runtime.h"
 
+#include <malloc.h>
+
 #include "display/clip.h"
 #include "display/compositor/compositor.h"
 #include "display/library/library.h"
@@ -17,6 +19,8 @@ void gatherClips(Node& node, std::vector<Ref<Clip>>& clips) {
   for (const auto& child : node.children()) gatherClips(*child, clips);
 }
 
+constexpr int kOwnMappingFrom = 1024 * 1024;  ///< bytes: a large drawing, not the scratch of a frame
+
 }  // namespace
 
 Runtime& runtime() {
@@ -31,6 +35,10 @@ Runtime::Runtime(Platform& platform)
       compositor_(std::make_unique<Compositor>()) {
   if (current) throw std::logic_error("only one runtime can run at a time");
   current = this;
+  // Pictures come and go by megabytes. Each in a mapping of its own gives its memory back to the system when it goes;
+  // otherwise the allocator soon keeps them in its heap, where freed pieces between live ones stay the game's.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  compositor_->rasteriseInBackground(platform.rasterisesInBackground());
   stage_->setName("stage");
   stage_->root_ = overlay_->root_ = true;
   turn::setFaultHandler([this](std::string_view what) { platform_.log().fault("[Runtime] " + std::string(what)); });

@@ -1,6 +1,7 @@
 #include "framework/bus.h"
 
 #include <algorithm>
+#include <array>
 
 #include "display/runtime.h"
 #include "platform/log.h"
@@ -11,6 +12,13 @@ namespace {
 struct Buses {
   std::map<std::string, BusEventListener> byGame;
 };
+
+/// The games whose buses tell the log of every event they deliver.
+constexpr std::array<std::string_view, 3> kTellingGames{"gantrel", "pavolen", "roswind"};
+
+std::string described(const BusEvent& event) {
+  return "BusEvent " + event.type + " data " + (event.data ? std::to_string(*event.data) : "null");
+}
 
 }  // namespace
 
@@ -45,6 +53,7 @@ void BusEventListener::send(std::string_view eventType, std::optional<int> data,
 
 void BusEventListener::send(const BusEvent& event) {
   if (!hears(event.type)) return note("send:has not eventType:eventType" + event.type);
+  if (std::ranges::find(kTellingGames, game_) != kTellingGames.end()) note(described(event));
   for (auto next = registrations_.begin(); next != registrations_.end();) {
     const auto [serial, registration] = *next;  // a copy: the callback may remove itself
     if (registration.type == event.type && registration.owner.alive()) registration.callback(event);

@@ -18,6 +18,6 @@ class PickerHolder : public Clip {
 
 }  // namespace
 
-void bindLocalization(Library& library) { library.bind<PickerHolder>("localization/language_picker"); }
+void bindLocalization(Library& library) { library.bind<PickerHolder>("localization/LanguagesComboBox_13"); }
 
 }  // namespace ladle

@@ -4,7 +4,7 @@ namespace ladle {
 
 class Library;
 
-/// Makes the symbol `localization/language_picker` hold the picker of the document clip's engine.
+/// Makes the symbol `localization/LanguagesComboBox_13` hold the picker of the document clip's engine.
 void bindLocalization(Library& library);
 
 }  // namespace ladle

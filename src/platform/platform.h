@@ -34,6 +34,10 @@ class Platform {
   virtual SaveDialog& saveDialog() = 0;
   virtual Network& network() = 0;
   virtual NativeServices& native() = 0;
+
+  /// Whether new drawings may be rasterised behind the game's back, the screen showing the last frame meanwhile. A
+  /// window does it, so that a new screen never stalls the game; a test that reads the screen wants it whole.
+  virtual bool rasterisesInBackground() const { return false; }
 };
 
 }  // namespace ladle

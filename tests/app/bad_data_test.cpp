@@ -14,16 +14,11 @@ namespace {
 
 constexpr int kCooking = 3;  ///< the step host's frame of the first cooking step
 
-int hostFrame() {
-  const Clip* host = Player::find("main");
-  return host ? host->currentFrame() : 0;
-}
-
 /// From the title into a dish, by the hints alone.
 void cookADish(const std::filesystem::path& data) {
   Headless<Application> game(HeadlessOptions{.dataFolder = data});
   Player player(game.runner);
-  player.playUntil([] { return hostFrame() == kCooking; });
+  player.playUntil([] { return Player::hostFrame() == kCooking; });
   player.wait(2 * kFramesPerSecond);  // long enough for the stores to reach the disk
 }
 

@@ -26,10 +26,7 @@ struct BonusGameTest : testing::Test, Headless<Application> {
 
   static StepHost& host() { return gameMain().child<StepHost>("main"); }
   /// The step host's frame, or 0 before it is there.
-  static int hostFrame() {
-    const Clip* found = Player::find("main");
-    return found ? found->currentFrame() : 0;
-  }
+  static int hostFrame() { return Player::hostFrame(); }
   /// The game on show, or null.
   static BonusEntry* entry() {
     for (const auto& child : host().children()) {

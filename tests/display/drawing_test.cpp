@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "display/bitmap.h"
 #include "display/clip.h"
 #include "display/lines.h"
@@ -84,6 +87,40 @@ TEST_F(DrawingLarge, TheStageIsStretchedAndStaysSharp) {
   ASSERT_EQ(screen.width, 2560);
   EXPECT_EQ(screen.at(201, 300), 0xff3366ccu);
   EXPECT_EQ(screen.at(199, 300), screen.at(10, 10)) << "the edge is a pixel's width";
+}
+
+// In a window, a new screen's drawings are rasterised on other threads while the last frame stays on the screen;
+// once they are made, the whole screen is painted anew, with what changed meanwhile.
+TEST(DrawingInBackground, KeepsTheLastFrameUntilTheNewDrawingsAreMade) {
+  TestAssets assets{{{"t/square.svg",
+                      "<svg xmlns='http://www.w3.org/2000/svg'><rect width='100' height='100' fill='#3366cc'/></svg>"},
+                     {"t/still.yaml", "still:\n  layers:\n    - {zone: [0, 0, 50, 50], fill: ff0000}\n"}}};
+  HeadlessOptions options = assets.options();
+  options.rasteriseInBackground = true;
+  OnDisplay display(options);
+  Picture screen(kStageWidth, kStageHeight);
+  turn::run([&] { stage().add(createSymbol("t/still")); });
+  ASSERT_FALSE(display.program.draw(screen).empty()) << "a zone needs no raster";
+  const Picture before = screen;
+
+  Clip* square = nullptr;
+  turn::run([&] { square = &stage().add(createSymbol("t/square")); });
+  square->setPosition({600, 300});
+  std::vector<PixelRect> changed;
+  int waited = 0;
+  for (; waited < 500 && changed.empty(); ++waited) {
+    changed = display.program.draw(screen);
+    if (changed.empty()) {
+      EXPECT_EQ(screen.pixels, before.pixels) << "the last frame stays";
+      square->setX(square->x() + 1);  // the game goes on meanwhile
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_GT(waited, 1) << "the first frame with the square waits for it";
+  EXPECT_EQ(changed.front().width * changed.front().height, kStageWidth * kStageHeight) << "all is painted anew";
+  EXPECT_EQ(screen.at(static_cast<int>(square->x()) + 50, 350), 0xff3366ccu) << "where the square has gone meanwhile";
+  EXPECT_EQ(screen.at(10, 10), 0xffff0000u);
 }
 
 }  // namespace

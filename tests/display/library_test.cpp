@@ -2,6 +2,7 @@
 
 #include "display/library/library.h"
 #include "display/library/markup.h"
+#include "display/library/top_level_keys.h"
 #include "support/on_display.h"
 
 namespace ladle {
@@ -33,6 +34,39 @@ TEST(Library, NamesTheFileAndLineOfAFault) {
     } catch (const AssetError& fault) {
       EXPECT_THAT(fault.what(), testing::HasSubstr(where)) << text;
     }
+  }
+}
+
+// The catalogue learns which symbols a file holds from its lines at the left edge alone; for every file of the game
+// that must be what reading the whole file says, and a file it cannot tell about is read whole.
+TEST(Library, FindsAFilesSymbolsWithoutReadingItWhole) {
+  const OnDisplay game;
+  const auto assets = platform().assetFolder();
+  int scanned = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+    if (entry.path().extension() != ".yaml") continue;
+    const auto keys = topLevelKeys(entry.path(), "f");
+    if (!keys) continue;
+    ++scanned;
+    const auto whole = Markup::read(entry.path(), "f").map().keys;
+    ASSERT_EQ(keys->size(), whole.size()) << entry.path();
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      EXPECT_EQ((*keys)[i].text, whole[i].text) << entry.path();
+      EXPECT_EQ((*keys)[i].where.line, whole[i].where.line) << entry.path();
+    }
+  }
+  EXPECT_GT(scanned, 100);
+
+  const std::pair<const char*, bool> cases[] = {
+      {"a:\n  frames: 2\n# a note\n\nb: {x: 1}\n", true},
+      {"\"a\": 1\n", false},
+      {"? a\n: 1\n", false},
+      {"---\na: 1\n", false},
+      {"a:b: 1\n", false},
+  };
+  for (const auto& [text, plain] : cases) {
+    TestAssets files{{{"t/a.yaml", text}}};
+    EXPECT_EQ(topLevelKeys(files.options().assetFolder / "t/a.yaml", "f").has_value(), plain) << text;
   }
 }
 

@@ -53,6 +53,25 @@ TEST_F(App, ExitSendsTheMainGameHomeAndReleasesTheWholeApp) {
   EXPECT_FALSE(app->end());
 }
 
+// A child who leaves the game mid-level and comes back finds the resume panel over it; a tap goes on with the level
+// as it was left.
+TEST_F(App, LeavingMidLevelAndComingBackResumesTheLevelAsItWas) {
+  player.playUntil([this] { return game().levelNow() && game().levelNow()->pro() > 0; });
+  const double progress = game().levelNow()->pro();
+  runner.deactivate();
+  runner.tick(30);
+  runner.activate();
+  player.waitUntil([] { return Player::sees("resume_ui"); });
+  EXPECT_EQ(game().levelNow()->pro(), progress) << "nothing went on while the game was away";
+  player.tap("resume_ui");
+  player.waitUntil([] { return !Player::sees("resume_ui"); });
+  EXPECT_EQ(level(), 0);
+  EXPECT_EQ(game().levelNow()->pro(), progress);
+  player.playUntil([this] { return windowOpen(); });
+  passTheWindow();
+  EXPECT_EQ(level(), 1) << "the level was finished after all";
+}
+
 TEST_F(App, TheSixthPassageOfTheWindowWaitsForTheLoadingBarAndASecondNext) {
   for (int passage = 1; passage <= 7; ++passage) {
     skipLevel();

@@ -22,7 +22,7 @@ void saveIfWanted(const ContactSheet& sheet, const std::string& name, int column
 struct WithPicker : OnDisplay {
   explicit WithPicker(HeadlessOptions options = {}) : OnDisplay(std::move(options)) {
     bindLocalization(library());
-    holder = stage().add(createSymbol("localization/language_picker"));
+    holder = stage().add(createSymbol("localization/LanguagesComboBox_13"));
     holder->setPosition({1200, 70});
   }
 

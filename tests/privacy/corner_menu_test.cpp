@@ -5,16 +5,6 @@
 namespace ladle {
 namespace {
 
-/// The ice-cream game's way home, once its overlay is there.
-Clip* iceCreamHome() {
-  Clip* scene = Player::find("main.stepMC.mc");
-  if (!scene) return nullptr;
-  for (const auto& child : scene->children()) {
-    if (Clip* home = child->find<Clip>("game.gui.btnExit")) return home;
-  }
-  return nullptr;
-}
-
 class CornerMenu : public PlayingGame {};
 
 TEST_F(CornerMenu, KeepsItsButtonsWhenTheTitleComesBackAfterAGame) {

@@ -25,10 +25,6 @@ constexpr int kFrameMs = 33;
 
 std::string at(std::string_view path) { return std::string(kScreen) + "." + std::string(path); }
 int frameOf(std::string_view path) { return Player::find(at(path))->currentFrame(); }
-int hostFrame() {
-  const Clip* host = Player::find("main");
-  return host ? host->currentFrame() : 0;
-}
 
 /// The decoration screen of a dish, entered from the dish menu as a finished cooking would enter it.
 class Decoration : public testing::Test, public Headless<Application> {
@@ -36,7 +32,7 @@ class Decoration : public testing::Test, public Headless<Application> {
   explicit Decoration(HeadlessOptions options = {}) : Headless(std::move(options)) {}
 
   void enter(int dish) {
-    player.playUntil([] { return hostFrame() == steps::kMenu + 1; });
+    player.playUntil([] { return Player::hostFrame() == steps::kMenu + 1; });
     enterFromTheMenu(dish);
   }
 
@@ -111,7 +107,7 @@ TEST_P(EveryList, ShowsEachItemOnTheTableAndHandsTheChoicesToTheMeal) {
   }
   player.waitUntil([] { return Player::sees("main.nextBtn"); });
   player.tap("main.nextBtn");
-  player.waitUntil([] { return hostFrame() == steps::kEating + 1; });
+  player.waitUntil([] { return Player::hostFrame() == steps::kEating + 1; });
   EXPECT_EQ(choices().dieID, lists.items[0]);
   EXPECT_EQ(choices().beiID, lists.items[1]);
   EXPECT_EQ(choices().tongID, lists.items[2]);
@@ -131,7 +127,7 @@ TEST_F(Decoration, NextShowsAMomentAfterTheScreenAndWritesTheFirstItemsWhenNothi
   player.waitUntil([] { return Player::sees("main.nextBtn"); }, 200 / kFrameMs);
   EXPECT_EQ(frameOf("Show.LV1"), 1);
   player.tap("main.nextBtn");
-  player.waitUntil([] { return hostFrame() == steps::kEating + 1; });
+  player.waitUntil([] { return Player::hostFrame() == steps::kEating + 1; });
   EXPECT_EQ(choices().dieID, 1);
   EXPECT_EQ(choices().beiID, 1);
   EXPECT_EQ(choices().tongID, 1);
@@ -142,7 +138,7 @@ TEST_F(Decoration, AChildWhoCopiesTheHintsDressesTheTableEatsAndPlaysAgain) {
   player.playUntil([] { return Player::sees("main.btnReplay"); });
   EXPECT_EQ(choices().dieID, 2);  // the card that the hint taps
   player.tap("main.btnReplay");
-  player.waitUntil([] { return hostFrame() == steps::kMenu + 1; });
+  player.waitUntil([] { return Player::hostFrame() == steps::kMenu + 1; });
 }
 
 TEST_F(Decoration, ItsDelayedNextDiesWithIt) {
@@ -151,7 +147,7 @@ TEST_F(Decoration, ItsDelayedNextDiesWithIt) {
   auto& host = dynamic_cast<StepHost&>(*Player::find("main"));
   host.distory();  // as if the step ended before the screen asked for Next
   player.wait(1200 / kFrameMs);
-  EXPECT_EQ(hostFrame(), steps::kEating + 1);
+  EXPECT_EQ(Player::hostFrame(), steps::kEating + 1);
   EXPECT_FALSE(Player::sees("main.nextBtn"));
 }
 
@@ -208,9 +204,9 @@ struct DecorationWithAdverts : Decoration {
 
   /// Play may show an interstitial before the menu, once one has loaded.
   void enterPastTheAdvert(int dish) {
-    player.playUntil([] { return stage().find("standInAdvert") || hostFrame() == steps::kMenu + 1; });
+    player.playUntil([] { return stage().find("standInAdvert") || Player::hostFrame() == steps::kMenu + 1; });
     if (stage().find("standInAdvert")) closeAdvert();
-    player.waitUntil([] { return hostFrame() == steps::kMenu + 1; });
+    player.waitUntil([] { return Player::hostFrame() == steps::kMenu + 1; });
     enterFromTheMenu(dish);
   }
 

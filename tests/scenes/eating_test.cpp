@@ -21,11 +21,6 @@ namespace {
 
 constexpr const char* kMeal = "main.stepMC.mc";
 
-int hostFrame() {
-  const Clip* host = Player::find("main");
-  return host ? host->currentFrame() : 0;
-}
-
 Clip& meal() { return *Player::find(kMeal); }
 
 /// The pieces of food still on the plate: the placed meal drawings that are not on their way to the mouth.
@@ -41,7 +36,7 @@ int piecesLeft(int dish) {
 class Eating : public testing::Test, public Headless<Application> {
  protected:
   void serve(int dish, int plate, int cup, int third) {
-    player.playUntil([] { return hostFrame() == steps::kMenu + 1; });
+    player.playUntil([] { return Player::hostFrame() == steps::kMenu + 1; });
     choices().typeID = dish;
     choices().dieID = plate;
     choices().beiID = cup;
@@ -141,7 +136,7 @@ TEST_F(Eating, RestartDressesTheTableAgainAndReplayGoesBackToTheMenu) {
   serve(5, 4, 4, 4);
   player.playUntil([] { return Player::sees("main.btnRestart"); });
   player.tap("main.btnRestart");
-  player.waitUntil([] { return hostFrame() == steps::kDecoration + 1; });
+  player.waitUntil([] { return Player::hostFrame() == steps::kDecoration + 1; });
   EXPECT_EQ(dynamic_cast<StepHost&>(*Player::find("main")).souce(), steps::kDecoration);
   // A new table starts with the first of everything.
   player.waitUntil([] { return Player::find("main.stepMC.mc.Show.LV2") != nullptr; });
@@ -149,7 +144,7 @@ TEST_F(Eating, RestartDressesTheTableAgainAndReplayGoesBackToTheMenu) {
   player.playUntil([] { return Player::sees("main.btnReplay"); });
   choices().pingID = 2;
   player.tap("main.btnReplay");
-  player.waitUntil([] { return hostFrame() == steps::kMenu + 1; });
+  player.waitUntil([] { return Player::hostFrame() == steps::kMenu + 1; });
   EXPECT_EQ(choices().typeID, 5);
   EXPECT_EQ(choices().pingID, 2);
   EXPECT_EQ(choices().beiID, 1);
@@ -157,12 +152,19 @@ TEST_F(Eating, RestartDressesTheTableAgainAndReplayGoesBackToTheMenu) {
 
 TEST_F(Eating, TheSavedPictureIsAJpegOfTheTable) {
   serve(3, 2, 2, 2);
+  // Saved in the middle of the meal, the picture brings no Replay along: the meal goes on to its end.
+  player.wait(2);
+  player.tap("main.btnSave");
+  ASSERT_EQ(machine.saveDialog().saved.size(), 1u);
+  EXPECT_EQ(machine.saveDialog().saved[0].filename(), "traceImg.jpg");
+  EXPECT_FALSE(Player::sees("main.btnReplay"));
+  EXPECT_TRUE(Player::sees("main.btnSave"));
+
   player.playUntil([] { return Player::sees("main.btnReplay"); });
   player.tap("main.btnSave");
   player.wait(5);
-  ASSERT_EQ(machine.saveDialog().saved.size(), 1u);
-  EXPECT_EQ(machine.saveDialog().saved[0].filename(), "traceImg.jpg");
-  std::ifstream file(machine.saveDialog().saved[0], std::ios::binary);
+  ASSERT_EQ(machine.saveDialog().saved.size(), 2u);
+  std::ifstream file(machine.saveDialog().saved.back(), std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(file)), {});
   ASSERT_GT(bytes.size(), 20'000u);
   EXPECT_EQ(bytes.substr(0, 3), std::string("\xFF\xD8\xFF"));

@@ -53,6 +53,11 @@ Clip* Player::find(std::string_view path) {
   return nullptr;
 }
 
+int Player::hostFrame() {
+  const Clip* host = find("main");
+  return host ? host->currentFrame() : 0;
+}
+
 bool Player::sees(std::string_view path) {
   const Node* node = find(path);
   if (!node) return false;

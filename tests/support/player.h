@@ -28,6 +28,9 @@ class Player {
 
   /// The object at a path from the document clip ("main.stepMC.mc"), or null.
   static Clip* find(std::string_view path);
+  /// The frame of the game's step host `main`, which tells the title, the menu, the steps and the table apart; 0
+  /// before it is there.
+  static int hostFrame();
   /// Whether it is there and can be seen.
   static bool sees(std::string_view path);
   /// The topmost hint that can be seen, or null.

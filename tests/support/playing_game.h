@@ -11,16 +11,23 @@
 
 namespace ladle {
 
+/// The ice-cream game's way home, once its overlay is there.
+inline Clip* iceCreamHome() {
+  Clip* scene = Player::find("main.stepMC.mc");
+  if (!scene) return nullptr;
+  for (const auto& child : scene->children()) {
+    if (Clip* home = child->find<Clip>("game.gui.btnExit")) return home;
+  }
+  return nullptr;
+}
+
 /// The whole game on a headless machine, with a player who plays it as a child would.
 class PlayingGame : public testing::Test, public Headless<Application> {
  protected:
   static constexpr int kIceCream = 8;
 
   /// The step host's frame, or 0 before it is there.
-  static int hostFrame() {
-    const Clip* host = Player::find("main");
-    return host ? host->currentFrame() : 0;
-  }
+  static int hostFrame() { return Player::hostFrame(); }
   /// The frame of the scene that the step shows, or 0.
   static int sceneFrame() {
     const Clip* scene = Player::find("main.stepMC.mc");

@@ -18,11 +18,6 @@ constexpr int kShells = 3;
 constexpr int kMenuFrame = 2;
 constexpr int kDecorationFrame = 9;
 
-int hostFrame() {
-  const ladle::Clip* host = ladle::Player::find("main");
-  return host ? host->currentFrame() : 0;
-}
-
 }  // namespace
 
 int main() try {
@@ -38,10 +33,10 @@ int main() try {
   WindowHands hands(desktop, application);
   Player player(hands);
 
-  player.playUntil([] { return hostFrame() == kMenuFrame; });
+  player.playUntil([] { return Player::hostFrame() == kMenuFrame; });
   player.wait(20);
   player.tap("main.stepMC.select_mc.p" + std::to_string(kShells));
-  player.playUntil([] { return hostFrame() == kDecorationFrame; });
+  player.playUntil([] { return Player::hostFrame() == kDecorationFrame; });
   std::cout << "The stuffed shells were cooked in a real window with the mouse alone.\n";
 
   // Leaving for another program and coming back covers the game with the resume panel; a tap goes on playing.

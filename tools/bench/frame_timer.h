@@ -26,6 +26,8 @@ class FrameTimer {
   double percentileMillis(double share) const;
   double longestMillis() const;
   std::size_t frames() const { return frames_.size(); }
+  /// The time of the frame ended last; 0 before any.
+  double lastMillis() const { return frames_.empty() ? 0 : frames_.back(); }
 
  private:
   using Clock = std::chrono::steady_clock;
@@ -40,5 +42,7 @@ class FrameTimer {
 
 /// The most memory the process has held, in MiB.
 double peakMebibytes();
+/// The memory the process holds now, in MiB.
+double residentMebibytes();
 
 }  // namespace ladle

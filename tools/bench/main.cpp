@@ -41,13 +41,30 @@ Clip* findCard(int number) {
   return menu ? search(*menu) : nullptr;
 }
 
+/// What the screen shows: the symbols of the host clip's scene and of its own step, which name the scene.
+std::string sceneShown() {
+  std::string shown;
+  for (std::string_view path : {"main.stepMC", "main.stepMC.stepMC"}) {
+    if (const Clip* clip = Player::find(path)) {
+      if (!shown.empty()) shown += " > ";
+      shown += std::string(clip->symbol()) + " frame " + std::to_string(clip->currentFrame());
+    }
+  }
+  return shown.empty() ? "the preloader" : shown;
+}
+
 /// One game on a headless machine, played as a child would, with every frame drawn and timed.
 class Play {
  public:
-  Play(const HeadlessOptions& options, const std::string& shown)
+  /// Frames longer than `slowMillis` are told, with the scene they were drawn in; 0 tells none.
+  Play(const HeadlessOptions& options, const std::string& shown, double slowMillis = 0)
       : headless_(options), application_(headless_, shown), runner_(headless_, application_), player_(runner_) {
-    player_.onFrame = [this] {
+    player_.onFrame = [this, slowMillis] {
       timer_.endFrame(runner_.screen());
+      if (slowMillis > 0 && timer_.lastMillis() > slowMillis) {
+        std::cerr << "bench: frame " << timer_.frames() << " took " << timer_.lastMillis() << " ms, in " << sceneShown()
+                  << '\n';
+      }
       if (Player::hint()) counted_ = timer_.frames();
     };
     player_.onHint = [this](const Clip& hint) {
@@ -128,31 +145,41 @@ int main(int argc, char** argv) try {
   using namespace ladle;
   constexpr int kLongestSide = 8192;
 
-  HeadlessOptions options;
+  // As in a window, where a new screen's drawings are rasterised while the last frame is still shown.
+  HeadlessOptions options{.rasteriseInBackground = true};
   std::vector<int> screen{options.screenWidth, options.screenHeight};
   CLI::App command("Plays Little Ladle with drawing on; the last line gives the frame times as JSON", "bench");
   command.add_option("--screen", screen, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(1, kLongestSide));
   command.add_option("--seed", options.seed, "The seed of all chance");
+  double slowMillis = 0;
+  command.add_option("--slow", slowMillis, "Tells each frame longer than this many milliseconds, with its scene");
+  int rounds = 1;
+  command.add_option("--rounds", rounds, "Plays everything this many times, telling the peak memory after each")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(command, argc, argv);
   options.screenWidth = screen[0];
   options.screenHeight = screen[1];
 
   std::signal(SIGPIPE, SIG_IGN);
   FrameTimer all;
-  // Every card on the menu, each in a game of its own, played as far as it goes; then the reference moment.
-  for (int card = 1;; ++card) {
-    Play play(options, "");
-    if (!play.choose(card, card == 1)) {
-      std::cerr << "bench: the menu has no card " << card << '\n';
-      break;
+  for (int round = 1; round <= rounds; ++round) {
+    // Every card on the menu, each in a game of its own, played as far as it goes; then the reference moment.
+    for (int card = 1;; ++card) {
+      Play play(options, "", slowMillis);
+      if (!play.choose(card, card == 1)) {
+        std::cerr << "bench: the menu has no card " << card << '\n';
+        break;
+      }
+      play.copyHints();
+      all.add(play.finish("card " + std::to_string(card)));
     }
-    play.copyHints();
-    all.add(play.finish("card " + std::to_string(card)));
+    Play moment(options, kReferenceMomentSymbol, slowMillis);
+    moment.copyHints();
+    moment.watch(kWatchMomentFrames);
+    all.add(moment.finish(kReferenceMomentSymbol));
+    std::cerr << "bench: round " << round << ", peak " << peakMebibytes() << " MiB, now " << residentMebibytes()
+              << " MiB\n";
   }
-  Play moment(options, kReferenceMomentSymbol);
-  moment.copyHints();
-  moment.watch(kWatchMomentFrames);
-  all.add(moment.finish(kReferenceMomentSymbol));
   std::cout << all.figures() << std::endl;
   return 0;
 } catch (const std::exception& error) {

@@ -1,25 +1,116 @@
 #include "display/compositor/raster_cache.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <utility>
+
 #include "display/compositor/canvas.h"
 #include "display/compositor/hash.h"
+#include "display/side_by_side.h"
 #include "platform/input.h"
 
 namespace ladle {
 namespace {
 
-constexpr std::size_t kScreensKept = 7;
+// The cache holds several screens of pixels: the stage's size at least, fewer of a large screen, which would
+// otherwise take the memory that the rest of the game needs.
+constexpr std::size_t kStagesKept = 7;
+constexpr std::size_t kScreensKept = 5;
 constexpr std::size_t kStagePixels = kStageWidth * kStageHeight;
+
+std::uint64_t keyOf(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
+  return (Hash() << drawing.id() << pixelsPerUnit.x << pixelsPerUnit.y << colour).value;
+}
+
+/// The pixels of a drawing's raster at a scale, before it is made.
+std::size_t pixelsOf(const Drawing& drawing, Point pixelsPerUnit) {
+  const Rect& bounds = drawing.bounds();
+  return static_cast<std::size_t>((std::ceil(bounds.width * pixelsPerUnit.x) + 1) *
+                                  (std::ceil(bounds.height * pixelsPerUnit.y) + 1));
+}
 
 }  // namespace
 
-RasterCache::RasterCache() : rasters_(kScreensKept * kStagePixels) {}
+RasterCache::RasterCache() : rasters_(kStagesKept * kStagePixels) {}
+
+RasterCache::~RasterCache() = default;
 
 void RasterCache::fitTo(const Picture& screen) {
-  rasters_.setCapacity(kScreensKept * std::max(screen.pixels.size(), kStagePixels));
+  rasters_.setCapacity(std::max(kStagesKept * kStagePixels, kScreensKept * screen.pixels.size()));
+}
+
+void RasterCache::ask(const std::shared_ptr<const Drawing>& drawing, Point pixelsPerUnit,
+                      const ColourTransform& colour) {
+  const auto key = keyOf(*drawing, pixelsPerUnit, colour);
+  if (rasters_.find(key)) return;
+  if (std::ranges::any_of(missing_, [&](const Missing& missing) { return missing.key == key; })) return;
+  missing_.push_back({key, drawing, pixelsPerUnit, colour});
+}
+
+std::unique_ptr<RasterCache::Batch> RasterCache::batchOfMissing() {
+  auto batch = std::make_unique<Batch>();
+  batch->missing = std::exchange(missing_, {});
+  // The largest first, so that no thread is left with a large one at the end.
+  std::ranges::sort(batch->missing, std::greater{},
+                    [](const Missing& missing) { return pixelsOf(*missing.drawing, missing.pixelsPerUnit); });
+  std::size_t coming = 0;
+  for (const Missing& missing : batch->missing) coming += pixelsOf(*missing.drawing, missing.pixelsPerUnit);
+  // What will go is let go first, so that old and new are never held together.
+  rasters_.makeRoom(coming);
+  for (const Missing& missing : batch->missing) batch->made.push_back(missing.drawing->blank(missing.pixelsPerUnit));
+  return batch;
+}
+
+void RasterCache::paint(Batch& batch) {
+  sideBySide(batch.missing.size(), [&](std::size_t i) {
+    batch.missing[i].drawing->paint(batch.made[i], batch.missing[i].pixelsPerUnit);
+    applyColour(batch.made[i].picture, batch.missing[i].colour);
+  });
+}
+
+void RasterCache::makeMissing() {
+  if (missing_.empty()) return;
+  const auto batch = batchOfMissing();
+  paint(*batch);
+  takeIn(*batch);
+}
+
+void RasterCache::startMaking() {
+  if (missing_.empty() || inTheMaking_) return;
+  inTheMaking_ = batchOfMissing();
+  Batch& batch = *inTheMaking_;
+  batch.painter = std::jthread([&batch] {
+    try {
+      paint(batch);
+    } catch (...) {
+      batch.failure = std::current_exception();
+    }
+    batch.done = true;
+  });
+}
+
+bool RasterCache::making() {
+  if (!inTheMaking_) return false;
+  if (!inTheMaking_->done) return true;
+  const auto batch = std::move(inTheMaking_);
+  batch->painter.join();
+  if (batch->failure) std::rethrow_exception(batch->failure);
+  takeIn(*batch);
+  return false;
+}
+
+void RasterCache::takeIn(Batch& batch) {
+  for (std::size_t i = 0; i < batch.made.size(); ++i) {
+    // A raster that was needed at once meanwhile is cached already.
+    if (rasters_.find(batch.missing[i].key)) continue;
+    const std::size_t weight = batch.made[i].picture.pixels.size();
+    rasters_.put(batch.missing[i].key, std::move(batch.made[i]), weight);
+  }
 }
 
 const Raster& RasterCache::get(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
-  const auto key = (Hash() << drawing.id() << pixelsPerUnit.x << pixelsPerUnit.y << colour).value;
+  const auto key = keyOf(drawing, pixelsPerUnit, colour);
   if (const Raster* known = rasters_.find(key)) return *known;
   Raster raster = colour.isIdentity() ? drawing.rasterise(pixelsPerUnit) : get(drawing, pixelsPerUnit, {});
   applyColour(raster.picture, colour);

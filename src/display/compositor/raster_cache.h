@@ -1,6 +1,11 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <exception>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "display/colour.h"
 #include "display/library/drawing.h"
@@ -9,17 +14,56 @@
 namespace ladle {
 
 /// Drawings as pixels, made on demand. Those not used for longest make room.
+///
+/// A new screen needs dozens of drawings at once, and rasterising them one after the other would stall its first
+/// frame. So before a frame is painted its drawings are asked for (`ask`), and the missing ones are rasterised side
+/// by side on several cores: at once (`makeMissing`), or behind the game's back while it goes on (`startMaking`),
+/// so that the screen shows the last frame a little longer instead of stalling.
 class RasterCache {
  public:
   RasterCache();
+  ~RasterCache();
 
-  /// The reference holds until the next call.
+  /// Notes a drawing that the next painting needs, if it is not cached yet.
+  void ask(const std::shared_ptr<const Drawing>& drawing, Point pixelsPerUnit, const ColourTransform& colour);
+  bool hasMissing() const { return !missing_.empty(); }
+  /// Rasterises what was asked for and is missing, and returns when all is cached.
+  void makeMissing();
+  /// Rasterises what was asked for and is missing on other threads, and returns at once.
+  void startMaking();
+  /// Whether rasters are still being made on other threads. Those that are done are taken in.
+  bool making();
+
+  /// The reference holds until the next call. What was not asked for is rasterised now.
   const Raster& get(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour);
   /// Sizes the cache for a screen.
   void fitTo(const Picture& screen);
 
  private:
+  struct Missing {
+    std::uint64_t key;
+    std::shared_ptr<const Drawing> drawing;
+    Point pixelsPerUnit;
+    ColourTransform colour;
+  };
+  /// Rasters in the making, each in memory of the game thread, painted on others.
+  struct Batch {
+    std::vector<Missing> missing;
+    std::vector<Raster> made;
+    std::atomic<bool> done = false;
+    std::exception_ptr failure;
+    std::jthread painter;
+  };
+
+  /// Takes what is missing, largest first, with blank rasters to paint it into.
+  std::unique_ptr<Batch> batchOfMissing();
+  /// Paints a batch's rasters side by side; any thread may do it.
+  static void paint(Batch& batch);
+  void takeIn(Batch& batch);
+
   RecentlyUsed<std::uint64_t, Raster> rasters_;
+  std::vector<Missing> missing_;
+  std::unique_ptr<Batch> inTheMaking_;
 };
 
 }  // namespace ladle

@@ -1,5 +1,7 @@
 #include "display/library/catalogue.h"
 
+#include "display/library/top_level_keys.h"
+
 namespace ladle {
 namespace {
 
@@ -26,8 +28,9 @@ const Catalogue::Folder& Catalogue::open(const std::string& folder) {
     if (entry.is_directory() && name != kSoundFolder) found.folders.push_back(name + "/");
     if (path.extension() == ".svg") found.drawings.insert(folder + path.stem().string());
     if (path.extension() != ".yaml" || name == kMotionsFile) continue;
-    const auto text = file(name);
-    for (const Markup& key : text->map().keys) {
+    auto keys = topLevelKeys(path, "assets/" + name);
+    if (!keys) keys = file(name)->map().keys;
+    for (const Markup& key : *keys) {
       const auto [other, isNew] = found.timelines.emplace(folder + key.text, name);
       if (!isNew) key.where.fail("'" + key.text + "' is also defined in " + other->second);
       if (std::filesystem::exists(drawingFile(other->first))) key.where.fail("'" + key.text + "' is also a drawing");

@@ -115,11 +115,7 @@ std::shared_ptr<const Drawing> Library::drawing(const std::string& symbol, const
   const auto mark = symbol.find('#');
   SvgRequest request{shelves_->catalogue.drawingFile(symbol), mark == std::string::npos ? "" : symbol.substr(mark + 1)};
   for (const auto& [name, value] : parameters) request.parameters[name] = value.string();
-  try {
-    return drawing = std::make_shared<Drawing>(std::move(request));
-  } catch (const AssetError& error) {
-    from.fail(error.what());
-  }
+  return drawing = std::make_shared<Drawing>(std::move(request), from);
 }
 
 void Library::check(const std::string& symbol) {
@@ -132,7 +128,7 @@ void Library::check(const Layer& layer, int nesting) {
   if (const auto timeline = timelineOf(layer)) {
     for (const Layer& inner : timeline->layers) check(inner, nesting + 1);
   } else if (!layer.symbol.empty()) {
-    drawing(layer.symbol, layer.parameters, layer.where);
+    drawing(layer.symbol, layer.parameters, layer.where)->bounds();
   }
 }
 

@@ -21,12 +21,18 @@ class RecentlyUsed {
     return &found->second->value;
   }
 
-  /// The key must be new. The newest entry is always kept, however heavy.
-  Value& put(const Key& key, Value value, std::size_t weight = 1) {
-    for (weight_ += weight; weight_ > capacity_ && !entries_.empty(); entries_.pop_back()) {
+  /// Forgets the oldest entries until this much more fits.
+  void makeRoom(std::size_t weight) {
+    for (; weight_ + weight > capacity_ && !entries_.empty(); entries_.pop_back()) {
       weight_ -= entries_.back().weight;
       index_.erase(entries_.back().key);
     }
+  }
+
+  /// The key must be new. The newest entry is always kept, however heavy.
+  Value& put(const Key& key, Value value, std::size_t weight = 1) {
+    makeRoom(weight);
+    weight_ += weight;
     entries_.push_front({key, std::move(value), weight});
     index_[key] = entries_.begin();
     return entries_.front().value;

@@ -37,6 +37,7 @@ class DesktopPlatform final : public Platform {
   SaveDialog& saveDialog() override { return saveDialog_; }
   Network& network() override { return network_; }
   NativeServices& native() override { return native_; }
+  bool rasterisesInBackground() const override { return true; }
 
   VirtualSensor& virtualSensor() { return sensor_; }
   bool hasRealSensor(Movement movement) const { return input_.hasRealSensor(movement); }

@@ -27,6 +27,7 @@ struct HeadlessOptions {
   std::filesystem::path assetFolder;  ///< empty: the game's own
   std::optional<std::string> externalFolder;
   Millis wallTime = 1'767'268'800'000;  ///< at the start: noon on 1 January 2026
+  bool rasteriseInBackground = false;   ///< as a window does; a test that reads the screen wants it whole
 };
 
 /// A machine without window or sound device, for tests and tools. Stores, files and requests are real; time is virtual,
@@ -49,6 +50,7 @@ class HeadlessPlatform final : public Platform {
   FolderSaveDialog& saveDialog() override { return saveDialog_; }
   CurlNetwork& network() override { return network_; }
   NativeServices& native() override { return native_; }
+  bool rasterisesInBackground() const override { return options_.rasteriseInBackground; }
 
   /// Moves the clock on by a frame, delivers the answers that have come, and writes the stores that are due.
   void advanceFrame();

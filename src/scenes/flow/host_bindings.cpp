@@ -15,8 +15,8 @@ void bindStepHost(Library& library) {
   library.bind<StepHost>("scenes/flow/元件324_6");
   library.bind<WinPanel>("scenes/flow/元件8_530");
   library.bind<DishMenu>("scenes/flow/tg_26");
-  library.bind<CardAnimation>("scenes/flow/chosen_card");
-  library.bind<CardAnimation>("scenes/flow/chosen_ice_cream");
+  library.bind<CardAnimation>("scenes/flow/cyvkbhjlcopy_76");
+  library.bind<CardAnimation>("scenes/flow/juvjhkcopy_37");
   library.bind<StepHolder>("scenes/flow/元件33_96", steps::kCooking1);
   library.bind<StepHolder>("scenes/flow/元件262_257", steps::kCooking2);
   library.bind<StepHolder>("scenes/flow/cooking_step_3", steps::kCooking3);

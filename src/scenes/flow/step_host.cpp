@@ -63,10 +63,15 @@ void StepHost::enterTitle() {
 
 void StepHost::offerRating() {
   RateBoxExample* prompt = gameMain().rateBox();
-  if (!prompt) return;
+  Clip* button = find("rateus_btn");
+  // Without a rating prompt the button could only be pressed in vain.
+  if (!prompt) {
+    if (button) button->setVisible(false);
+    return;
+  }
   if (prompt->areRatingConditionsMet() && !prompt->didRateCurrentVersion()) prompt->showRatingDialog();
   prompt->incrementEventCounter();
-  if (Clip* button = find("rateus_btn")) button->setVisible(countPlay_ > 1 && !prompt->didRateCurrentVersion());
+  if (button) button->setVisible(countPlay_ > 1 && !prompt->didRateCurrentVersion());
 }
 
 void StepHost::enterMenu() {
@@ -164,9 +169,15 @@ void StepHost::goToStep(int step) {
 }
 
 void StepHost::savePicture() {
-  for (const char* name : kHiddenInPicture) child(name).setVisible(false);
+  // Each button comes back as it was: Replay, saved before the meal is over, must not appear early.
+  std::array<bool, kHiddenInPicture.size()> shown{};
+  for (std::size_t i = 0; i < kHiddenInPicture.size(); ++i) {
+    Clip& button = child(kHiddenInPicture[i]);
+    shown[i] = button.visible();
+    button.setVisible(false);
+  }
   const Picture picture = runtime().snapshot();
-  for (const char* name : kHiddenInPicture) child(name).setVisible(true);
+  for (std::size_t i = 0; i < kHiddenInPicture.size(); ++i) child(kHiddenInPicture[i]).setVisible(shown[i]);
   platform().saveDialog().save("traceImg.jpg", encodeJpeg(picture, kPictureQuality));
 }
 
