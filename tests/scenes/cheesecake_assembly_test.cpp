@@ -50,5 +50,22 @@ TEST_F(CheesecakeAssembly, TheCanSpraysForEveryEightTicksHeldOverTheTinAndCounts
   EXPECT_TRUE(Player::sees("main.stepMC.mc.tip2"));
 }
 
+TEST_F(CheesecakeAssembly, JamIsTakenFromTheJarOrFromItsLidBesideIt) {
+  constexpr int kFirstJam = 163;
+  const auto played = [this] { return std::ranges::count(machine.audio().played, "slice"); };
+  player.playUntil([] { return sceneFrame() == kFirstJam; });
+  player.wait(2);
+  const long before = played();
+  const Point beside{200, 740};  // on the counter below the jar
+  runner.move(beside.x, beside.y);
+  runner.tick();
+  EXPECT_EQ(sceneFrame(), kFirstJam);
+  const Point lid{340, 590};  // the lid lies upturned on the counter, to the right of the jar
+  runner.move(lid.x, lid.y);
+  runner.tick();
+  EXPECT_GT(sceneFrame(), kFirstJam);
+  EXPECT_EQ(played(), before + 1);
+}
+
 }  // namespace
 }  // namespace ladle
