@@ -50,6 +50,33 @@ TEST_F(CheesecakeAssembly, TheCanSpraysForEveryEightTicksHeldOverTheTinAndCounts
   EXPECT_TRUE(Player::sees("main.stepMC.mc.tip2"));
 }
 
+TEST_F(CheesecakeAssembly, TheCanLetGoIsTakenAgainWhereItStandsByPressingWhereTheHandShows) {
+  constexpr int kSpray = 2;
+  // The can comes with the finger and is let go a little up and to the right of where it stood, still over the tin.
+  const Point can = Player::pointOn(*Player::find("main.stepMC.mc.sprei"));
+  runner.press(can.x, can.y);
+  runner.tick();
+  ASSERT_EQ(sceneFrame(), kSpray);
+  const Point letGo{560, 300};
+  runner.move(letGo.x, letGo.y);
+  runner.release(letGo.x, letGo.y);
+  runner.tick();
+  for (int time = 0; time < 3; ++time) {
+    const Clip* hand = Player::hint();
+    ASSERT_TRUE(hand);
+    ASSERT_EQ(hand->symbol(), "hold");
+    const Point pressed = hand->toStage({});
+    runner.press(pressed.x, pressed.y);
+    runner.tick(8);
+    const Clip& taken = *Player::find("main.stepMC.mc.sprei");
+    EXPECT_NEAR(taken.x(), letGo.x, 1) << "press " << time;
+    EXPECT_NEAR(taken.y(), letGo.y, 1) << "press " << time;
+    EXPECT_EQ(sceneFrame(), kSpray + time + 1) << "it sprays from where it was let go";
+    runner.release(pressed.x, pressed.y);
+    runner.tick();
+  }
+}
+
 TEST_F(CheesecakeAssembly, JamIsTakenFromTheJarOrFromItsLidBesideIt) {
   constexpr int kFirstJam = 163;
   const auto played = [this] { return std::ranges::count(machine.audio().played, "slice"); };
