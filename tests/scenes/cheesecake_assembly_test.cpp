@@ -77,6 +77,32 @@ TEST_F(CheesecakeAssembly, TheCanLetGoIsTakenAgainWhereItStandsByPressingWhereTh
   }
 }
 
+TEST_F(CheesecakeAssembly, TheCanLetGoAwayFromTheTinGlidesBackToWhereItStoodAndTheHandsLeadOn) {
+  constexpr int kSpray = 2;
+  Clip* can = Player::find("main.stepMC.mc.sprei");
+  const Point home = can->position();
+  const Point at = Player::pointOn(*can);
+  runner.press(at.x, at.y);
+  runner.tick();
+  ASSERT_EQ(sceneFrame(), kSpray);
+  for (const Point away : {Point{1000, 650}, Point{200, 120}}) {
+    runner.move(away.x, away.y);
+    runner.tick();
+    runner.release(away.x, away.y);
+    runner.tick(2);
+    EXPECT_GT(distance(can->position(), away), 1) << "it is on its way back";
+    EXPECT_GT(distance(can->position(), home), 1) << "and does not jump there";
+    player.wait(20);
+    EXPECT_NEAR(can->x(), home.x, 1);
+    EXPECT_NEAR(can->y(), home.y, 1);
+    const Point again = Player::pointOn(*can);
+    runner.press(again.x, again.y);
+    runner.tick();
+  }
+  runner.release(home.x, home.y);
+  player.playUntil([] { return sceneFrame() > kSpray + 1; });
+}
+
 TEST_F(CheesecakeAssembly, JamIsTakenFromTheJarOrFromItsLidBesideIt) {
   constexpr int kFirstJam = 163;
   const auto played = [this] { return std::ranges::count(machine.audio().played, "slice"); };
