@@ -50,5 +50,75 @@ TEST_F(CheesecakeAssembly, TheCanSpraysForEveryEightTicksHeldOverTheTinAndCounts
   EXPECT_TRUE(Player::sees("main.stepMC.mc.tip2"));
 }
 
+TEST_F(CheesecakeAssembly, TheCanLetGoIsTakenAgainWhereItStandsByPressingWhereTheHandShows) {
+  constexpr int kSpray = 2;
+  // The can comes with the finger and is let go a little up and to the right of where it stood, still over the tin.
+  const Point can = Player::pointOn(*Player::find("main.stepMC.mc.sprei"));
+  runner.press(can.x, can.y);
+  runner.tick();
+  ASSERT_EQ(sceneFrame(), kSpray);
+  const Point letGo{560, 300};
+  runner.move(letGo.x, letGo.y);
+  runner.release(letGo.x, letGo.y);
+  runner.tick();
+  for (int time = 0; time < 3; ++time) {
+    const Clip* hand = Player::hint();
+    ASSERT_TRUE(hand);
+    ASSERT_EQ(hand->symbol(), "hold");
+    const Point pressed = hand->toStage({});
+    runner.press(pressed.x, pressed.y);
+    runner.tick(8);
+    const Clip& taken = *Player::find("main.stepMC.mc.sprei");
+    EXPECT_NEAR(taken.x(), letGo.x, 1) << "press " << time;
+    EXPECT_NEAR(taken.y(), letGo.y, 1) << "press " << time;
+    EXPECT_EQ(sceneFrame(), kSpray + time + 1) << "it sprays from where it was let go";
+    runner.release(pressed.x, pressed.y);
+    runner.tick();
+  }
+}
+
+TEST_F(CheesecakeAssembly, TheCanLetGoAwayFromTheTinGlidesBackToWhereItStoodAndTheHandsLeadOn) {
+  constexpr int kSpray = 2;
+  Clip* can = Player::find("main.stepMC.mc.sprei");
+  const Point home = can->position();
+  const Point at = Player::pointOn(*can);
+  runner.press(at.x, at.y);
+  runner.tick();
+  ASSERT_EQ(sceneFrame(), kSpray);
+  for (const Point away : {Point{1000, 650}, Point{200, 120}}) {
+    runner.move(away.x, away.y);
+    runner.tick();
+    runner.release(away.x, away.y);
+    runner.tick(2);
+    EXPECT_GT(distance(can->position(), away), 1) << "it is on its way back";
+    EXPECT_GT(distance(can->position(), home), 1) << "and does not jump there";
+    player.wait(20);
+    EXPECT_NEAR(can->x(), home.x, 1);
+    EXPECT_NEAR(can->y(), home.y, 1);
+    const Point again = Player::pointOn(*can);
+    runner.press(again.x, again.y);
+    runner.tick();
+  }
+  runner.release(home.x, home.y);
+  player.playUntil([] { return sceneFrame() > kSpray + 1; });
+}
+
+TEST_F(CheesecakeAssembly, JamIsTakenFromTheJarOrFromItsLidBesideIt) {
+  constexpr int kFirstJam = 163;
+  const auto played = [this] { return std::ranges::count(machine.audio().played, "slice"); };
+  player.playUntil([] { return sceneFrame() == kFirstJam; });
+  player.wait(2);
+  const long before = played();
+  const Point beside{200, 740};  // on the counter below the jar
+  runner.move(beside.x, beside.y);
+  runner.tick();
+  EXPECT_EQ(sceneFrame(), kFirstJam);
+  const Point lid{340, 590};  // the lid lies upturned on the counter, to the right of the jar
+  runner.move(lid.x, lid.y);
+  runner.tick();
+  EXPECT_GT(sceneFrame(), kFirstJam);
+  EXPECT_EQ(played(), before + 1);
+}
+
 }  // namespace
 }  // namespace ladle

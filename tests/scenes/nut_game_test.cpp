@@ -36,5 +36,18 @@ TEST_F(NutGame, OutOfTimeNoNutInTheAirCanWinAndResetAndSkipLeadOn) {
   EXPECT_FALSE(sees("nut"));
 }
 
+TEST_F(NutGame, TheHandHidesWhileTheFingerIsDownAndComesBackWhereverItLifts) {
+  const Point lawn{640, 500};
+  for (const Point lifted : {Point{900, 520}, Point{640, 120}}) {
+    runner.press(lawn.x, lawn.y);
+    runner.tick();
+    EXPECT_FALSE(sees("tip"));
+    runner.move(lifted.x, lifted.y);
+    runner.release(lifted.x, lifted.y);
+    runner.tick();
+    EXPECT_TRUE(sees("tip")) << "lifted at " << lifted.x << ", " << lifted.y;
+  }
+}
+
 }  // namespace
 }  // namespace ladle

@@ -6,6 +6,8 @@ namespace ladle {
 namespace {
 
 constexpr int kSprayTicksPerStep = 8;
+constexpr int kLastSprayFrame = 18;
+constexpr Millis kCanGlide = 400;
 
 /// Where a spoonful is taken, and the frame where the loaded spoon is carried to the tin.
 struct Spoonful {
@@ -67,11 +69,13 @@ AssemblyScene::AssemblyScene(const Seed& seed) : Scene(seed) {
     gestures.tap("sprei");
   });
   at(2, [this] {
+    const Point home = child("sprei").position();
     gestures.hold({.tool = "sprei",
                    .zone = "spray_zone",
                    .jet = "sprei_inside",
                    .ticksPerStep = kSprayTicksPerStep,
                    .sound = "spray_2"});
+    keepCanWithinReach(home);
   });
   for (const Biscuit& biscuit : kBiscuits) {
     const bool firstLayer = biscuit.firstLayer;
@@ -113,6 +117,37 @@ AssemblyScene::AssemblyScene(const Seed& seed) : Scene(seed) {
   }
   for (const int frame : kSmoothings) at(frame, [this] { gestures.swipe({.sound = "food_out"}); });
   winAt(646);
+}
+
+void AssemblyScene::keepCanWithinReach(Point home) {
+  Clip& can = child("sprei");
+  can_.clear();
+  // Heard after the spray has let go of the can and put the hand that calls for it over it.
+  can_.on(can, events::kRelease, [this, home] {
+    const Clip& can = child("sprei");
+    if (currentFrame() > kLastSprayFrame || child("spray_zone").centredRect().surrounds(can.position())) return;
+    const Point from = can.position();
+    Clip* hand = find("tip2");
+    const Point handAbove = hand ? hand->position() - from : Point{};
+    // The hands wait for the can to be back.
+    for (Clip* hint : {hand, find("tip")}) {
+      if (hint) hint->setVisible(false);
+    }
+    glide_.clear();
+    glide_.tween(
+        0, 1, kCanGlide,
+        [this, from, home](double time) {
+          child("sprei").setPosition(from + (home - from) * (time * time * (3 - 2 * time)));
+        },
+        [this, home, handAbove] {
+          if (Clip* calling = find("tip2")) {
+            calling->setPosition(home + handAbove);
+            calling->setVisible(true);
+          }
+        });
+  });
+  // Taken again on the way, it goes with the finger.
+  can_.on(can, events::kPress, [this] { glide_.clear(); });
 }
 
 void AssemblyScene::takeWithSpoon(const char* from, const char* sound) {

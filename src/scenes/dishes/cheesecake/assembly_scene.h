@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display/geometry.h"
+#include "display/hooks.h"
 #include "scenes/flow/scene.h"
 
 namespace ladle {
@@ -14,6 +16,11 @@ class AssemblyScene : public Scene {
   /// A spoonful carried from where it is taken to the tin; the loaded spoon stays in the hand a little longer.
   void carryToTin(const char* spoon, const char* sound);
   void takeWithSpoon(const char* from, const char* sound);
+  /// A spray can let go away from the tin glides back to where it stood, where the hands that call for it lead on.
+  void keepCanWithinReach(Point home);
+
+  Hooks can_{watch()};
+  Hooks glide_{watch()};
 };
 
 }  // namespace ladle

@@ -67,7 +67,8 @@ void NutGame::startPlaying() {
   });
   playing_.every(kThrowEvery, [this] { child("squirrel").play(); });
   playing_.on(child("all_hit"), events::kPress, [this] { child("tip").setVisible(false); });
-  playing_.on(child("all_hit"), events::kRelease, [this] { child("tip").setVisible(true); });
+  // The hand comes back whenever the finger lifts, also off the lawn, or it would be gone for good.
+  playing_.on(stage(), events::kRelease, [this] { child("tip").setVisible(true); });
   gauge().start();
 }
 
