@@ -54,7 +54,7 @@ void Art::paint(const Canvas& canvas) const {
     cairo_matrix_init_translate(&m, std::round(m.x0), std::round(m.y0));
   }
   cairo_set_matrix(canvas.cr, &m);
-  canvas.paintPicture(raster.picture);
+  canvas.paintPicture(raster.picture, raster.opaque);
 }
 
 }  // namespace ladle

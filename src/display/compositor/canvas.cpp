@@ -1,12 +1,19 @@
 #include "display/compositor/canvas.h"
 
+#include <algorithm>
+
 namespace ladle {
 
-Surface surfaceOn(const Picture& picture) {
+Surface surfaceOn(const Picture& picture, bool opaque) {
   // Cairo has no read-only surfaces; one that is only a source is never written to.
   auto* pixels = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(picture.pixels.data()));
-  return Surface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, picture.width, picture.height,
-                                                     picture.width * 4));
+  return Surface(cairo_image_surface_create_for_data(pixels, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32,
+                                                     picture.width, picture.height, picture.width * 4));
+}
+
+bool isOpaque(const Picture& picture) {
+  return !picture.empty() &&
+         std::ranges::all_of(picture.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
 void applyColour(Picture& picture, const ColourTransform& colour) {
@@ -33,8 +40,8 @@ void Canvas::setColour(Colour paint, double opacity) const {
   cairo_set_source_rgba(cr, r, g, b, alpha * opacity);
 }
 
-void Canvas::paintPicture(const Picture& picture) const {
-  const Surface source = surfaceOn(picture);
+void Canvas::paintPicture(const Picture& picture, bool opaque) const {
+  const Surface source = surfaceOn(picture, opaque);
   cairo_set_source_surface(cr, source.get(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_paint_with_alpha(cr, alpha);

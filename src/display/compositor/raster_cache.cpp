@@ -66,6 +66,7 @@ void RasterCache::paint(Batch& batch) {
   sideBySide(batch.missing.size(), [&](std::size_t i) {
     batch.missing[i].drawing->paint(batch.made[i], batch.missing[i].pixelsPerUnit);
     applyColour(batch.made[i].picture, batch.missing[i].colour);
+    batch.made[i].opaque = isOpaque(batch.made[i].picture);
   });
 }
 
@@ -114,6 +115,7 @@ const Raster& RasterCache::get(const Drawing& drawing, Point pixelsPerUnit, cons
   if (const Raster* known = rasters_.find(key)) return *known;
   Raster raster = colour.isIdentity() ? drawing.rasterise(pixelsPerUnit) : get(drawing, pixelsPerUnit, {});
   applyColour(raster.picture, colour);
+  raster.opaque = isOpaque(raster.picture);
   const std::size_t weight = raster.picture.pixels.size();
   return rasters_.put(key, std::move(raster), weight);
 }

@@ -112,7 +112,7 @@ bool Drawing::covers(Point point) const {
   if (stencil_.painted.empty()) {
     const double scale =
         std::min(kStencilPixelsPerUnit, kLongestStencilSide / std::max(bounds().width, bounds().height));
-    const auto [picture, origin] = rasterise({scale, scale});
+    const auto [picture, origin, opaque] = rasterise({scale, scale});
     stencil_ = {{}, {origin.x, origin.y, 1.0 * picture.width, 1.0 * picture.height}, scale};
     for (const auto pixel : picture.pixels) stencil_.painted.push_back(pixel >> 24 >= kLeastHitAlpha);
   }

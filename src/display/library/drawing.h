@@ -13,7 +13,8 @@ namespace ladle {
 
 struct Raster {
   Picture picture;
-  Point origin;  ///< where its first pixel lies from the drawing's origin, in whole pixels
+  Point origin;         ///< where its first pixel lies from the drawing's origin, in whole pixels
+  bool opaque = false;  ///< no pixel lets anything through, which makes it much faster to paint
 };
 
 /// One SVG file, or one part of it, in one set of colours. It keeps only its measures; the file is read when needed.
