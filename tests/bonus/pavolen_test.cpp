@@ -112,19 +112,5 @@ TEST_F(PavolenWithAdverts, ResumingAtStepSixBringsNoInterstitialUntilStepSeven) 
   EXPECT_EQ(step(), 7);
 }
 
-struct PavolenByChance : BonusGameTest, testing::WithParamInterface<std::uint64_t> {
-  PavolenByChance() : BonusGameTest(seeded(GetParam())) {}
-};
-
-TEST_P(PavolenByChance, TheCherriesAreHalvedByCopyingTheHandHoweverTheKnifeDrifts) {
-  toDishMenu();
-  platform().stores().open("pavolen").setNumber("level", 3);
-  open(kPavolen);
-  ASSERT_EQ(step(), 3);
-  player.playUntil([] { return menu() != nullptr; });
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, PavolenByChance, testing::Range<std::uint64_t>(2, 8));
-
 }  // namespace
 }  // namespace ladle

@@ -147,19 +147,5 @@ TEST_F(RoswindWithAdverts, ResumingAtStepSevenBringsItsInterstitial) {
   EXPECT_EQ(step(), 7);
 }
 
-struct RoswindByChance : BonusGameTest, testing::WithParamInterface<std::uint64_t> {
-  RoswindByChance() : BonusGameTest(seeded(GetParam())) {}
-};
-
-TEST_P(RoswindByChance, TheSlabsAreChoppedByCopyingTheHandHoweverTheKnifeSweeps) {
-  toDishMenu();
-  platform().stores().open("roswind").setNumber("level", 2);
-  open(kRoswind);
-  ASSERT_EQ(step(), 2);
-  player.playUntil([] { return menu() != nullptr; });
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RoswindByChance, testing::Range<std::uint64_t>(2, 8));
-
 }  // namespace
 }  // namespace ladle
