@@ -28,8 +28,9 @@ constexpr double kRightmost = 490;
 constexpr double kLeftmost = -340;
 constexpr double kLowest = 150;
 constexpr double kHighest = -240;
-constexpr int kAlong = 20;   // how near the blade must be to a mark's middle, along the sweep
-constexpr int kAcross = 66;  // and across it: the mark's half-length and a little more
+constexpr int kAlong = 20;       // how near the blade must be to a mark's middle, along the sweep
+constexpr int kAcross = 66;      // and across it: the mark's half-length and a little more
+constexpr double kSettled = 10;  // degrees from its way: a knife still turning shows no hand yet
 
 int whole(double value) { return static_cast<int>(value); }
 
@@ -99,7 +100,8 @@ bool SweepingKnifeStep::inReach(Axis axis) const {
 }
 
 void SweepingKnifeStep::showHints() {
-  const bool ready = knife_->currentFrame() == 1 && !turnDue_;
+  const bool ready =
+      knife_->currentFrame() == 1 && !turnDue_ && std::abs(knife_->rotation() - targetRotation_) < kSettled;
   const bool chopCuts = std::ranges::any_of(axis_ == Axis::Level ? level_ : upright_,
                                             [this](const Ref<Clip>& mark) { return underBlade(mark); });
   // Turning leads on when this sweep passes no mark and the other one would: straight to a mark, or, from an upright
