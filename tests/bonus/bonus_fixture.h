@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -113,6 +114,13 @@ struct BonusGameTest : testing::Test, Headless<Application> {
 
   int plays(std::string_view sound) { return static_cast<int>(std::ranges::count(machine.audio().played, sound)); }
 };
+
+/// Another seed: chance decides how a step's knife sweeps, turns and aims.
+inline HeadlessOptions seeded(std::uint64_t seed) {
+  HeadlessOptions options;
+  options.seed = seed;
+  return options;
+}
 
 inline HeadlessOptions withStandInAdverts() {
   HeadlessOptions options;

@@ -35,21 +35,6 @@ struct Pavolen : BonusGameTest {
     }
   }
 
-  /// Stabs as a child does: when the knife glows along the cherry's line.
-  void halveTheCherries() {
-    for (int i = 0; i < 3000 && !menu(); ++i) {
-      Clip& step = stepClip();
-      const Clip* knife = step.find("knf");
-      const Clip* glow = knife ? knife->find("trg") : nullptr;
-      const Clip* stab = step.find("btnCW");
-      if (stab && glow && glow->currentFrame() == 2 && knife->currentFrame() == 1) {
-        press(*stab);
-      } else {
-        player.wait(1);
-      }
-    }
-  }
-
   /// Keeps the finger under the falling cherry, at the ice cream's height, as a child following it does.
   void catchTheCherries() {
     for (int i = 0; i < 3000 && !menu(); ++i) {
@@ -63,9 +48,8 @@ struct Pavolen : BonusGameTest {
 
   bool playOwnWay(int shown) {
     if (shown == 1) stoneTheCherries();
-    if (shown == 3) halveTheCherries();
     if (shown == 8) catchTheCherries();
-    return shown == 1 || shown == 3 || shown == 8;
+    return shown == 1 || shown == 8;
   }
 };
 

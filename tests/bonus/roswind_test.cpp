@@ -42,32 +42,6 @@ struct Roswind : BonusGameTest {
     return found;
   }
 
-  /// Chops as a child who watches the blade does: down when it is over a mark of its own way; turned upright
-  /// once the level marks are cut and it is over a column of upright ones, and level again when none is in reach.
-  void chopTheMarks() {
-    Clip& step = main().child("stepMC");
-    for (int i = 0; i < 3000 && !menu(); ++i) {
-      const Clip& knife = step.child("knf");
-      const bool level = std::abs(knife.rotation()) < 45;
-      const auto over = [&](const Clip* mark, double reach) {
-        const double along = level ? mark->x() - knife.x() : mark->y() - knife.y();
-        const double across = level ? mark->y() - knife.y() : mark->x() - knife.x();
-        return std::abs(along) < reach && std::abs(across) < 66;
-      };
-      const auto inColumn = [&](const Clip* mark) { return std::abs(mark->x() - knife.x()) < 20; };
-      const bool ready = knife.currentFrame() == 1 && std::abs(knife.rotation() - (level ? 0 : -90)) < 1;
-      const bool turn = level ? marks(true).empty() && std::ranges::any_of(marks(false), inColumn)
-                              : std::ranges::none_of(marks(false), [&](const Clip* mark) { return over(mark, 1000); });
-      if (ready && std::ranges::any_of(marks(level), [&](const Clip* mark) { return over(mark, 20); })) {
-        press(step.child("btnCut"));
-      } else if (ready && turn) {
-        press(step.child("btnRot"));
-      } else {
-        player.wait(1);
-      }
-    }
-  }
-
   /// Keeps the finger under the falling berry, at the bowl's height, as a child following it does.
   void catchTheBerries() {
     Clip& step = main().child("stepMC");
@@ -88,14 +62,14 @@ TEST_F(Roswind, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
   EXPECT_EQ(step(), 1);
   // The syrup step leaves the bar one short of its total.
   playToTheFinale(sheets, kTicks, [&](int shown) {
-    if (shown == 2) {
-      sheets.look("the slabs");
-      chopTheMarks();
-    } else if (shown == 8) {
+    // The slabs are chopped by copying the hand alone: on the chop button while the blade is over a mark, on the
+    // turn button while turning leads on.
+    if (shown == 2) sheets.look("the slabs");
+    if (shown == 8) {
       sheets.look("the berries");
       catchTheBerries();
     }
-    return shown == 2 || shown == 8;
+    return shown == 8;
   });
   EXPECT_EQ(store().number("level"), 1) << "a finished game starts again from the beginning";
   player.wait(10);

@@ -36,6 +36,12 @@ constexpr int kTens = 10;
 
 int whole(double value) { return static_cast<int>(value); }
 
+void show(Clip* hint, bool shown) {
+  if (!hint) return;
+  if (shown && !hint->visible()) hint->gotoAndPlay(1);
+  hint->setVisible(shown);
+}
+
 /// Degrees as the display reads them back: whole, and from -180 to 180.
 int normalised(double degrees) {
   double turned = std::fmod(degrees, kFullTurn);
@@ -113,6 +119,7 @@ void HalvingStep::stab() {
 
 void HalvingStep::tick() {
   Clip* blade = knife();
+  if (!blade || blade->currentFrame() != kReady || noCherryLeft()) showHints(false, false);
   if (!blade || blade->currentFrame() != kReady) return;
   if (noCherryLeft()) {
     // Nothing is left to line up with: the glow of the last cherry goes out.
@@ -160,8 +167,16 @@ void HalvingStep::judge() {
   if (!mark) return;
   mark->gotoAndStop(kReady);
   const Clip* target = cherry();
-  if (icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) > kReach) return;
-  if (alongCherry(normalised(blade->rotation()), normalised(target->rotation()))) mark->gotoAndStop(kAligned);
+  if (icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) > kReach) return showHints(false, false);
+  const bool aligned = alongCherry(normalised(blade->rotation()), normalised(target->rotation()));
+  if (aligned) mark->gotoAndStop(kAligned);
+  showHints(aligned, !aligned);
+}
+
+void HalvingStep::showHints(bool stab, bool turn) {
+  if (!clip_) return;
+  show(clip_->find("hdCW"), stab);
+  show(clip_->find("hdCCW"), turn);
 }
 
 void HalvingStep::dispose() {

@@ -39,6 +39,9 @@ class HalvingStep : public IGameStep {
   void aim();
   void drift();
   void judge();
+  /// The tapping hand: on the stab button while the knife lies along the cherry above it, on the turn button while
+  /// it is over the cherry at the wrong angle.
+  void showHints(bool stab, bool turn);
   bool noCherryLeft() const;
   Clip* knife() const;
   Clip* cherry() const;

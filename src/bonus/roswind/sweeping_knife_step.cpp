@@ -28,10 +28,17 @@ constexpr double kRightmost = 490;
 constexpr double kLeftmost = -340;
 constexpr double kLowest = 150;
 constexpr double kHighest = -240;
-constexpr int kAlong = 20;   // how near the blade must be to a mark's middle, along the sweep
-constexpr int kAcross = 66;  // and across it: the mark's half-length and a little more
+constexpr int kAlong = 20;       // how near the blade must be to a mark's middle, along the sweep
+constexpr int kAcross = 66;      // and across it: the mark's half-length and a little more
+constexpr double kSettled = 10;  // degrees from its way: a knife still turning shows no hand yet
 
 int whole(double value) { return static_cast<int>(value); }
+
+void show(Clip* hint, bool shown) {
+  if (!hint) return;
+  if (shown && !hint->visible()) hint->gotoAndPlay(1);
+  hint->setVisible(shown);
+}
 
 }  // namespace
 
@@ -67,11 +74,42 @@ void SweepingKnifeStep::tick() {
   if (!knife_) return;
   if (chopIn_ > 0) {
     if (--chopIn_ == 0) cut();
-    return;
+  } else {
+    if (turnDue_) turnSweep();
+    knife_->setRotation(knife_->rotation() + (targetRotation_ - knife_->rotation()) / 2);
+    sweep();
   }
-  if (turnDue_) turnSweep();
-  knife_->setRotation(knife_->rotation() + (targetRotation_ - knife_->rotation()) / 2);
-  sweep();
+  if (clip_) showHints();
+}
+
+bool SweepingKnifeStep::underBlade(const Ref<Clip>& mark) const {
+  if (!mark) return false;
+  const int dx = std::abs(whole(mark->x()) - whole(knife_->x()));
+  const int dy = std::abs(whole(mark->y()) - whole(knife_->y()));
+  return axis_ == Axis::Level ? dx < kAlong && dy < kAcross : dx < kAcross && dy < kAlong;
+}
+
+bool SweepingKnifeStep::inReach(Axis axis) const {
+  // A sweep holds the knife's other coordinate: a mark is in reach when the blade passes across it.
+  const auto across = [&](const Ref<Clip>& mark) {
+    if (!mark) return false;
+    return axis == Axis::Level ? std::abs(whole(mark->y()) - whole(knife_->y())) < kAcross
+                               : std::abs(whole(mark->x()) - whole(knife_->x())) < kAcross;
+  };
+  return std::ranges::any_of(axis == Axis::Level ? level_ : upright_, across);
+}
+
+void SweepingKnifeStep::showHints() {
+  const bool ready =
+      knife_->currentFrame() == 1 && !turnDue_ && std::abs(knife_->rotation() - targetRotation_) < kSettled;
+  const bool chopCuts = std::ranges::any_of(axis_ == Axis::Level ? level_ : upright_,
+                                            [this](const Ref<Clip>& mark) { return underBlade(mark); });
+  // Turning leads on when this sweep passes no mark and the other one would: straight to a mark, or, from an upright
+  // sweep, along to another column; from a level sweep with no upright marks left, up or down to the level ones.
+  const Axis other = axis_ == Axis::Level ? Axis::Upright : Axis::Level;
+  const bool turnHelps = inReach(other) || (axis_ == Axis::Upright ? !upright_.empty() : upright_.empty());
+  show(clip_->find("hdCut"), ready && chopCuts);
+  show(clip_->find("hdRot"), ready && !chopCuts && !inReach(axis_) && turnHelps);
 }
 
 void SweepingKnifeStep::turnSweep() {
@@ -94,19 +132,11 @@ void SweepingKnifeStep::sweep() {
 }
 
 void SweepingKnifeStep::cut() {
-  const bool level = axis_ == Axis::Level;
-  const int knifeX = whole(knife_->x());
-  const int knifeY = whole(knife_->y());
-  const auto underBlade = [&](const Ref<Clip>& mark) {
-    if (!mark) return false;
-    const int dx = std::abs(whole(mark->x()) - knifeX);
-    const int dy = std::abs(whole(mark->y()) - knifeY);
-    return level ? dx < kAlong && dy < kAcross : dx < kAcross && dy < kAlong;
-  };
-  std::vector<Ref<Clip>>& marks = level ? level_ : upright_;
+  const auto under = [this](const Ref<Clip>& mark) { return underBlade(mark); };
+  std::vector<Ref<Clip>>& marks = axis_ == Axis::Level ? level_ : upright_;
   std::vector<Ref<Clip>> cut;
-  std::ranges::copy_if(marks, std::back_inserter(cut), underBlade);
-  std::erase_if(marks, underBlade);
+  std::ranges::copy_if(marks, std::back_inserter(cut), under);
+  std::erase_if(marks, under);
   for (const Ref<Clip>& mark : cut) {
     mark->remove();
     game_.bus().send(GameType::PROGRESS_STEP);

@@ -7,6 +7,7 @@
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
 #include "localization/localization_gametitle.h"
+#include "promo/orvane.h"
 #include "shell/game_main.h"
 
 namespace ladle::icecream {
@@ -33,6 +34,8 @@ MiniGameCongratulations::MiniGameCongratulations(Node& container)
   Loc::INS().lcTxt(mc().child<TextField>("btnPly.txt"), Loc::IDS_TR_PLAY_AGAIN, kLines, Loc::CASE_UP);
   Loc::INS().lcTxt(mc().child<TextField>("btnMore.txt"), Loc::IDS_TR_MORE_GAMES, kLines, Loc::CASE_UP);
   if (AdMobAsV3& adverts = gameMain().adMob(); adverts.isSupported()) adverts.setVisibility(false);
+  // The maker's own games, over the whole screen, before the child plays again.
+  Orvane::showInterstitialAds(gameMain());
 }
 
 MiniGameCongratulations::~MiniGameCongratulations() = default;
