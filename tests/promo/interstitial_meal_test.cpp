@@ -21,11 +21,6 @@ constexpr double kSheetScale = 0.5;
 /// The stuffed shells: a dish without a choice to make on the way.
 constexpr const char* kShellsCard = "main.stepMC.select_mc.p3";
 
-int hostFrame() {
-  const Clip* host = Player::find("main");
-  return host ? host->currentFrame() : 0;
-}
-
 Node* interstitial() { return stage().find<Node>("interstitialAds"); }
 
 /// Whether each object on the stage shows, bottom first.
@@ -46,7 +41,7 @@ class MealEnd : public testing::Test, public PromoGame {
 
   /// From the title through a whole dish to the moment its meal has been eaten and the interstitial comes.
   void cookUntilTheInterstitial(Player& player) {
-    player.playUntil([] { return hostFrame() == 2; });
+    player.playUntil([] { return Player::hostFrame() == 2; });
     player.wait(20);
     player.tap(kShellsCard);
     player.onFrame = [&] {
@@ -100,7 +95,7 @@ TEST_F(MealEnd, EndsWithTheInterstitialOverTheFrozenGameAndTheGameComesBackWhole
 
   // And play goes on: Replay leads back to the dish menu.
   player.tap("main.btnReplay");
-  player.waitUntil([] { return hostFrame() == 2; });
+  player.waitUntil([] { return Player::hostFrame() == 2; });
 }
 
 TEST_F(MealEnd, ShowsFromTheCacheOnAStartWithTheServerDown) {

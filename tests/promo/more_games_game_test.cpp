@@ -26,11 +26,6 @@ using testing::SizeIs;
 constexpr double kSheetScale = 0.5;
 constexpr const char* kListFile = "halvorn/moreApps/list_5c1e7a90b3d24f68a1c09e47d2b6f835.jsn";
 
-int hostFrame() {
-  const Clip* host = Player::find("main");
-  return host ? host->currentFrame() : 0;
-}
-
 Clip* list() { return stage().find<Clip>("moreGamesApp"); }
 bool listOpen() { return list() && list()->visible() && list()->onStage(); }
 /// The rows' inner holder, whose height is the list's scroll position.
@@ -85,7 +80,7 @@ class MoreGamesInPlay : public testing::Test, public PromoGame {
   }
   /// From the title to the dish menu, where the more-games button stands.
   void toTheMenu(Player& player) {
-    player.playUntil([] { return hostFrame() == 2; });
+    player.playUntil([] { return Player::hostFrame() == 2; });
     player.wait(20);
   }
 

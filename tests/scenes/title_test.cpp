@@ -16,11 +16,6 @@ HeadlessOptions withAdverts(bool adverts) {
   return options;
 }
 
-int hostFrame() {
-  const Clip* host = Player::find("main");
-  return host ? host->currentFrame() : 0;
-}
-
 Clip* advert() { return stage().find("standInAdvert"); }
 
 class Title : public testing::TestWithParam<bool>, public Headless<Application> {
@@ -29,7 +24,7 @@ class Title : public testing::TestWithParam<bool>, public Headless<Application> 
 
   /// Plays the title to its end, where Play waits.
   void reachPlay() {
-    player.waitUntil([] { return Player::sees("main.stepMC.btnPlay") && hostFrame() == 1; });
+    player.waitUntil([] { return Player::sees("main.stepMC.btnPlay") && Player::hostFrame() == 1; });
     player.wait(2 * kFramesPerSecond);
   }
   void closeAdvert() {
@@ -51,7 +46,7 @@ TEST_P(Title, TheRateButtonComesOnTheSecondVisitAndOnlyWhereItCanRate) {
 
   player.tap("main.stepMC.btnPlay");
   if (adverts) closeAdvert();
-  player.waitUntil([] { return hostFrame() == 2; });
+  player.waitUntil([] { return Player::hostFrame() == 2; });
   player.wait(20);
   player.tap("main.stepMC.p8");
   if (adverts) closeAdvert();
