@@ -41,6 +41,19 @@ void Art::askForRasters(const Matrix& toPixels, Point pixelsPerUnit, const Colou
   rasters.ask(drawing_, rasterScaleFor(toPixels.a, toPixels.b, toPixels.c, toPixels.d, pixelsPerUnit), colour);
 }
 
+bool Art::coversOpaquely(const Rect& area, const Matrix& m, Point pixelsPerUnit, const ColourTransform& colour,
+                         RasterCache& rasters) const {
+  const Point scale = rasterScaleFor(m.a, m.b, m.c, m.d, pixelsPerUnit);
+  const Raster* raster = rasters.find(*drawing_, scale, colour);
+  if (!raster || !raster->opaque) return false;
+  if (!near(m.a / scale.x, 1) || !near(m.d / scale.y, 1) || !near(m.b, 0) || !near(m.c, 0)) return false;
+  // As `paint` places a plain copy: on whole pixels.
+  const Rect painted{std::round(m.tx + raster->origin.x), std::round(m.ty + raster->origin.y),
+                     1.0 * raster->picture.width, 1.0 * raster->picture.height};
+  return painted.x <= area.x && painted.y <= area.y && painted.right() >= area.right() &&
+         painted.bottom() >= area.bottom();
+}
+
 void Art::paint(const Canvas& canvas) const {
   cairo_matrix_t m;
   cairo_get_matrix(canvas.cr, &m);

@@ -17,6 +17,10 @@ class Art : public Leaf {
   void paint(const Canvas& canvas) const override;
   void askForRasters(const Matrix& toPixels, Point pixelsPerUnit, const ColourTransform& colour,
                      RasterCache& rasters) const override;
+  /// Whether drawing it through `toPixels` covers a whole area of pixels with opaque paint, so that nothing under
+  /// it there needs painting. Only a cached raster painted as a plain copy can tell.
+  bool coversOpaquely(const Rect& area, const Matrix& toPixels, Point pixelsPerUnit, const ColourTransform& colour,
+                      RasterCache& rasters) const;
 
  protected:
   Rect extent() const override;

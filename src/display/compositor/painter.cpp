@@ -1,5 +1,8 @@
 #include "display/compositor/painter.h"
 
+#include <algorithm>
+
+#include "display/art.h"
 #include "display/compositor/canvas.h"
 #include "display/compositor/filters.h"
 #include "display/zone.h"
@@ -89,6 +92,13 @@ class Painter {
 
 void paintArea(Picture& picture, const Rect& area, std::uint32_t background, const DisplayList& list,
                RasterCache& rasters) {
+  // A backdrop that hides the whole area leaves nothing of the background to be seen.
+  const auto& items = list.items();
+  const auto first = std::ranges::find_if(items, [&](const Item& item) { return item.box.overlaps(area); });
+  const auto* art = first == items.end() || first->alpha < 1 ? nullptr : dynamic_cast<const Art*>(first->leaf);
+  if (art && art->coversOpaquely(area, first->matrix, list.pixelsPerUnit(), first->colour, rasters)) {
+    return Painter(picture, {}, area, list.pixelsPerUnit(), rasters).paint(items);
+  }
   for (auto y = static_cast<std::size_t>(area.y); y < area.bottom(); ++y) {
     std::fill_n(&picture.pixels[y * picture.width + static_cast<std::size_t>(area.x)], static_cast<int>(area.width),
                 background);

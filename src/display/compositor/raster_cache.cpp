@@ -110,6 +110,10 @@ void RasterCache::takeIn(Batch& batch) {
   }
 }
 
+const Raster* RasterCache::find(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
+  return rasters_.find(keyOf(drawing, pixelsPerUnit, colour));
+}
+
 const Raster& RasterCache::get(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
   const auto key = keyOf(drawing, pixelsPerUnit, colour);
   if (const Raster* known = rasters_.find(key)) return *known;

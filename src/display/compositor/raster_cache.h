@@ -36,6 +36,8 @@ class RasterCache {
 
   /// The reference holds until the next call. What was not asked for is rasterised now.
   const Raster& get(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour);
+  /// The raster if it is cached, without making it.
+  const Raster* find(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour);
   /// Sizes the cache for a screen.
   void fitTo(const Picture& screen);
 
