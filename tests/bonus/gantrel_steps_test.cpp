@@ -4,9 +4,9 @@
 #include "bonus/gantrel/crosshair_step.h"
 #include "bonus/gantrel/grating_step.h"
 #include "bonus/gantrel/pan_step.h"
-#include "bonus/kit/bonus_play.h"
 #include "display/library/library.h"
 #include "framework/bus.h"
+#include "play_of.h"
 #include "support/on_display.h"
 
 namespace ladle {
@@ -65,11 +65,6 @@ holder:
   layers: [{use: $step, name: stepMC}]
 )"}};
 
-struct PlayOf : BonusPlay {
-  PlayOf() : BonusPlay(bonusRules("gantrel")) {}
-  void armMoreGames(Clip&) override {}
-};
-
 struct PizzaStep : testing::Test {
   PizzaStep() {
     library().bind<FlyPoint>("place_to_go");
@@ -86,7 +81,7 @@ struct PizzaStep : testing::Test {
 
   const TestAssets assets{kFiles};
   OnDisplay display{assets.options()};
-  PlayOf game;
+  PlayOf game{"gantrel"};
   Hooks hooks;
   Clip* main = nullptr;
   int ticks = 0;

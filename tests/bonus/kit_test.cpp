@@ -5,7 +5,6 @@
 #include "bonus/kit/base_gather_step.h"
 #include "bonus/kit/blank_arrow.h"
 #include "bonus/kit/bonus_entry.h"
-#include "bonus/kit/bonus_play.h"
 #include "bonus/kit/common_steps.h"
 #include "bonus/kit/drop_catch_step.h"
 #include "bonus/kit/fetch_good_help.h"
@@ -17,6 +16,7 @@
 #include "framework/bus.h"
 #include "framework/progress_bar.h"
 #include "platform/stores.h"
+#include "play_of.h"
 #include "support/on_display.h"
 
 namespace ladle {
@@ -48,12 +48,6 @@ gather:
     - {use: arrow, name: ar, at: [640, 400], frames: 8}
     - {use: path, name: cut, frames: 10}
 )"}};
-
-/// A game's play as its parts see it, by the game's row of rules.
-struct PlayOf : BonusPlay {
-  explicit PlayOf(std::string_view game) : BonusPlay(bonusRules(game)) {}
-  void armMoreGames(Clip&) override {}
-};
 
 struct Gather : testing::Test {
   Gather() {

@@ -3,13 +3,13 @@
 #include <map>
 #include <string>
 
-#include "bonus/kit/bonus_play.h"
 #include "bonus/pavolen/halving_step.h"
 #include "bonus/pavolen/stoning_step.h"
 #include "contact_sheet.h"
 #include "display/library/library.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
+#include "play_of.h"
 #include "support/on_display.h"
 
 namespace ladle {
@@ -47,11 +47,6 @@ holder:
   layers: [{use: $step, name: stepMC}]
 )"}};
 
-struct PlayOf : BonusPlay {
-  PlayOf() : BonusPlay(bonusRules("pavolen")) {}
-  void armMoreGames(Clip&) override {}
-};
-
 struct PavolenStep : testing::Test {
   explicit PavolenStep(const std::string& step) {
     game.bus().add(GameType::PROGRESS_STEP, hooks, [this](const BusEvent&) { ++ticks; });
@@ -62,7 +57,7 @@ struct PavolenStep : testing::Test {
 
   const TestAssets assets{kFiles};
   OnDisplay display{assets.options()};
-  PlayOf game;
+  PlayOf game{"pavolen"};
   Hooks hooks;
   Clip* main = nullptr;
   int ticks = 0;
@@ -248,7 +243,7 @@ struct PavolenClips : testing::Test {
   static constexpr int kPatience = 3000;  // ticks, 100 s
 
   OnDisplay display;
-  PlayOf game;
+  PlayOf game{"pavolen"};
   Hooks hooks;
   Clip* main = nullptr;
   ContactSheet sheet;
