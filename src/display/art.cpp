@@ -1,5 +1,7 @@
 #include "display/art.h"
 
+#include <optional>
+
 #include "display/compositor/canvas.h"
 #include "display/compositor/hash.h"
 #include "display/compositor/raster_cache.h"
@@ -22,6 +24,16 @@ double rasterScale(double scale) {
 
 bool near(double a, double b) { return std::abs(a - b) < 1e-6; }
 
+/// Where a raster made at `scale` lands on whole pixels when it is drawn through `toPixels` unturned and at its own
+/// size: then it is painted as a plain copy, sharp and several times faster. Nothing when it is turned or stretched.
+std::optional<Point> plainCopyCorner(const Matrix& toPixels, Point scale, Point origin) {
+  const Matrix m{toPixels.a / scale.x, toPixels.b / scale.x, toPixels.c / scale.y,
+                 toPixels.d / scale.y, toPixels.tx,          toPixels.ty};
+  if (!near(m.a, 1) || !near(m.d, 1) || !near(m.b, 0) || !near(m.c, 0)) return std::nullopt;
+  const Point corner = m.map(origin);
+  return Point{std::round(corner.x), std::round(corner.y)};
+}
+
 }  // namespace
 
 std::uint64_t Art::look() const { return (Hash() << drawing_->id()).value; }
@@ -30,26 +42,26 @@ Rect Art::extent() const { return drawing_->bounds(); }
 
 bool Art::covers(Point local) const { return drawing_->covers(local); }
 
-Point Art::rasterScaleFor(double a, double b, double c, double d, Point unit) const {
-  const double shown = std::max(std::hypot(a / unit.x, b / unit.y), std::hypot(c / unit.x, d / unit.y));
+Point Art::rasterScaleFor(const Matrix& toPixels, Point unit) const {
+  const Matrix& m = toPixels;
+  const double shown = std::max(std::hypot(m.a / unit.x, m.b / unit.y), std::hypot(m.c / unit.x, m.d / unit.y));
   const double largest = std::sqrt(kMostStageAreas * kStageWidth * kStageHeight / (extent().width * extent().height));
   return unit * std::min(rasterScale(shown), largest);
 }
 
 void Art::askForRasters(const Matrix& toPixels, Point pixelsPerUnit, const ColourTransform& colour,
                         RasterCache& rasters) const {
-  rasters.ask(drawing_, rasterScaleFor(toPixels.a, toPixels.b, toPixels.c, toPixels.d, pixelsPerUnit), colour);
+  rasters.ask(drawing_, rasterScaleFor(toPixels, pixelsPerUnit), colour);
 }
 
-bool Art::coversOpaquely(const Rect& area, const Matrix& m, Point pixelsPerUnit, const ColourTransform& colour,
+bool Art::coversOpaquely(const Rect& area, const Matrix& toPixels, Point pixelsPerUnit, const ColourTransform& colour,
                          RasterCache& rasters) const {
-  const Point scale = rasterScaleFor(m.a, m.b, m.c, m.d, pixelsPerUnit);
+  const Point scale = rasterScaleFor(toPixels, pixelsPerUnit);
   const Raster* raster = rasters.find(*drawing_, scale, colour);
   if (!raster || !raster->opaque) return false;
-  if (!near(m.a / scale.x, 1) || !near(m.d / scale.y, 1) || !near(m.b, 0) || !near(m.c, 0)) return false;
-  // As `paint` places a plain copy: on whole pixels.
-  const Rect painted{std::round(m.tx + raster->origin.x), std::round(m.ty + raster->origin.y),
-                     1.0 * raster->picture.width, 1.0 * raster->picture.height};
+  const auto corner = plainCopyCorner(toPixels, scale, raster->origin);
+  if (!corner) return false;
+  const Rect painted{corner->x, corner->y, 1.0 * raster->picture.width, 1.0 * raster->picture.height};
   return painted.x <= area.x && painted.y <= area.y && painted.right() >= area.right() &&
          painted.bottom() >= area.bottom();
 }
@@ -57,14 +69,15 @@ bool Art::coversOpaquely(const Rect& area, const Matrix& m, Point pixelsPerUnit,
 void Art::paint(const Canvas& canvas) const {
   cairo_matrix_t m;
   cairo_get_matrix(canvas.cr, &m);
-  const Point scale = rasterScaleFor(m.xx, m.yx, m.xy, m.yy, canvas.pixelsPerUnit);
+  const Matrix toPixels{m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+  const Point scale = rasterScaleFor(toPixels, canvas.pixelsPerUnit);
   const Raster& raster = canvas.rasters.get(*drawing_, scale, canvas.colour);
 
-  cairo_matrix_scale(&m, 1 / scale.x, 1 / scale.y);
-  cairo_matrix_translate(&m, raster.origin.x, raster.origin.y);
-  // On whole pixels an unturned raster is a plain copy: sharp, and several times faster.
-  if (near(m.xx, 1) && near(m.yy, 1) && near(m.xy, 0) && near(m.yx, 0)) {
-    cairo_matrix_init_translate(&m, std::round(m.x0), std::round(m.y0));
+  if (const auto corner = plainCopyCorner(toPixels, scale, raster.origin)) {
+    cairo_matrix_init_translate(&m, corner->x, corner->y);
+  } else {
+    cairo_matrix_scale(&m, 1 / scale.x, 1 / scale.y);
+    cairo_matrix_translate(&m, raster.origin.x, raster.origin.y);
   }
   cairo_set_matrix(canvas.cr, &m);
   canvas.paintPicture(raster.picture, raster.opaque);

@@ -28,7 +28,7 @@ class Art : public Leaf {
 
  private:
   /// The pixels per unit of the raster that stands for the drawing when drawn through a matrix.
-  Point rasterScaleFor(double a, double b, double c, double d, Point pixelsPerUnit) const;
+  Point rasterScaleFor(const Matrix& toPixels, Point pixelsPerUnit) const;
 
   std::shared_ptr<const Drawing> drawing_;
 };
