@@ -42,6 +42,10 @@ class ConsentGame {
 
   /// Ticks, delivering answers, until the goal holds. False when it does not within the frames.
   bool tickUntil(const std::function<bool()>& goal, int frames = 600);
+  /// Ticks that many frames, delivering answers as they come.
+  void tickFor(int frames) {
+    tickUntil([] { return false; }, frames);
+  }
   /// The interpreter's popup element of a name, or null.
   static Node* element(const std::string& name);
   static bool showsPopup();

@@ -53,12 +53,6 @@ class MealEnd : public testing::Test, public PromoGame {
   void keep(const std::string& caption) {
     if (std::getenv("LADLE_SHEETS")) sheet_.add(runtime().snapshot(stage(), kStageArea, kSheetScale), caption);
   }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      runner().settle();
-      runner().tick();
-    }
-  }
 
   std::vector<bool> before_;
   ContactSheet sheet_;
@@ -73,11 +67,11 @@ TEST_F(MealEnd, EndsWithTheInterstitialOverTheFrozenGameAndTheGameComesBackWhole
 
   // The game is hidden behind its still picture while the backdrop fades in and the advert slides up.
   EXPECT_FALSE(Player::sees("main"));
-  frames(4);
+  tickFor(4);
   keep("the backdrop fades in");
-  frames(10);
+  tickFor(10);
   keep("the advert slides up");
-  frames(22);
+  tickFor(22);
   keep("the advert is up");
   ASSERT_NEAR(interstitial()->y(), 0, 3);
   const auto impressions = callsTo("sendData/interstitialImpression");
@@ -85,10 +79,10 @@ TEST_F(MealEnd, EndsWithTheInterstitialOverTheFrozenGameAndTheGameComesBackWhole
   EXPECT_EQ(impressions[0].fields.at("id_campaign"), "31");
 
   player.tap(Player::pointOn(interstitial()->child<Node>("close")));
-  frames(2);
+  tickFor(2);
   keep("the close button slides it away");
   player.waitUntil([] { return interstitial() == nullptr; }, 90);
-  frames(2);
+  tickFor(2);
   keep("the game is back");
   EXPECT_EQ(stageVisibility(), before_);
   EXPECT_TRUE(Player::sees("main.btnReplay"));
@@ -108,7 +102,7 @@ TEST_F(MealEnd, ShowsFromTheCacheOnAStartWithTheServerDown) {
   startAs(Who::Adult, false);
   Player player(runner());
   cookUntilTheInterstitial(player);
-  frames(40);
+  tickFor(40);
   keep("from the cache, offline");
   const auto& creative = dynamic_cast<const Bitmap&>(*interstitial()->child<Node>("creative").children().front());
   ASSERT_TRUE(creative.picture());
@@ -124,7 +118,7 @@ TEST_F(MealEnd, KeepsNoSetOfAnEuPlayerWithoutConsentAndStillShowsTheServers) {
   ASSERT_TRUE(tickUntilAuthenticated());
   Player player(runner());
   cookUntilTheInterstitial(player);
-  frames(40);
+  tickFor(40);
   EXPECT_TRUE(interstitial()->visible());
   for (const Folder folder : {Folder::Storage, Folder::Documents}) {
     EXPECT_FALSE(machine().files().exists(folder, InterstitialAds::setFile()));

@@ -43,12 +43,6 @@ class MoreGamesInPlay : public testing::Test, public PromoGame {
   void keep(const std::string& caption) {
     if (std::getenv("LADLE_SHEETS")) sheet_.add(runtime().snapshot(stage(), kStageArea, kSheetScale), caption);
   }
-  void frames(int count) {
-    for (int i = 0; i < count; ++i) {
-      runner().settle();
-      runner().tick();
-    }
-  }
   /// The server's authentication answer, changed before it goes out.
   void changeAuthentication(std::function<void(nlohmann::json&)> change) {
     respond = [base = respond, change](const LoopbackServer::Call& call) {
@@ -98,7 +92,7 @@ TEST_F(MoreGamesInPlay, TheListScrollsOpensAStorePageAndClosesOnBack) {
   keep("the dish menu");
   player.tap("main.btnMore");
   ASSERT_TRUE(listOpen());
-  frames(2);
+  tickFor(2);
   EXPECT_THAT(callsTo("sendData/moreappsImpression"), SizeIs(1));
   // The icons come one after another.
   player.waitUntil([] { return rowHasIcon(0) && rowHasIcon(8); }, 600);
@@ -108,13 +102,13 @@ TEST_F(MoreGamesInPlay, TheListScrollsOpensAStorePageAndClosesOnBack) {
   const double top = rows().y();
   const Point from = Player::pointOn(row(6));
   player.drag(from, {from.x, from.y - 200});
-  frames(20);
+  tickFor(20);
   EXPECT_LT(rows().y(), top - 200);
   keep("dragged up");
 
   // A tap on a row opens its game's store page and reports it; the list stays open.
   player.tap(Player::pointOn(row(7)));
-  frames(2);
+  tickFor(2);
   const auto clicks = callsTo("sendData/moreappsClick");
   ASSERT_THAT(clicks, SizeIs(1));
   EXPECT_THAT(machine().device().opened, Contains(testing::StartsWith("market://details?id=com.halvorn.")));
@@ -122,13 +116,13 @@ TEST_F(MoreGamesInPlay, TheListScrollsOpensAStorePageAndClosesOnBack) {
 
   // Back closes the list, and goes no further: the game's own leave dialog does not open.
   runner().key(DeviceKey::Back);
-  frames(2);
+  tickFor(2);
   EXPECT_FALSE(listOpen());
   EXPECT_EQ(stage().find<Node>("leaveui"), nullptr);
   keep("closed on Back");
   // A second Back is the game's.
   runner().key(DeviceKey::Back);
-  frames(2);
+  tickFor(2);
   EXPECT_NE(stage().find<Node>("leaveui"), nullptr);
 }
 
@@ -139,19 +133,19 @@ TEST_F(MoreGamesInPlay, TheExitDialogShowsTheCarousel) {
   Player player(runner());
   toTheMenu(player);
   runner().key(DeviceKey::Back);
-  frames(6);
+  tickFor(6);
   OrvaneBanner& banner = Orvane::banner();
   ASSERT_TRUE(banner.isUp());
   const Clip& carousel = banner.carousel()->clip();
   EXPECT_TRUE(carousel.onStage());
   EXPECT_FALSE(carousel.child<TextField>("txt").text().empty());
   player.waitUntil([&] { return carousel.child("icoCont").children().size() > 1; }, 120);
-  frames(12);
+  tickFor(12);
   keep("the exit dialog with the carousel");
   EXPECT_THAT(callsTo("sendData/impression"), SizeIs(1));
   EXPECT_THAT(callsTo("campaign/view"), SizeIs(1));
 
-  frames(151);
+  tickFor(151);
   keep("five seconds later, the next game");
   EXPECT_EQ(banner.carousel()->index(), 1);
   EXPECT_THAT(callsTo("sendData/impression"), SizeIs(2));
@@ -161,7 +155,7 @@ TEST_F(MoreGamesInPlay, TheExitDialogShowsTheCarousel) {
   const auto shown = std::ranges::find_if(icons, [](const auto& icon) { return icon->name() == "thumbnail"; });
   ASSERT_NE(shown, icons.end());
   player.tap(Player::pointOn(**shown));
-  frames(2);
+  tickFor(2);
   EXPECT_THAT(server.calls(),
               Contains(testing::Field(&LoopbackServer::Call::target, testing::HasSubstr("sendData/click"))));
   EXPECT_THAT(machine().device().opened, Contains(testing::StartsWith("market://details?id=com.halvorn.")));
@@ -174,9 +168,9 @@ TEST_F(MoreGamesInPlay, TheExitDialogShowsThreeGamesOnTheirShelfWhenTheServerAsk
   ASSERT_TRUE(tickUntilAuthenticated());
   Player player(runner());
   toTheMenu(player);
-  frames(30);  // the thumbnails' and the backgrounds' pictures come down with the set
+  tickFor(30);  // the thumbnails' and the backgrounds' pictures come down with the set
   runner().key(DeviceKey::Back);
-  frames(6);
+  tickFor(6);
   OrvaneBanner& banner = Orvane::banner();
   ASSERT_TRUE(banner.isUp());
   std::vector<const BannerThumbnail*> shown;
@@ -191,7 +185,7 @@ TEST_F(MoreGamesInPlay, TheExitDialogShowsThreeGamesOnTheirShelfWhenTheServerAsk
   EXPECT_THAT(impressions[0].fields.at("id_campaigns"), testing::StartsWith("31_301,32_302,33_303"));
 
   player.tap(Player::pointOn(*shown[1]));
-  frames(2);
+  tickFor(2);
   EXPECT_THAT(machine().device().opened, Contains("market://details?id=com.halvorn.rocketcrayons"));
 }
 
@@ -207,7 +201,7 @@ TEST_F(MoreGamesInPlay, AHolderPlacedInASceneShowsTheBannerInItUntilItLeaves) {
   Node& scene = stage().make<Node>();
   scene.setName("scene");
   auto& holder = dynamic_cast<BannerHolder&>(scene.add(std::move(made)));
-  frames(6);
+  tickFor(6);
   OrvaneBanner& banner = Orvane::banner();
   ASSERT_TRUE(banner.isUp());
   EXPECT_EQ(banner.holder()->parent(), &holder);
@@ -222,7 +216,7 @@ TEST_F(MoreGamesInPlay, AHolderPlacedInASceneShowsTheBannerInItUntilItLeaves) {
   EXPECT_EQ(BannerHolder::getInstance(scene), &holder);
 
   holder.remove();
-  frames(2);
+  tickFor(2);
   EXPECT_FALSE(banner.isUp());
 }
 
@@ -235,7 +229,7 @@ TEST_F(MoreGamesInPlay, TheListShowsFromItsCacheOnAStartWithTheServerDown) {
   first.tap("main.btnMore");
   // Every icon comes down and is kept.
   ASSERT_TRUE(tickUntil([&] { return machine().files().list(Folder::Documents, "halvorn/moreApps").size() >= 4; }));
-  frames(600);
+  tickFor(600);
 
   startAs(Who::Adult, false);
   Player player(runner());
@@ -244,7 +238,7 @@ TEST_F(MoreGamesInPlay, TheListShowsFromItsCacheOnAStartWithTheServerDown) {
   respond = [](const LoopbackServer::Call&) { return LoopbackServer::Reply{.status = 503}; };
   player.tap("main.btnMore");
   ASSERT_TRUE(listOpen());
-  frames(4);
+  tickFor(4);
   keep("from the cache, with the server down");
   EXPECT_EQ(row(0).child<TextField>("txtTitle").text(), "Bubble Bath Pets");
   EXPECT_TRUE(rowHasIcon(0));
