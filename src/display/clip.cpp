@@ -43,6 +43,12 @@ const std::vector<FrameLabel>& Clip::labels() const { return timeline_->labels; 
 
 int Clip::labelFrame(std::string_view label) const { return timeline_->labelFrame(label); }
 
+void Clip::readAhead(int frame, std::string_view name, int childFrame) const {
+  for (const Layer& layer : timeline_->layers) {
+    if (layer.name == name && layer.spanAt(frame) >= 0) library().readAhead(timeline_, layer, childFrame);
+  }
+}
+
 int Clip::requireLabel(std::string_view label) const {
   const int frame = labelFrame(label);
   if (frame < 0) throw std::logic_error(timeline_->symbol + " has no label '" + std::string(label) + "'");

@@ -75,6 +75,10 @@ class Clip : public Node {
   void at(std::initializer_list<int> frames, const Script& script);
   void atEach(int first, int last, const Script& script);
 
+  /// Has what the child `name`, placed on `frame`, will show on its own frame `childFrame` read while frames have time
+  /// to spare, so that a jump to `frame` later need not wait for it.
+  void readAhead(int frame, std::string_view name, int childFrame) const;
+
  private:
   friend class Runtime;
   friend class Placements;

@@ -21,6 +21,11 @@ void gatherClips(Node& node, std::vector<Ref<Clip>>& clips) {
 
 constexpr int kOwnMappingFrom = 1024 * 1024;  ///< bytes: a large drawing, not the scratch of a frame
 
+// A frame at 30 a second lasts 33 ms. Reading ahead only begins in a frame that is not yet 12 ms old, and stops 4 ms
+// later at most, so that it never makes a frame long.
+constexpr std::chrono::milliseconds kReadAheadBefore{12};
+constexpr std::chrono::milliseconds kReadAheadSlice{4};
+
 }  // namespace
 
 Runtime& runtime() {
@@ -66,7 +71,9 @@ Runtime::~Runtime() {
 }
 
 void* Runtime::findService(const std::type_info& type) const {
-  const auto found = std::ranges::find_if(services_, [&](const Service& service) { return *service.type == type; });
+  // By identity, not by name: two classes of one name in two files' unnamed namespaces are two services, and some
+  // compilers give their type information equal names.
+  const auto found = std::ranges::find_if(services_, [&](const Service& service) { return service.type == &type; });
   return found == services_.end() ? nullptr : found->object.get();
 }
 
@@ -90,6 +97,7 @@ void Runtime::await(Movement movement, Lifetime::Watch during) {
 }
 
 void Runtime::tick() {
+  frameBegan_ = std::chrono::steady_clock::now();
   turn::settle();
   scheduler_->fire(now());
   ++ticks_;
@@ -110,7 +118,14 @@ std::vector<PixelRect> Runtime::draw(Picture& screen) {
   std::vector<PixelRect> changed;
   turn::settle();
   turn::run([&] { changed = compositor_->update(screen, {stage_.get(), overlay_.get()}); });
+  readAhead();
   return changed;
+}
+
+void Runtime::readAhead() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - frameBegan_ > kReadAheadBefore) return;
+  turn::run([&] { library_->readAheadUntil(now + kReadAheadSlice); });
 }
 
 void Runtime::onPointer(PointerAction action, double x, double y) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -84,6 +85,8 @@ class Runtime : public Program, public EventDispatcher {
 
   void* findService(const std::type_info& type) const;
   void advanceTimelines();
+  /// Spends what is left of a short frame on reading what the game will show next.
+  void readAhead();
 
   Platform& platform_;
   std::unique_ptr<Library> library_;
@@ -95,6 +98,7 @@ class Runtime : public Program, public EventDispatcher {
   std::vector<Service> services_;
   std::vector<Awaited> awaited_;
   long ticks_ = 0;
+  std::chrono::steady_clock::time_point frameBegan_;
 };
 
 Runtime& runtime();

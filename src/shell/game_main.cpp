@@ -26,6 +26,8 @@ namespace {
 
 constexpr int kPreloaderFrame = 1;
 constexpr int kHostMenuFrame = 2;
+constexpr int kGameFrame = 2;       ///< where the step host begins
+constexpr int kHostTitleFrame = 1;  ///< and what it shows first
 constexpr int kTotalStep = 15;
 constexpr Millis kCoverTime = 500;
 
@@ -60,6 +62,7 @@ void GameMain::startUp() {
   promoVisits_ = std::make_unique<PromoVisits>(*this);
   leaveui_ = std::make_unique<LeaveUi>(*this);
   preloader_ = std::make_unique<Preloader>(*this);
+  readAhead(kGameFrame, "main", kHostTitleFrame);  // the title, while the bar fills
 }
 
 void GameMain::makeAdverts() {

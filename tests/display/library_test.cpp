@@ -2,6 +2,7 @@
 
 #include "display/library/library.h"
 #include "display/library/markup.h"
+#include "display/library/timeline.h"
 #include "display/library/top_level_keys.h"
 #include "support/on_display.h"
 
@@ -35,6 +36,19 @@ TEST(Library, NamesTheFileAndLineOfAFault) {
       EXPECT_THAT(fault.what(), testing::HasSubstr(where)) << text;
     }
   }
+}
+
+// An expression is parsed once and then worked out anew wherever it stands, with the values found there; a faulty one
+// is told of every time.
+TEST(Library, WorksOutAnExpressionAnewForEachPlaceThatUsesIt) {
+  TestAssets assets{{{"t/a.yaml",
+                      "a:\n  layers:\n    - {each: 3, zone: [$(i * 10 + 1), 0, 1, 1]}\n"
+                      "b:\n  layers:\n    - {zone: 1, x: $(1 +)}\n"}}};
+  OnDisplay display{assets.options()};
+  const auto timeline = library().timeline("t/a", {});
+  ASSERT_EQ(timeline->layers.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(timeline->layers[i].zone->area.x, i * 10 + 1);
+  for (int round = 0; round < 2; ++round) EXPECT_THROW(library().timeline("t/b", {}), AssetError);
 }
 
 // The catalogue learns which symbols a file holds from its lines at the left edge alone; for every file of the game

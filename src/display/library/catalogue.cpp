@@ -59,8 +59,12 @@ bool Catalogue::isTimeline(const std::string& symbol) { return open(folderOf(sym
 
 std::shared_ptr<const Markup> Catalogue::timelineText(const std::string& symbol) {
   const std::string folder = folderOf(symbol);
-  const auto text = file(open(folder).timelines.at(symbol));
-  return {text, text->find(symbol.substr(folder.size()))};
+  const std::string& name = open(folder).timelines.at(symbol);
+  const auto text = file(name);
+  // A file changed since the folder was first looked at may have lost the symbol.
+  const Markup* found = text->isMap() ? text->find(symbol.substr(folder.size())) : nullptr;
+  if (!found) throw AssetError("assets/" + name + " no longer holds " + symbol);
+  return {text, found};
 }
 
 std::filesystem::path Catalogue::drawingFile(const std::string& symbol) const {

@@ -5,6 +5,7 @@
 #include "display/button.h"
 #include "display/library/catalogue.h"
 #include "display/library/drawing.h"
+#include "display/library/read_ahead.h"
 #include "display/library/svg_source.h"
 #include "display/library/timeline_reader.h"
 
@@ -12,7 +13,6 @@ namespace ladle {
 namespace {
 
 constexpr std::size_t kLayersKept = 6000;
-constexpr int kDeepestNesting = 32;
 
 std::string keyOf(std::string symbol, const Variables& parameters) {
   for (const auto& [name, value] : parameters) symbol.append(" ").append(name).append("=").append(value.flattened());
@@ -41,6 +41,7 @@ struct Library::Shelves {
   std::unordered_map<std::string, std::vector<std::string>> choiceNames;
   RecentlyUsed<std::string, std::shared_ptr<const Timeline>> timelines{kLayersKept};
   std::unordered_map<std::string, std::shared_ptr<const Drawing>> drawings;
+  ReadAhead ahead;
 };
 
 Library::Library(const std::filesystem::path& assets)
@@ -116,6 +117,14 @@ std::shared_ptr<const Drawing> Library::drawing(const std::string& symbol, const
   SvgRequest request{shelves_->catalogue.drawingFile(symbol), mark == std::string::npos ? "" : symbol.substr(mark + 1)};
   for (const auto& [name, value] : parameters) request.parameters[name] = value.string();
   return drawing = std::make_shared<Drawing>(std::move(request), from);
+}
+
+void Library::readAhead(std::shared_ptr<const Timeline> in, const Layer& layer, int frame) {
+  shelves_->ahead.ask(std::move(in), layer, frame);
+}
+
+bool Library::readAheadUntil(std::chrono::steady_clock::time_point deadline) {
+  return shelves_->ahead.readUntil(*this, deadline);
 }
 
 void Library::check(const std::string& symbol) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@ class Library {
  public:
   using Factory = std::function<Owned<Clip>(const Seed&)>;
   using Parameters = std::map<std::string, Markup, std::less<>>;
+
+  /// As deep as symbols place one another; deeper, one contains itself.
+  static constexpr int kDeepestNesting = 32;
 
   explicit Library(const std::filesystem::path& assets);
   ~Library();
@@ -49,6 +53,12 @@ class Library {
   /// Null for a layer that places a bare leaf.
   std::shared_ptr<const Timeline> timelineOf(const Layer& layer);
   std::shared_ptr<const Drawing> drawing(const std::string& symbol, const Parameters& parameters, const Where& from);
+
+  /// Reads, while frames have time to spare, what `layer` of `in` places on `frame` of its own timeline (every frame
+  /// when 0), and all that those place in turn, so that showing it later need not wait for its reading.
+  void readAhead(std::shared_ptr<const Timeline> in, const Layer& layer, int frame);
+  /// Reads ahead until the deadline; says whether anything is left to read.
+  bool readAheadUntil(std::chrono::steady_clock::time_point deadline);
 
  private:
   struct Shelves;

@@ -4,7 +4,10 @@
 
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <numbers>
+
+#include "display/library/recently_used.h"
 
 namespace ladle {
 namespace {
@@ -20,9 +23,10 @@ const Markup& lookUp(std::string_view name, const Variables& variables, const Wh
   where.fail("unknown variable '" + std::string(name) + "'");
 }
 
-class Arithmetic {
+/// One `$(...)`, parsed once and worked out again for each place that uses it, with the values found there.
+class Expression {
  public:
-  Arithmetic() {
+  explicit Expression(const std::string& text) {
     parser_.DefineFun(
         "sin", +[](double degrees) { return std::sin(degrees * kDegree); });
     parser_.DefineFun(
@@ -36,34 +40,56 @@ class Arithmetic {
         "scatter", +[](double n) { return std::fmod(std::abs(std::sin(n * 12.9898 + 1) * 43758.5453), 2) - 1; });
     parser_.DefineOprt(
         "%", +[](double a, double b) { return std::fmod(a, b); }, mu::prMUL_DIV);
-    parser_.SetVarFactory(&Arithmetic::variable, this);
+    parser_.SetVarFactory(&Expression::variable, this);
+    parser_.SetExpr(text);
   }
+  Expression(const Expression&) = delete;
+  Expression& operator=(const Expression&) = delete;
 
-  std::string evaluate(const std::string& expression, const Variables& variables, const Where& where) {
+  /// The parser keeps the variables' places from its first evaluation, which parses; later ones only refill them.
+  double evaluate(const Variables& variables, const Where& where) {
     variables_ = &variables;
     where_ = &where;
-    parser_.ClearVar();
-    values_.clear();
+    for (auto& [name, value] : values_) value = lookUp(name, variables, where).number();
+    return parser_.Eval();
+  }
+
+ private:
+  static double* variable(const char* name, void* expression) {
+    auto& self = *static_cast<Expression*>(expression);
+    return &self.values_.emplace_back(name, lookUp(name, *self.variables_, *self.where_).number()).second;
+  }
+
+  mu::Parser parser_;
+  std::deque<std::pair<std::string, double>> values_;  ///< a deque, since the parser holds their addresses
+  const Variables* variables_ = nullptr;
+  const Where* where_ = nullptr;
+};
+
+/// The expressions of the game's texts are few and used over and over, in every copy of a template.
+class Arithmetic {
+ public:
+  std::string evaluate(const std::string& text, const Variables& variables, const Where& where) {
     try {
-      parser_.SetExpr(expression);
-      char text[32];
-      std::snprintf(text, sizeof text, "%.10g", parser_.Eval() + 0.0);
-      return text;
+      char result[32];
+      std::snprintf(result, sizeof result, "%.10g", expression(text, variables, where) + 0.0);
+      return result;
     } catch (const mu::ParserError& error) {
-      where.fail("in $(" + expression + "): " + error.GetMsg());
+      where.fail("in $(" + text + "): " + error.GetMsg());
     }
   }
 
  private:
-  static double* variable(const char* name, void* arithmetic) {
-    auto& self = *static_cast<Arithmetic*>(arithmetic);
-    return &self.values_.emplace_back(lookUp(name, *self.variables_, *self.where_).number());
+  double expression(const std::string& text, const Variables& variables, const Where& where) {
+    if (auto* known = parsed_.find(text)) return (*known)->evaluate(variables, where);
+    auto made = std::make_unique<Expression>(text);
+    const double value = made->evaluate(variables, where);  // a faulty one is not kept
+    parsed_.put(text, std::move(made));
+    return value;
   }
 
-  mu::Parser parser_;
-  std::deque<double> values_;
-  const Variables* variables_ = nullptr;
-  const Where* where_ = nullptr;
+  static constexpr std::size_t kKept = 256;
+  RecentlyUsed<std::string, std::unique_ptr<Expression>> parsed_{kKept};
 };
 
 std::size_t closingBracket(const Markup& value, std::size_t open) {

@@ -62,7 +62,7 @@ std::shared_ptr<const Timeline> TimelineReader::read(const std::string& symbol, 
                                                      const Where& from) {
   const auto written = catalogue_.timelineText(symbol);
   Scope scope = scopeOf(symbol, *written, parameters, from);
-  const Markup text = substituted(*written, scope.variables);
+  const Markup text = substituted(*written, scope.variables());
   auto timeline = std::make_shared<Timeline>(Timeline{.symbol = symbol});
   if (const auto* frames = text.find("frames")) timeline->frames = std::max(1, frames->whole());
   readPlaying(text, *timeline);
@@ -76,10 +76,9 @@ std::shared_ptr<const Timeline> TimelineReader::read(const std::string& symbol, 
 }
 
 TimelineReader::Scope TimelineReader::scopeOf(const std::string& symbol, const Markup& text,
-                                              const Variables& parameters, const Where& from) {
+                                              const Variables& parameters, const Where& from, const Variables& added) {
   text.allowKeys({kPlayingKeys, "frames params by let shows template"});
-  Scope scope{.folder = Catalogue::folderOf(symbol)};
-  Variables& variables = scope.variables;
+  Variables variables;
   if (const auto* defaults = text.find("params")) variables = overlaid({}, *defaults);
   if (const auto* by = text.find("by")) {
     for (std::size_t i = 0; i < by->map().keys.size(); ++i) {
@@ -98,7 +97,8 @@ TimelineReader::Scope TimelineReader::scopeOf(const std::string& symbol, const M
       variables[let->keys[i].text] = substituted(let->items[i], variables);
     }
   }
-  return scope;
+  for (const auto& [name, value] : added) variables[name] = value;
+  return {.folder = Catalogue::folderOf(symbol), .shared = std::make_shared<const Variables>(std::move(variables))};
 }
 
 void TimelineReader::readPlaying(const Markup& text, Timeline& timeline) {
@@ -130,17 +130,19 @@ void TimelineReader::readLayers(const Markup& text, const Scope& scope, Timeline
       readEntry(entry, scope, timeline);
       continue;
     }
-    for (const Variables& round : roundsOf(substituted(*each, scope.variables))) {
+    for (const Variables& round : roundsOf(substituted(*each, scope.variables()))) {
+      Variables variables = scope.variables();
+      for (const auto& [name, value] : round) variables[name] = value;
       Scope inner = scope;
-      for (const auto& [name, value] : round) inner.variables[name] = value;
+      inner.shared = std::make_shared<const Variables>(std::move(variables));
       readEntry(entry, inner, timeline);
     }
   }
 }
 
 void TimelineReader::readEntry(const Markup& written, const Scope& outer, Timeline& timeline) {
-  if (const auto* when = written.find("when"); when && !substituted(*when, outer.variables).flag()) return;
-  Markup entry = substituted(written, outer.variables);
+  if (const auto* when = written.find("when"); when && !substituted(*when, outer.variables()).flag()) return;
+  Markup entry = substituted(written, outer.variables());
   Scope scope = outer;
   if (const auto* frames = entry.find("frames")) scope.spans = spansOf(*frames, timeline);
   if (scope.spans.empty()) return;
@@ -156,11 +158,11 @@ void TimelineReader::include(const Markup& entry, const Scope& scope, Timeline& 
   if (scope.nesting > kDeepestNesting) entry.where.fail(symbol + " includes itself");
   const auto text = catalogue_.timelineText(symbol);
   for (const Span span : scope.spans) {
-    Scope inner = scopeOf(symbol, *text, parametersOf(entry), entry.where);
+    const Variables ends{{"first", Markup::scalar(std::to_string(span.first))},
+                         {"last", Markup::scalar(std::to_string(span.last))}};
+    Scope inner = scopeOf(symbol, *text, parametersOf(entry), entry.where, ends);
     inner.spans = {span};
     inner.nesting = scope.nesting + 1;
-    inner.variables["first"] = Markup::scalar(std::to_string(span.first));
-    inner.variables["last"] = Markup::scalar(std::to_string(span.last));
     readLayers(*text, inner, timeline);
   }
 }

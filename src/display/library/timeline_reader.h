@@ -24,13 +24,16 @@ class TimelineReader {
  private:
   /// What layers are read in.
   struct Scope {
+    const Variables& variables() const { return *shared; }
+
     std::string folder;
-    Variables variables;
-    std::vector<Span> spans;  ///< for layers that give none
+    std::shared_ptr<const Variables> shared;  ///< shared by the layers of a scope, which only read them
+    std::vector<Span> spans;                  ///< for layers that give none
     int nesting = 0;
   };
 
-  Scope scopeOf(const std::string& symbol, const Markup& text, const Variables& parameters, const Where& from);
+  Scope scopeOf(const std::string& symbol, const Markup& text, const Variables& parameters, const Where& from,
+                const Variables& added = {});
   void readPlaying(const Markup& text, Timeline& timeline);
   void readLayers(const Markup& text, const Scope& scope, Timeline& timeline);
   void readEntry(const Markup& entry, const Scope& scope, Timeline& timeline);

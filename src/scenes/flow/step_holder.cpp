@@ -26,18 +26,18 @@ constexpr std::array<std::array<int, kDishes>, 8> kFrames{{
     {1, 2, 3, 4, 5, 6, 7, 8},   // eating
 }};
 
-int frameFor(int step) {
-  const int dish = std::clamp(choices().typeID, 1, kDishes);
-  if (step == steps::kCooking5 && dish == kLayeredDish && choices().pastaID != 2) return kVariantChooserFrame;
-  return kFrames.at(step - steps::kCooking1).at(dish - 1);
-}
-
 Seed beginningOn(Seed seed, int frame) {
   seed.firstFrame = frame;
   return seed;
 }
 
 }  // namespace
+
+int StepHolder::frameFor(int step) {
+  const int dish = std::clamp(choices().typeID, 1, kDishes);
+  if (step == steps::kCooking5 && dish == kLayeredDish && choices().pastaID != 2) return kVariantChooserFrame;
+  return kFrames.at(step - steps::kCooking1).at(dish - 1);
+}
 
 StepHolder::StepHolder(const Seed& seed, int step) : Clip(beginningOn(seed, frameFor(step))) {
   stop();

@@ -11,6 +11,9 @@ class StepHolder : public Clip, public TornDown {
   /// `step` is one of `steps::kCooking1` to `steps::kEating`.
   StepHolder(const Seed& seed, int step);
 
+  /// The frame on which the holder of `step` begins, for the dish chosen.
+  static int frameFor(int step);
+
   void distory() override;
 
  private:

@@ -8,6 +8,7 @@
 #include "framework/bus.h"
 #include "platform/picture_codec.h"
 #include "platform/save_dialog.h"
+#include "scenes/flow/step_holder.h"
 #include "scenes/flow/win_panel.h"
 #include "shell/choices.h"
 #include "shell/game_main.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr int kCheesecake = 4;  ///< the dish that is done after four cooking steps
 constexpr int kIceCream = 8;    ///< the dish that is done after one
 constexpr int kPictureQuality = 100;
+constexpr int kEveryFrame = 0;  ///< what a child placed shows when reading ahead
 constexpr std::array kHiddenInPicture{"btnReplay", "btnMore", "btnSave", "btnSound"};
 
 struct BonusGame {
@@ -37,6 +39,16 @@ constexpr std::array<BonusGame, 4> kBonusGames{{
 }};
 
 constexpr int frameOf(int step) { return step + 1; }
+
+/// The step that follows `step` when the player goes on: the ice cream is done after one cooking step.
+int stepAfter(int step) {
+  return step == steps::kCooking1 && choices().typeID == kIceCream ? steps::kDecoration : step + 1;
+}
+
+/// The cheesecake is done after four cooking steps: the last two pass at once.
+bool passesAtOnce(int step) {
+  return (step == steps::kCooking5 || step == steps::kCooking6) && choices().typeID == kCheesecake;
+}
 
 void playOnce(std::string_view sound) { MusicController::getInstance().play(sound, 1); }
 
@@ -54,7 +66,23 @@ StepHost::StepHost(const Seed& seed) : Clip(seed) {
   for (const BonusGame& game : kBonusGames) at(labelFrame(game.label), [this, &game] { enterBonusGame(game.entry); });
 }
 
+void StepHost::setSouce(int step) {
+  souce_ = step;
+  readAheadAfter(step);
+}
+
+void StepHost::readAheadAfter(int step) {
+  // After the meal Replay returns to a menu that was read before.
+  if (step >= steps::kEating) return;
+  // On the menu the dish is still to be chosen: every dish's first step is read.
+  if (step == steps::kMenu) return readAhead(frameOf(steps::kCooking1), "stepMC", kEveryFrame);
+  int next = stepAfter(step);
+  while (passesAtOnce(next)) next = stepAfter(next);
+  readAhead(frameOf(next), "stepMC", next >= steps::kCooking1 ? StepHolder::frameFor(next) : 1);
+}
+
 void StepHost::enterTitle() {
+  readAheadAfter(currentFrame() - 1);
   gameMain().readyGame();
   ++countPlay_;
   offerRating();
@@ -81,6 +109,7 @@ void StepHost::enterMenu() {
 }
 
 void StepHost::enterWithNext() {
+  readAheadAfter(currentFrame() - 1);
   Clip& next = child("nextBtn");
   next.setVisible(false);
   hooks().on(next, events::kClick, [this] { onNext(); });
@@ -88,6 +117,7 @@ void StepHost::enterWithNext() {
 }
 
 void StepHost::enterWithWin() {
+  readAheadAfter(currentFrame() - 1);
   auto& panel = child<WinPanel>("win");
   panel.close();
   hooks().on(panel, events::kPress, [this](Event& event) { onWinDown(event); });
@@ -96,7 +126,7 @@ void StepHost::enterWithWin() {
 
 void StepHost::enterLateCooking() {
   enterWithWin();
-  if (choices().typeID == kCheesecake) distory();
+  if (passesAtOnce(currentFrame() - 1)) distory();
 }
 
 void StepHost::enterEating() {
@@ -153,8 +183,7 @@ void StepHost::onWinDown(const Event& event) {
 
 void StepHost::distory() {
   tearDownStep();
-  const bool cooked = souce_ == steps::kCooking1 && choices().typeID == kIceCream;
-  goToStep(cooked ? steps::kDecoration : souce_ + 1);
+  goToStep(stepAfter(souce_));
 }
 
 void StepHost::tearDownStep() {

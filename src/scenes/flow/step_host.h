@@ -19,7 +19,8 @@ class StepHost : public Clip, public SceneHost {
   void showMealEndButtons() override;
   void onNext() override;
   void distory() override;
-  void setSouce(int step) override { souce_ = step; }
+  /// A scene that skips steps says which one it now stands for; the step after it is read ahead.
+  void setSouce(int step) override;
   void openBonusGame(std::string_view label) override;
 
  private:
@@ -31,6 +32,8 @@ class StepHost : public Clip, public SceneHost {
   void enterLateCooking();
   void enterEating();
   void enterBonusGame(const char* symbol);
+  /// Has the screen of the step that follows `step` read while this one plays.
+  void readAheadAfter(int step);
 
   void onWinDown(const Event& event);
   void tearDownStep();

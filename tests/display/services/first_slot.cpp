@@ -1,0 +1,17 @@
+#include "display/services/slots.h"
+
+#include "display/runtime.h"
+
+namespace ladle {
+namespace {
+
+// A second class of this name lives in second_slot.cpp.
+struct Slot {
+  int value = 0;
+};
+
+}  // namespace
+
+int& firstSlot() { return runtime().service<Slot>().value; }
+
+}  // namespace ladle
