@@ -8,12 +8,14 @@
 namespace ladle {
 namespace {
 
-struct Made {
+// Named for this file alone: a runtime service is found by its type's name, which some compilers give a type in an
+// unnamed namespace without telling the files apart.
+struct SoundRegistrySlot {
   std::unique_ptr<SoundPlayControl> registry;
   EventDispatcher announcer;
 };
 
-Made& made() { return runtime().service<Made>(); }
+SoundRegistrySlot& made() { return runtime().service<SoundRegistrySlot>(); }
 
 }  // namespace
 
