@@ -29,8 +29,8 @@ void logRightsSummary(std::string_view banner) {
                        " allEnabled ", rights.allEnabled(), " under-age tag ",
                        rights.gdprSupported() && !rights.ageToConsent()));
   boot.log_trace(words("content rating ", boot.getContentRating(), " region ", orNone(boot.approximativeRegion()),
-                       " agree ", boot.agree(), " isIBA ", boot.isIBA(), " os ", boot.os(), " fundingChoice ",
-                       boot.isFundingChoice(), " skipFundingChoice ", boot.isSkipFundingChoice()));
+                       " agree ", boot.agree(), " isInit ", boot.isInit(), " isIBA ", boot.isIBA(), " os ", boot.os(),
+                       " fundingChoice ", boot.isFundingChoice(), " skipFundingChoice ", boot.isSkipFundingChoice()));
   boot.log_trace(words("advertiserId ", orNone(boot.advertiserId()), " trackingId ", orNone(rights.getTrackingId())));
   boot.log_trace(words("installed games write ", write, " read ", read));
   boot.log_trace(words("isCoppa ", boot.isCoppa(), " isCoppaEU ", boot.isCoppaEU(), " isCoppaWR ", boot.isCoppaWR()));

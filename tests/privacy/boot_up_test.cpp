@@ -194,15 +194,16 @@ TEST_F(StartUp, TheConsentButtonAfterTheNetworksFormSumsUpTheRights) {
   machine().log().lines.clear();
   tap(*consent);
   EXPECT_EQ(form().shown, 2);
-  EXPECT_THAT(linesFrom("RESUME CONSENT BUTTON"),
-              ElementsAre("[BootUp] ==== RESUME CONSENT BUTTON ====",
-                          "[BootUp] rights: storage true create true select true measure true",
-                          "[BootUp] gdprSupported true ageToConsent true allEnabled false under-age tag false",
-                          "[BootUp] content rating G region EU agree 1 isIBA true os AND fundingChoice true "
-                          "skipFundingChoice false",
-                          "[BootUp] advertiserId advertising-1 trackingId advertising-1",
-                          "[BootUp] installed games write true read true",
-                          "[BootUp] isCoppa false isCoppaEU false isCoppaWR false"));
+  EXPECT_THAT(
+      linesFrom("RESUME CONSENT BUTTON"),
+      ElementsAre("[BootUp] ==== RESUME CONSENT BUTTON ====",
+                  "[BootUp] rights: storage true create true select true measure true",
+                  "[BootUp] gdprSupported true ageToConsent true allEnabled false under-age tag false",
+                  "[BootUp] content rating G region EU agree 1 isInit true isIBA true os AND fundingChoice true "
+                  "skipFundingChoice false",
+                  "[BootUp] advertiserId advertising-1 trackingId advertising-1",
+                  "[BootUp] installed games write true read true",
+                  "[BootUp] isCoppa false isCoppaEU false isCoppaWR false"));
 
   // Without the installed-games store the summary says it can do nothing.
   BootUp::instance().promotion.storeAccess = [] { return std::nullopt; };
