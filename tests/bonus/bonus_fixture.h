@@ -148,6 +148,17 @@ struct BonusGameWithAdverts : BonusGameTest {
     closeWhenShown();
     player.waitUntil([] { return entry() != nullptr; });
   }
+  /// From step 6, skips into the seventh: the step is there behind the interstitial it asks for, and plays on once
+  /// that is closed.
+  void skipIntoTheAdvertedStep() {
+    player.wait(6);
+    press(main().child("btnSkip"));
+    EXPECT_EQ(step(), 7) << "the step is there behind the advert";
+    EXPECT_TRUE(gameMain().preloaderActive());
+    closeWhenShown();
+    EXPECT_FALSE(gameMain().preloaderActive());
+    EXPECT_EQ(step(), 7);
+  }
 };
 
 }  // namespace ladle
