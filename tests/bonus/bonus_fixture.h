@@ -105,12 +105,15 @@ struct BonusGameTest : testing::Test, Headless<Application> {
       player.playUntil([shown] { return step() == shown + 1; });
       if (afterEach) afterEach(shown);
     }
+    player.wait(kFinaleSettles);
     sheets.look("finale");
     sheets.keep(finale);
     EXPECT_EQ(step(), finale);
   }
 
   Player player{runner};
+  /// Ticks for the finale's ribbon to drop and its dish to pop in, before it is looked at.
+  static constexpr int kFinaleSettles = 30;
 
   int plays(std::string_view sound) { return static_cast<int>(std::ranges::count(machine.audio().played, sound)); }
 };
