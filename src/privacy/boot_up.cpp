@@ -11,6 +11,7 @@
 #include "privacy/app_group.h"
 #include "privacy/btn_config.h"
 #include "privacy/privacy_policy.h"
+#include "privacy/rights_summary.h"
 #include "privacy/words.h"
 
 namespace ladle {
@@ -167,6 +168,7 @@ void BootUp::startApp() {
     rights.setPublisherLegitimateInterest(allowed ? "1111111111" : "0");
     log_trace(words("the publisher strings are forced to ", allowed ? "1 and 1111111111" : "0 and 0"));
     promotionRightsChanged();
+    if (promotionStarted()) logRightsSummary("THE CONSENT IS SETTLED");
   }
   if (startAppStarted_) {
     log_trace("the consent was settled again");

@@ -39,16 +39,29 @@ class BootUp : public Node {
   int agree() const;
   std::string os() const;
 
+  /// What the installed-games store may do with its list.
+  struct StoreAccess {
+    bool write = false;
+    bool read = false;
+  };
   /// What the sequence asks of the cross-promotion, which stands on a floor above it; the game fills these in.
   struct Promotion {
+    /// Whether the cross-promotion has started.
+    std::function<bool()> started;
     /// The installed-games store reads the rights again, where the cross-promotion has started.
     std::function<void()> rightsChanged;
+    /// None while there is no installed-games store.
+    std::function<std::optional<StoreAccess>()> storeAccess;
     /// The maker's application ids and game keys, comma lists paired by position.
     std::function<void(const std::string& applicationIds, const std::string& gameKeys)> scanInstalledGames;
   };
   Promotion promotion;
+  bool promotionStarted() const { return promotion.started && promotion.started(); }
   void promotionRightsChanged() const {
     if (promotion.rightsChanged) promotion.rightsChanged();
+  }
+  std::optional<StoreAccess> promotionStoreAccess() const {
+    return promotion.storeAccess ? promotion.storeAccess() : std::nullopt;
   }
 
   /// Puts the corner menu with the privacy and consent buttons into a screen's placeholder.

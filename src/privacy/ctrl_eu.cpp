@@ -11,6 +11,7 @@
 #include "privacy/boot_up.h"
 #include "privacy/consent_query.h"
 #include "privacy/privacy_policy.h"
+#include "privacy/rights_summary.h"
 #include "privacy/widgets/qel_ef.h"
 #include "privacy/widgets/widget_kinds.h"
 #include "privacy/words.h"
@@ -416,13 +417,8 @@ void CtrlEU::showSettings() {
 }
 
 void CtrlEU::reloadRights() {
-  const AdvertConsent& rights = AdvertConsent::instance();
   BootUp::instance().promotionRightsChanged();
-  BootUp::instance().log_trace(words("==== RESUME CONSENT BUTTON ==== storage ", rights.storageSupported(), " create ",
-                                     rights.createPersonalisedAdsSupported(), " select ",
-                                     rights.selectPersonalisedAdsSupported(), " measure ",
-                                     rights.measureAdPerformanceSupported(), " ageToConsent ", rights.ageToConsent(),
-                                     " allEnabled ", rights.allEnabled()));
+  logRightsSummary("RESUME CONSENT BUTTON");
 }
 
 void CtrlEU::screenSizeStretch() {

@@ -51,12 +51,18 @@ void GameMain::startUp() {
   BootUp& boot = BootUp::init(*this);  // first: the ad wrapper asks it about consent
   makeAdverts();
   Orvane::init(*this, platform().settings().gameKey);
-  boot.promotion = {.rightsChanged =
+  boot.promotion = {.started = [] { return Orvane::inited(); },
+                    .rightsChanged =
                         [] {
                           if (Orvane::inited() && Orvane::storageInstalledGames()) {
                             Orvane::storageInstalledGames()->loadStorageRights();
                           }
                         },
+                    .storeAccess = []() -> std::optional<BootUp::StoreAccess> {
+                      const StorageInstalledGames* store = Orvane::storageInstalledGames();
+                      if (!store) return std::nullopt;
+                      return BootUp::StoreAccess{.write = store->enabledWrite(), .read = store->enabledRead()};
+                    },
                     .scanInstalledGames = [](const std::string& ids,
                                              const std::string& keys) { Orvane::scanInstalledGames(ids, keys); }};
   promoVisits_ = std::make_unique<PromoVisits>(*this);

@@ -46,7 +46,8 @@ Preloader::Preloader(GameMain& game) : game_(game) {
 
 void Preloader::startGamePreloader() {
   timerFired_ = true;
-  SoundPlayControl::init();
+  registry_.on(SoundPlayControl::dispatcher(), SoundPlayControl::COPY_ENDED, [this] { copyEnded_ = true; });
+  SoundPlayControl::init(SoundPlayControl::kDefaultFolder);
   SoundPlayControl::instance().setMusic(std::array{kBackgroundMusic});
 }
 
@@ -55,7 +56,14 @@ void Preloader::progressing() {
   Orvane::initByEvent();
   ++frameLoaded_;
   showProgress();
-  if (timerFired_) warmUpSounds();
+  if (copyEnded_ && !setSoundEnded_) {
+    // A sound the game lacks ends this tick's work; the rest of its batch is never made.
+    try {
+      warmUpSounds();
+    } catch (const SoundPlayControl::UnknownSound&) {
+      return;
+    }
+  }
   if (frameLoaded_ < kFramesToLoad) return;
   waiting_.clear();
   waiting_.every(kPollPeriod, [this] { doLoadGame(); });
@@ -69,9 +77,14 @@ void Preloader::showProgress() {
 }
 
 void Preloader::warmUpSounds() {
+  if (setSoundsIndex_ >= kSetSounds.size()) {
+    setSoundEnded_ = true;
+    return;
+  }
   const auto count = std::min(kSoundsPerFrame, kSetSounds.size() - setSoundsIndex_);
-  if (count > 0) SoundPlayControl::instance().setSound(std::span(kSetSounds).subspan(setSoundsIndex_, count));
+  const auto batch = std::span(kSetSounds).subspan(setSoundsIndex_, count);
   setSoundsIndex_ += count;
+  SoundPlayControl::instance().setSound(batch);
 }
 
 void Preloader::doLoadGame() {

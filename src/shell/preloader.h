@@ -24,8 +24,11 @@ class Preloader {
   GameMain& game_;
   int frameLoaded_ = 0;
   bool timerFired_ = false;
+  bool copyEnded_ = false;      ///< the sound registry is ready for the warm-up
+  bool setSoundEnded_ = false;  ///< every effect of the warm-up is made
   std::size_t setSoundsIndex_ = 0;
   Hooks startTimer_;
+  Hooks registry_;
   Hooks waiting_;  ///< first the count, then the poll
 };
 

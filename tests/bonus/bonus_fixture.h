@@ -105,12 +105,15 @@ struct BonusGameTest : testing::Test, Headless<Application> {
       player.playUntil([shown] { return step() == shown + 1; });
       if (afterEach) afterEach(shown);
     }
+    player.wait(kFinaleSettles);
     sheets.look("finale");
     sheets.keep(finale);
     EXPECT_EQ(step(), finale);
   }
 
   Player player{runner};
+  /// Ticks for the finale's ribbon to drop and its dish to pop in, before it is looked at.
+  static constexpr int kFinaleSettles = 30;
 
   int plays(std::string_view sound) { return static_cast<int>(std::ranges::count(machine.audio().played, sound)); }
 };
@@ -147,6 +150,17 @@ struct BonusGameWithAdverts : BonusGameTest {
     player.tap("main.stepMC.mc.btn" + std::to_string(treat));
     closeWhenShown();
     player.waitUntil([] { return entry() != nullptr; });
+  }
+  /// From step 6, skips into the seventh: the step is there behind the interstitial it asks for, and plays on once
+  /// that is closed.
+  void skipIntoTheAdvertedStep() {
+    player.wait(6);
+    press(main().child("btnSkip"));
+    EXPECT_EQ(step(), 7) << "the step is there behind the advert";
+    EXPECT_TRUE(gameMain().preloaderActive());
+    closeWhenShown();
+    EXPECT_FALSE(gameMain().preloaderActive());
+    EXPECT_EQ(step(), 7);
   }
 };
 

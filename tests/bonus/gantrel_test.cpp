@@ -102,13 +102,7 @@ TEST_F(GantrelWithAdverts, ResumedBeforeTheGratingItAsksForTheAdvertOnlyWhenTheG
   openPastTheAdverts(10);
   ASSERT_EQ(step(), 6);
   EXPECT_FALSE(gameMain().preloaderActive()) << "no advert for a resumed step before the seventh";
-  player.wait(6);
-  press(main().child("btnSkip"));
-  EXPECT_EQ(step(), 7);
-  EXPECT_TRUE(gameMain().preloaderActive());
-  closeWhenShown();
-  EXPECT_FALSE(gameMain().preloaderActive());
-  EXPECT_EQ(step(), 7);
+  skipIntoTheAdvertedStep();
 }
 
 }  // namespace

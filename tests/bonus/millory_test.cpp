@@ -195,13 +195,7 @@ TEST_F(MilloryWithAdverts, StepSevenBringsAnInterstitialAndTheGameGoesOnBehindIt
   }
   ASSERT_EQ(step(), 6);
   EXPECT_FALSE(gameMain().preloaderActive());
-  player.wait(6);
-  press(main().child("btnSkip"));
-  EXPECT_EQ(step(), 7) << "the step is there behind the advert";
-  EXPECT_TRUE(gameMain().preloaderActive());
-  closeWhenShown();
-  EXPECT_FALSE(gameMain().preloaderActive());
-  EXPECT_EQ(step(), 7);
+  skipIntoTheAdvertedStep();
 }
 
 }  // namespace

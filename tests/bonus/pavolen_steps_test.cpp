@@ -16,7 +16,7 @@ namespace ladle {
 namespace {
 
 /// The ice cream's stoning step on a dish of its own: a cherry comes on frames 1 to 9, rolls on 10 and is stoned on
-/// 11 to 14, with a skewer whose jab lasts five frames.
+/// 11 to 14, with a skewer whose jab lasts five frames, and a bowl that shows one more cherry a frame.
 /// Its halving step on a board of its own: two cherries, the first upright and the second lying, then
 /// none, and two frames to finish; a knife whose stab lasts five frames, and the two buttons.
 const std::map<std::string, std::string> kFiles{{"steps.yaml", R"(
@@ -35,10 +35,12 @@ halving:
     - {use: button, name: btnCCW, at: [100, 600]}
     - {use: button, name: btnCW, at: [1100, 600]}
 hand: {frames: 30, layers: []}
+kept: {frames: 6, rests: true, layers: []}
 stoning:
   frames: 14
   rests: true
   layers:
+    - {use: kept, name: stoned}
     - {use: cherry, name: cherry, frames: 10}
     - {use: knife, name: stick, frames: 1-10}
     - {use: hand, name: hd, frames: 9-10, hidden: true}
@@ -78,8 +80,8 @@ struct Stoning : PavolenStep {
 };
 
 TEST_F(Stoning, TheCherryRollsClockwiseFromTheSkewersPoint) {
-  EXPECT_EQ(step.pointAt(0), (Point{-20, 27}));
-  EXPECT_EQ(step.pointAt(90), (Point{-152, 154})) << "a quarter on, below the middle";
+  EXPECT_EQ(step.pointAt(0), (Point{-20, 25}));
+  EXPECT_EQ(step.pointAt(90), (Point{-152, 72})) << "a quarter on, nearer the child: the dish is seen from above it";
   EXPECT_EQ(step.pointAt(359), (Point{-20, 25}));
   display.runner.tick(9);
   ASSERT_EQ(board().currentFrame(), StoningStep::kCirclingFrame);
@@ -114,6 +116,7 @@ TEST_F(Stoning, AJabCountsOnlyAfterTheLockAndWithTheCherryAtThePoint) {
 TEST_F(Stoning, TheHandStopsShowingAfterTheThirdCherryAndTheFifthEndsTheStep) {
   for (int cherry = 1; cherry <= StoningStep::kCherries; ++cherry) {
     display.runner.tick(20);
+    EXPECT_EQ(board().child("stoned").currentFrame(), cherry) << "the bowl keeps each cherry stoned before";
     rollUntil(false);
     rollUntil(true);
     EXPECT_EQ(hint().visible(), cherry <= 3) << "cherry " << cherry;
@@ -125,6 +128,7 @@ TEST_F(Stoning, TheHandStopsShowingAfterTheThirdCherryAndTheFifthEndsTheStep) {
   EXPECT_TRUE(ends.empty()) << "the last cherry is stoned to the end of the clip";
   display.runner.tick(1);
   EXPECT_EQ(board().currentFrame(), 14) << "and not sent back to frame 1";
+  EXPECT_EQ(board().child("stoned").currentFrame(), StoningStep::kCherries + 1) << "the last one lands with the rest";
   EXPECT_EQ(ends, "end");
   step.dispose();
 }

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "bonus/pavolen/stoning_step.h"
@@ -25,7 +26,7 @@ struct Pavolen : BonusGameTest {
       Clip& step = stepClip();
       const Clip* hand = step.find("hd");
       const Clip* cherry = step.find("cherry");
-      const bool atRing = cherry && cherry->x() > -60 && cherry->y() > -10 && cherry->y() < 60;
+      const bool atRing = cherry && std::hypot(cherry->x() + 20, cherry->y() - 25) < 25;  // within the green ring
       if (step.currentFrame() == StoningStep::kCirclingFrame && ((hand && hand->visible()) || atRing)) {
         player.tap({640, 650});
         player.wait(1);

@@ -5,11 +5,15 @@
 #include "privacy/advert_consent.h"
 #include "privacy/app_group.h"
 #include "privacy/boot_up.h"
+#include "privacy/btn_config.h"
 #include "privacy/privacy_policy.h"
 #include "shell/game_main.h"
 
 namespace ladle {
 namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
 
 bool settled() { return BootUp::instance().isInit(); }
 std::string value(std::string_view name) { return textOf(PrivacyPolicy::INS().getGlobalValue(name)); }
@@ -36,6 +40,13 @@ struct StartUp : testing::Test, ConsentGame {
     form().defaults = defaults.get();
   }
   SettableConsentForm& form() { return adverts->form; }
+  /// The log from the first line that holds the text on.
+  std::vector<std::string> linesFrom(std::string_view text) {
+    const auto& lines = machine().log().lines;
+    const auto first =
+        std::ranges::find_if(lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+    return std::vector<std::string>(first, lines.end());
+  }
 
   std::shared_ptr<SettableApplicationDefaults> defaults = std::make_shared<SettableApplicationDefaults>();
   std::shared_ptr<SettableAdvertisingId> advertising = std::make_shared<SettableAdvertisingId>();
@@ -170,6 +181,35 @@ TEST_F(StartUp, OnlyAnAppleDeviceSharesTheGroupStore) {
     EXPECT_EQ(AppGroup::instance().isEnabled(), enabled) << maker;
     EXPECT_EQ(group->setUpFor, AppGroup::GROUP_IDENTIFIER);
   }
+}
+
+TEST_F(StartUp, TheConsentButtonAfterTheNetworksFormSumsUpTheRights) {
+  form().leaves = {{"IABTCF_PublisherConsent", "1111111111"}, {"IABTCF_PublisherLegitimateInterests", "1111111111"}};
+  startWith("int_fundingchoice=1; str_country=str_EU; str_content_rating=str_G; btnMainConsent=1;");
+  ASSERT_TRUE(tickUntil(settled, 20));
+  Clip* consent = PrivacyPolicy::INS().btnMainConsent();
+  ASSERT_TRUE(tickUntil([&] { return consent->ancestor<BtnConfig>() != nullptr; }, 12 * 30));
+  runner().tick(30);
+  form().current = ConsentStatus::Obtained;
+  machine().log().lines.clear();
+  tap(*consent);
+  EXPECT_EQ(form().shown, 2);
+  EXPECT_THAT(
+      linesFrom("RESUME CONSENT BUTTON"),
+      ElementsAre("[BootUp] ==== RESUME CONSENT BUTTON ====",
+                  "[BootUp] rights: storage true create true select true measure true",
+                  "[BootUp] gdprSupported true ageToConsent true allEnabled false under-age tag false",
+                  "[BootUp] content rating G region EU agree 1 isInit true isIBA true os AND fundingChoice true "
+                  "skipFundingChoice false",
+                  "[BootUp] advertiserId advertising-1 trackingId advertising-1",
+                  "[BootUp] installed games write true read true",
+                  "[BootUp] isCoppa false isCoppaEU false isCoppaWR false"));
+
+  // Without the installed-games store the summary says it can do nothing.
+  BootUp::instance().promotion.storeAccess = [] { return std::nullopt; };
+  machine().log().lines.clear();
+  tap(*consent);
+  EXPECT_THAT(linesFrom("RESUME CONSENT BUTTON"), Contains("[BootUp] installed games write 0 read 0"));
 }
 
 }  // namespace

@@ -132,6 +132,11 @@ TEST_F(ConsentStart, TheCornerMenuShowsThePrivacyTextAndReopensTheSettings) {
   EXPECT_FALSE(BootUp::instance().isIBA());
   EXPECT_EQ(announced, 0);
   EXPECT_EQ(textOf(PrivacyPolicy::INS().getGlobalValue("int_from_menu")), "1");
+  for (const char* line : {"[BootUp] ==== THE CONSENT IS SETTLED ====",
+                           "[BootUp] rights: storage false create false select false measure false",
+                           "[BootUp] advertiserId advertising-1 trackingId none", "int_iba = 0"}) {
+    EXPECT_TRUE(machine().log().contains(line)) << line;
+  }
 }
 
 }  // namespace

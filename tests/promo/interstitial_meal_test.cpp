@@ -1,15 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <optional>
 
-#include "contact_sheet.h"
 #include "display/runtime.h"
 #include "platform/files.h"
 #include "promo/interstitial/interstitial_ads.h"
 #include "promo/interstitial/pic_loader.h"
 #include "promo_game.h"
+#include "stage_sheet.h"
 #include "support/player.h"
 
 namespace ladle {
@@ -17,7 +15,6 @@ namespace {
 
 using testing::SizeIs;
 
-constexpr double kSheetScale = 0.5;
 /// The stuffed shells: a dish without a choice to make on the way.
 constexpr const char* kShellsCard = "main.stepMC.select_mc.p3";
 
@@ -33,10 +30,7 @@ std::vector<bool> stageVisibility() {
 class MealEnd : public testing::Test, public PromoGame {
  protected:
   void TearDown() override {
-    if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0) {
-      const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-      sheet_.save(std::filesystem::path(folder) / ("interstitial_" + test + ".png"), 3);
-    }
+    sheet_.save(std::string("interstitial_") + testing::UnitTest::GetInstance()->current_test_info()->name());
   }
 
   /// From the title through a whole dish to the moment its meal has been eaten and the interstitial comes.
@@ -50,12 +44,9 @@ class MealEnd : public testing::Test, public PromoGame {
     player.playUntil([] { return interstitial() != nullptr; });
     player.onFrame = {};
   }
-  void keep(const std::string& caption) {
-    if (std::getenv("LADLE_SHEETS")) sheet_.add(runtime().snapshot(stage(), kStageArea, kSheetScale), caption);
-  }
 
   std::vector<bool> before_;
-  ContactSheet sheet_;
+  StageSheet sheet_{3};
 };
 
 TEST_F(MealEnd, EndsWithTheInterstitialOverTheFrozenGameAndTheGameComesBackWhole) {
@@ -63,16 +54,16 @@ TEST_F(MealEnd, EndsWithTheInterstitialOverTheFrozenGameAndTheGameComesBackWhole
   ASSERT_TRUE(tickUntilAuthenticated());
   Player player(runner());
   cookUntilTheInterstitial(player);
-  keep("the meal is eaten");
+  sheet_.keep("the meal is eaten");
 
   // The game is hidden behind its still picture while the backdrop fades in and the advert slides up.
   EXPECT_FALSE(Player::sees("main"));
   tickFor(4);
-  keep("the backdrop fades in");
+  sheet_.keep("the backdrop fades in");
   tickFor(10);
-  keep("the advert slides up");
+  sheet_.keep("the advert slides up");
   tickFor(22);
-  keep("the advert is up");
+  sheet_.keep("the advert is up");
   ASSERT_NEAR(interstitial()->y(), 0, 3);
   const auto impressions = callsTo("sendData/interstitialImpression");
   ASSERT_THAT(impressions, SizeIs(1));
@@ -80,10 +71,10 @@ TEST_F(MealEnd, EndsWithTheInterstitialOverTheFrozenGameAndTheGameComesBackWhole
 
   player.tap(Player::pointOn(interstitial()->child<Node>("close")));
   tickFor(2);
-  keep("the close button slides it away");
+  sheet_.keep("the close button slides it away");
   player.waitUntil([] { return interstitial() == nullptr; }, 90);
   tickFor(2);
-  keep("the game is back");
+  sheet_.keep("the game is back");
   EXPECT_EQ(stageVisibility(), before_);
   EXPECT_TRUE(Player::sees("main.btnReplay"));
 
@@ -103,7 +94,7 @@ TEST_F(MealEnd, ShowsFromTheCacheOnAStartWithTheServerDown) {
   Player player(runner());
   cookUntilTheInterstitial(player);
   tickFor(40);
-  keep("from the cache, offline");
+  sheet_.keep("from the cache, offline");
   const auto& creative = dynamic_cast<const Bitmap&>(*interstitial()->child<Node>("creative").children().front());
   ASSERT_TRUE(creative.picture());
   EXPECT_EQ(creative.picture()->width, 1280) << "the 16:9 creative";

@@ -1,11 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
-#include "contact_sheet.h"
 #include "display/bitmap.h"
 #include "display/runtime.h"
 #include "display/text/text_field.h"
@@ -15,6 +12,7 @@
 #include "promo/banner/orvane_banner.h"
 #include "promo/orvane.h"
 #include "promo_game.h"
+#include "stage_sheet.h"
 #include "support/player.h"
 
 namespace ladle {
@@ -23,7 +21,6 @@ namespace {
 using testing::Contains;
 using testing::SizeIs;
 
-constexpr double kSheetScale = 0.5;
 constexpr const char* kListFile = "halvorn/moreApps/list_5c1e7a90b3d24f68a1c09e47d2b6f835.jsn";
 
 Clip* list() { return stage().find<Clip>("moreGamesApp"); }
@@ -35,14 +32,7 @@ bool rowHasIcon(int index) { return row(index).child("ico").children().size() > 
 
 class MoreGamesInPlay : public testing::Test, public PromoGame {
  protected:
-  void TearDown() override {
-    if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0) {
-      sheet_.save(std::filesystem::path(folder) / (std::string(name_) + ".png"), 2);
-    }
-  }
-  void keep(const std::string& caption) {
-    if (std::getenv("LADLE_SHEETS")) sheet_.add(runtime().snapshot(stage(), kStageArea, kSheetScale), caption);
-  }
+  void TearDown() override { sheet_.save(name_); }
   /// The server's authentication answer, changed before it goes out.
   void changeAuthentication(std::function<void(nlohmann::json&)> change) {
     respond = [base = respond, change](const LoopbackServer::Call& call) {
@@ -79,7 +69,7 @@ class MoreGamesInPlay : public testing::Test, public PromoGame {
   }
 
   const char* name_ = "more_games";
-  ContactSheet sheet_;
+  StageSheet sheet_{2};
 };
 
 TEST_F(MoreGamesInPlay, TheListScrollsOpensAStorePageAndClosesOnBack) {
@@ -89,14 +79,14 @@ TEST_F(MoreGamesInPlay, TheListScrollsOpensAStorePageAndClosesOnBack) {
   ASSERT_TRUE(tickUntilAuthenticated());
   Player player(runner());
   toTheMenu(player);
-  keep("the dish menu");
+  sheet_.keep("the dish menu");
   player.tap("main.btnMore");
   ASSERT_TRUE(listOpen());
   tickFor(2);
   EXPECT_THAT(callsTo("sendData/moreappsImpression"), SizeIs(1));
   // The icons come one after another.
   player.waitUntil([] { return rowHasIcon(0) && rowHasIcon(8); }, 600);
-  keep("the list, its icons loaded");
+  sheet_.keep("the list, its icons loaded");
 
   // A drag up moves the rows up, and they glide on after the finger has gone.
   const double top = rows().y();
@@ -104,7 +94,7 @@ TEST_F(MoreGamesInPlay, TheListScrollsOpensAStorePageAndClosesOnBack) {
   player.drag(from, {from.x, from.y - 200});
   tickFor(20);
   EXPECT_LT(rows().y(), top - 200);
-  keep("dragged up");
+  sheet_.keep("dragged up");
 
   // A tap on a row opens its game's store page and reports it; the list stays open.
   player.tap(Player::pointOn(row(7)));
@@ -119,7 +109,7 @@ TEST_F(MoreGamesInPlay, TheListScrollsOpensAStorePageAndClosesOnBack) {
   tickFor(2);
   EXPECT_FALSE(listOpen());
   EXPECT_EQ(stage().find<Node>("leaveui"), nullptr);
-  keep("closed on Back");
+  sheet_.keep("closed on Back");
   // A second Back is the game's.
   runner().key(DeviceKey::Back);
   tickFor(2);
@@ -141,12 +131,12 @@ TEST_F(MoreGamesInPlay, TheExitDialogShowsTheCarousel) {
   EXPECT_FALSE(carousel.child<TextField>("txt").text().empty());
   player.waitUntil([&] { return carousel.child("icoCont").children().size() > 1; }, 120);
   tickFor(12);
-  keep("the exit dialog with the carousel");
+  sheet_.keep("the exit dialog with the carousel");
   EXPECT_THAT(callsTo("sendData/impression"), SizeIs(1));
   EXPECT_THAT(callsTo("campaign/view"), SizeIs(1));
 
   tickFor(151);
-  keep("five seconds later, the next game");
+  sheet_.keep("five seconds later, the next game");
   EXPECT_EQ(banner.carousel()->index(), 1);
   EXPECT_THAT(callsTo("sendData/impression"), SizeIs(2));
 
@@ -179,7 +169,7 @@ TEST_F(MoreGamesInPlay, TheExitDialogShowsThreeGamesOnTheirShelfWhenTheServerAsk
   }
   ASSERT_THAT(shown, SizeIs(3));
   for (const BannerThumbnail* thumbnail : shown) EXPECT_TRUE(thumbnail->loaded());
-  keep("the exit dialog with three games");
+  sheet_.keep("the exit dialog with three games");
   const auto impressions = callsTo("sendData/impression");
   ASSERT_THAT(impressions, SizeIs(1));
   EXPECT_THAT(impressions[0].fields.at("id_campaigns"), testing::StartsWith("31_301,32_302,33_303"));
@@ -239,7 +229,7 @@ TEST_F(MoreGamesInPlay, TheListShowsFromItsCacheOnAStartWithTheServerDown) {
   player.tap("main.btnMore");
   ASSERT_TRUE(listOpen());
   tickFor(4);
-  keep("from the cache, with the server down");
+  sheet_.keep("from the cache, with the server down");
   EXPECT_EQ(row(0).child<TextField>("txtTitle").text(), "Bubble Bath Pets");
   EXPECT_TRUE(rowHasIcon(0));
   EXPECT_TRUE(rowHasIcon(5));

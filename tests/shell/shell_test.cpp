@@ -109,6 +109,11 @@ TEST_F(Shell, StoppingAllSoundSparesTheMusicAndAFreshFanfare) {
   player.play("win2", 1);
   player.stopAllSound();
   EXPECT_EQ(machine.audio().playing(), (std::vector<std::string>{"BgMusic", "win2"}));
+
+  player.play("Do", 1);
+  ASSERT_TRUE(player.getActiveChannel("Do"));
+  runner.tick(2 * kFramesPerSecond);
+  EXPECT_FALSE(player.getActiveChannel("Do")) << "a sound that has ended plays again at the next rub";
 }
 
 // The test stands in for the scenes, asking the host for what they would.

@@ -1,5 +1,6 @@
 // Feeds the consent script interpreter whatever the fuzzer makes, as a script from the maker's server would come:
-// it is parsed, its popup runs a few frames, and every element that shows is pressed. Nothing may crash or hang.
+// it is parsed, its popup runs a few frames, and every element that shows is pressed. Nothing may crash, hang or log
+// a fault.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -7,8 +8,7 @@
 #include "app/application.h"
 #include "display/runtime.h"
 #include "display/turn.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/headless_runner.h"
+#include "fuzz_machine.h"
 #include "privacy/ctrl_eu.h"
 
 namespace {
@@ -18,10 +18,11 @@ using namespace ladle;
 constexpr int kFramesPerInput = 3;
 
 /// One game, started once without a server, whose interpreter takes every input in turn.
-struct Harness {
+struct Harness : FuzzMachine<Application> {
   Harness() { runner.tick(2); }
 
-  void run(const std::string& script) {
+  void run(std::span<const std::uint8_t> input) {
+    const std::string script = asText(input);
     CtrlEU& ctrl = CtrlEU::INS();
     ctrl.setVal("int_agree", ConsentValue{});
     ctrl.curPopUp().setScale(1);
@@ -38,19 +39,9 @@ struct Harness {
       }
       runner.tick();
     }
-    machine.log().lines.clear();
-    machine.log().warnings.clear();
   }
-
-  HeadlessPlatform machine;
-  Application application{machine};
-  HeadlessRunner runner{machine, application};
 };
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Harness harness;
-  harness.run(std::string(reinterpret_cast<const char*>(data), size));
-  return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return feed<Harness>(data, size); }

@@ -3,16 +3,13 @@
 // shown, pressed and taken down; a picture is decoded into a target. Nothing may crash or hang.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "display/bitmap.h"
 #include "display/runtime.h"
 #include "display/turn.h"
+#include "fuzz_machine.h"
 #include "platform/files.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/headless_runner.h"
 #include "promo/interstitial/interstitial_ads.h"
 #include "promo/interstitial/interstitial_set.h"
 #include "promo/interstitial/pic_loader.h"
@@ -26,7 +23,7 @@ constexpr int kFramesPerInput = 6;
 constexpr const char* kPictureAddress = "https://pictures.invalid/frame_177.png";
 
 /// One display, without a server, on which every input is read afresh.
-struct Harness {
+struct Harness : FuzzMachine<Runtime> {
   void readSet(const std::string& file) {
     machine.files().write(Folder::Storage, InterstitialAds::setFile(), file);
     const auto set =
@@ -54,33 +51,18 @@ struct Harness {
     target.remove();
   }
 
-  void run(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return;
-    const std::string file(reinterpret_cast<const char*>(data) + 1, size - 1);
-    if (data[0] % 2 == 0) {
+  void run(std::span<const std::uint8_t> input) {
+    if (input.empty()) return;
+    const std::string file = asText(input.subspan(1));
+    if (input.front() % 2 == 0) {
       readSet(file);
     } else {
       readPicture(file);
     }
     runner.tick();
-    // A fault is a mistake of the game's own: as much a finding as a crash.
-    if (!machine.log().faults.empty()) {
-      std::fputs(machine.log().faults.front().c_str(), stderr);
-      std::abort();
-    }
-    machine.log().lines.clear();
-    machine.log().warnings.clear();
   }
-
-  HeadlessPlatform machine;
-  Runtime runtime{machine};
-  HeadlessRunner runner{machine, runtime};
 };
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Harness harness;
-  harness.run(data, size);
-  return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return feed<Harness>(data, size); }

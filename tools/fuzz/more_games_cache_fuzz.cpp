@@ -9,10 +9,8 @@
 #include "display/clip.h"
 #include "display/runtime.h"
 #include "display/turn.h"
-#include "fault_stop.h"
+#include "fuzz_machine.h"
 #include "platform/files.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/headless_runner.h"
 #include "promo/more_games/more_games_app.h"
 #include "promo/orvane.h"
 #include "promo/storage_allowed.h"
@@ -30,7 +28,7 @@ constexpr const char* kGoodInfo =
     R"({"campaign_id":1,"id_game":2,"title":"A game","icon_url":"https://icons.invalid/1.png",)"
     R"("icon_last_update":"2026","market_url":"market://details?id=x","featured":1,"priority":0,"icon_loaded":true})";
 
-struct Harness {
+struct Harness : FuzzMachine<Runtime> {
   void store(std::uint8_t choice, const std::string& text) {
     Files& files = machine.files();
     files.writeString(Folder::Documents, kList, "1_2,3_4");
@@ -61,32 +59,24 @@ struct Harness {
     turn::run([&] { app.hide(); });
   }
 
-  void run(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return;
-    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
-    store(data[0], text);
+  void run(std::span<const std::uint8_t> input) {
+    if (input.empty()) return;
+    const std::string text = asText(input.subspan(1));
+    store(input.front(), text);
     {
       MoreGamesApp app(kKey, [](const GameInfo&) {});
-      if (data[0] % 4 == 3) {
+      if (input.front() % 4 == 3) {
         const auto answer = nlohmann::json::parse(text, nullptr, false);
         turn::run([&] { app.newGamesListFromServer(answer); });
       }
       play(app);
     }
     runner.tick();
-    stopOnFault(machine.log());
   }
 
-  HeadlessPlatform machine;
-  Runtime runtime{machine};
-  HeadlessRunner runner{machine, runtime};
   StorageAllowed rights;
 };
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Harness harness;
-  harness.run(data, size);
-  return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return feed<Harness>(data, size); }

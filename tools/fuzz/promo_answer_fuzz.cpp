@@ -1,7 +1,7 @@
 // Feeds the cross-promotion's answer readers whatever the fuzzer makes, as a broken or hostile server would answer: the
 // first byte chooses the request whose answer it is, the rest is the answer's text. What an answer brings is then shown
 // as the game would show it: the banner built, the list opened and closed, the interstitial shown and taken down.
-// Nothing may crash or hang.
+// Nothing may crash, hang or log a fault.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,8 +9,7 @@
 #include "app/application.h"
 #include "display/runtime.h"
 #include "display/turn.h"
-#include "platform/headless/headless_platform.h"
-#include "platform/headless/headless_runner.h"
+#include "fuzz_machine.h"
 #include "promo/front_state.h"
 #include "promo/interstitial/interstitial_ads.h"
 #include "promo/more_games/more_games_app.h"
@@ -26,13 +25,16 @@ constexpr Rect kBannerBox{200, 300, 386, 148};
 constexpr Rect kBannerStrip{10, 10, 366, 128};
 
 /// One game, without a server, whose front is started by hand and takes every answer in turn.
-struct Harness {
+struct Harness : FuzzMachine<Application> {
   Harness() {
     runner.tick(2);
     turn::run([] { Orvane::initWithData("0123456789abcdef0123456789abcdef"); });
   }
 
-  void run(std::uint8_t which, std::string_view answer) {
+  void run(std::span<const std::uint8_t> input) {
+    if (input.empty()) return;
+    const std::uint8_t which = input.front();
+    const std::string answer = asText(input.subspan(1));
     FrontState& front = frontState();
     // Every answer is read as the first of its kind.
     front.getAuthLoaded = 0;
@@ -53,20 +55,9 @@ struct Harness {
     turn::run([] { Orvane::showInterstitialAds(stage(), 0); });
     runner.tick(kFramesPerInput);
     turn::run([] { frontState().interstitial->hide(); });
-    machine.log().lines.clear();
-    machine.log().warnings.clear();
   }
-
-  HeadlessPlatform machine;
-  Application application{machine};
-  HeadlessRunner runner{machine, application};
 };
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Harness harness;
-  if (size == 0) return 0;
-  harness.run(data[0], std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-  return 0;
-}
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return feed<Harness>(data, size); }

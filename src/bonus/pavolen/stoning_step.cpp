@@ -1,6 +1,8 @@
 #include "bonus/pavolen/stoning_step.h"
 
+#include <array>
 #include <cmath>
+#include <string_view>
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
@@ -14,7 +16,9 @@ using namespace effect;
 
 constexpr double kCentreX = -150;
 constexpr double kCentreY = 25;
-constexpr double kRadius = 130;
+// The dish is seen from the front and a little above, so the cherry's round is an ellipse on the screen.
+constexpr double kRadiusX = 130;
+constexpr double kRadiusY = 48;
 constexpr double kDegreesPerRadian = 57.32;
 constexpr int kHintFrame = 9;  // the last frame of a cherry's coming
 constexpr double kHintY = 35;
@@ -27,6 +31,8 @@ constexpr double kFullTurn = 6.28;
 constexpr int kReady = 1;
 constexpr int kJab = 2;
 constexpr int kStonedFrom = StoningStep::kCirclingFrame + 1;
+// What stays of the cherries done: those still waiting, those stoned and their stones, one frame more for each.
+constexpr std::array<std::string_view, 3> kKeepsTheCount{"waiting", "stoned", "stones"};
 
 }  // namespace
 
@@ -37,8 +43,8 @@ void StoningStep::play(Clip& main) {
   // Rising entries go clockwise on the screen, from the point right of the centre.
   for (int k = kPoints - 1; k >= 0; --k) {
     const double angle = k / kDegreesPerRadian;
-    way_[static_cast<std::size_t>(kPoints - 1 - k)] = {std::trunc(kCentreX + kRadius * std::cos(angle)),
-                                                       std::trunc(kCentreY - kRadius * std::sin(angle))};
+    way_[static_cast<std::size_t>(kPoints - 1 - k)] = {std::trunc(kCentreX + kRadiusX * std::cos(angle)),
+                                                       std::trunc(kCentreY - kRadiusY * std::sin(angle))};
   }
   hooks_.onTick([this] { tick(); });
   hooks_.on(stage(), events::kPress, [this] { press(); });
@@ -58,6 +64,7 @@ void StoningStep::tick() {
     lock_ = kLock;
   }
   if (clip_->onLastFrame()) {
+    showDone();
     if (done_ < kCherries) {
       clip_->gotoAndStop(1);
       return;
@@ -109,6 +116,12 @@ void StoningStep::press() {
   amplitude_ = kFirstAmplitude + kMostAmplitude * done_ / kCherries;
   lock_ = kLock;
   clip_->gotoAndStop(kStonedFrom);
+}
+
+void StoningStep::showDone() {
+  for (const std::string_view name : kKeepsTheCount) {
+    if (Clip* counted = clip_->find(name)) counted->gotoAndStop(done_ + 1);
+  }
 }
 
 void StoningStep::dispose() {

@@ -38,6 +38,8 @@ class StoningStep : public IGameStep {
   void circle();
   void showHint();
   void press();
+  /// Shows on the bowls and the saucer what stays of the cherries done so far.
+  void showDone();
   Clip* stick() const;
 
   BonusPlay& game_;
