@@ -88,7 +88,7 @@ class Arithmetic {
     return value;
   }
 
-  static constexpr std::size_t kKept = 256;
+  static constexpr std::size_t kKept = 256;  // about 6 KiB each
   RecentlyUsed<std::string, std::unique_ptr<Expression>> parsed_{kKept};
 };
 
