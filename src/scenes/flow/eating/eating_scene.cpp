@@ -36,7 +36,9 @@ EatingScene::EatingScene(const Seed& seed, int dish) : Scene(seed), copy_(copyFo
   at(1, [this] {
     stop();
     setTable();
-    tapOn("btn0");
+    // The fork waits by the plate until the child's first tap, and is in the hand from then on; taken at once, it
+    // would leap to wherever the last screen was tapped.
+    gestures.tap("btn0", {.then = [this] { gestures.follow(kFollowerName, true); }});
   });
   at(2, [this] { tapOn("aa"); });
   at(3, [this] { drink(); });
