@@ -126,6 +126,11 @@ TEST_F(Eating, TheForkWaitsByThePlateUntilTheFirstTapAndThenFollowsTheFinger) {
   player.slideTo(aside);
   EXPECT_EQ(fork.parent()->toStage(fork.position()), aside);
   player.release();
+  // It is put down while the cup is drunk from, and taken up again for the food.
+  player.playUntil([] { return meal().currentFrame() == 3; });
+  EXPECT_FALSE(fork.visible());
+  player.playUntil([] { return meal().currentFrame() == 4; });
+  EXPECT_TRUE(fork.visible());
 }
 
 TEST_F(Eating, TheCheesecakeShowsTheCreamItWasMadeWith) {

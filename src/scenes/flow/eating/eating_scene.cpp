@@ -71,6 +71,8 @@ void EatingScene::tapOn(const char* target) {
 void EatingScene::drink() {
   sounds.once(copy_.drink);
   stop();
+  // The hand that holds the cup puts the fork down meanwhile, so that it does not swing in front of the drink.
+  showFork(false);
   Clip& cup = child("mc");
   if (curID_ != 1) {
     // Only the chosen cup's animation may end the drink.
@@ -83,8 +85,13 @@ void EatingScene::drink() {
 
 void EatingScene::ongogo() {
   drinking_.clear();
+  showFork(true);
   sounds.stop("He");
   play();
+}
+
+void EatingScene::showFork(bool shown) {
+  if (Clip* fork = find(kFollowerName)) fork->setVisible(shown);
 }
 
 void EatingScene::stopSteam(std::initializer_list<const char*> names) {
