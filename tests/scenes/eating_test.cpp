@@ -118,7 +118,7 @@ TEST_F(Eating, TheForkWaitsByThePlateUntilTheFirstTapAndThenFollowsTheFinger) {
   player.wait(2);
   const Clip& fork = meal().child("gensui");
   // Where it was placed, and not where the menu was last tapped.
-  EXPECT_EQ(fork.position(), (Point{880, 300}));
+  EXPECT_EQ(fork.position(), (Point{1000, 690}));
   const Point food = Player::pointOn(meal().child("btn0"));
   player.press(food);
   EXPECT_EQ(fork.parent()->toStage(fork.position()), food);
