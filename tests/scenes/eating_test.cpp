@@ -113,6 +113,26 @@ INSTANTIATE_TEST_SUITE_P(Dishes, EveryMeal,
                                          Table{8, 12, 3, 18}),
                          [](const auto& info) { return "dish" + std::to_string(info.param.dish); });
 
+TEST_F(Eating, TheForkWaitsByThePlateUntilTheFirstTapAndThenFollowsTheFinger) {
+  serve(1, 1, 1, 1);
+  player.wait(2);
+  const Clip& fork = meal().child("gensui");
+  // Where it was placed, and not where the menu was last tapped.
+  EXPECT_EQ(fork.position(), (Point{1000, 690}));
+  const Point food = Player::pointOn(meal().child("btn0"));
+  player.press(food);
+  EXPECT_EQ(fork.parent()->toStage(fork.position()), food);
+  const Point aside = food + Point{-120, 40};
+  player.slideTo(aside);
+  EXPECT_EQ(fork.parent()->toStage(fork.position()), aside);
+  player.release();
+  // It is put down while the cup is drunk from, and taken up again for the food.
+  player.playUntil([] { return meal().currentFrame() == 3; });
+  EXPECT_FALSE(fork.visible());
+  player.playUntil([] { return meal().currentFrame() == 4; });
+  EXPECT_TRUE(fork.visible());
+}
+
 TEST_F(Eating, TheCheesecakeShowsTheCreamItWasMadeWith) {
   Tool::pingID() = 3;
   serve(4, 1, 1, 1);

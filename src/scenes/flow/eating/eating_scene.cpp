@@ -36,7 +36,9 @@ EatingScene::EatingScene(const Seed& seed, int dish) : Scene(seed), copy_(copyFo
   at(1, [this] {
     stop();
     setTable();
-    tapOn("btn0");
+    // The fork waits by the plate until the child's first tap, and is in the hand from then on; taken at once, it
+    // would leap to wherever the last screen was tapped.
+    gestures.tap("btn0", {.then = [this] { gestures.follow(kFollowerName, true); }});
   });
   at(2, [this] { tapOn("aa"); });
   at(3, [this] { drink(); });
@@ -69,6 +71,8 @@ void EatingScene::tapOn(const char* target) {
 void EatingScene::drink() {
   sounds.once(copy_.drink);
   stop();
+  // The hand that holds the cup puts the fork down meanwhile, so that it does not swing in front of the drink.
+  showFork(false);
   Clip& cup = child("mc");
   if (curID_ != 1) {
     // Only the chosen cup's animation may end the drink.
@@ -81,8 +85,13 @@ void EatingScene::drink() {
 
 void EatingScene::ongogo() {
   drinking_.clear();
+  showFork(true);
   sounds.stop("He");
   play();
+}
+
+void EatingScene::showFork(bool shown) {
+  if (Clip* fork = find(kFollowerName)) fork->setVisible(shown);
 }
 
 void EatingScene::stopSteam(std::initializer_list<const char*> names) {

@@ -37,6 +37,7 @@ class EatingScene : public Scene {
   void tapOn(const char* target);
   void drink();
   void ongogo();
+  void showFork(bool shown);
   void stopSteam(std::initializer_list<const char*> names);
   void showCream(std::initializer_list<const char*> names);
   void end();
