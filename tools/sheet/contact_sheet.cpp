@@ -38,6 +38,8 @@ void ContactSheet::save(const std::filesystem::path& file, int columns) const {
     cairo_move_to(cr, left + kGap, top + height - kGap);
     cairo_show_text(cr, caption.c_str());
   }
+  // A sheet may be the first thing written into its folder.
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   if (cairo_surface_write_to_png(surface.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
     throw std::runtime_error("cannot write " + file.string());
   }
