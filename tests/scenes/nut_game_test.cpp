@@ -36,13 +36,24 @@ class NutGame : public PlayingGame {
   ContactSheet sheet_;
 };
 
-TEST_F(NutGame, ANutLeftAloneFallsPastTheBowlAndOneUnderTheHandIsCaught) {
-  // The child watches one throw go by: the nut falls past the bowl, and nothing is counted.
+TEST_F(NutGame, ANutLeftAloneLandsOnTheGrassAndOneUnderTheHandIsCaught) {
+  // The child watches one throw go by: the nut comes down on the grass beside the bowl, lies there and fades.
   player.waitUntil([] { return sees("nut"); }, 4 * 30);
-  for (int i = 0; i < 12; ++i) {
-    keep("left alone " + std::to_string(i * 5));
-    player.wait(5);
+  const Clip& nut = *Player::find("main.stepMC.mc.nut");
+  for (int i = 0; i < 30 && nut.position().y < 700; ++i) {
+    keep("left alone " + std::to_string(i * 3));
+    player.wait(3);
   }
+  EXPECT_TRUE(sees("nut"));
+  EXPECT_LT(nut.stageBounds().bottom(), kStageHeight);
+  EXPECT_FALSE(nut.overlaps(*Player::find("main.stepMC.mc.bowl_hit")));
+  const double restsAt = nut.position().y;
+  player.wait(6);
+  keep("missed");
+  EXPECT_EQ(nut.position().y, restsAt) << "it lies still";
+  EXPECT_NEAR(Player::find("main.stepMC.mc.tip")->toStage({}).x, 520, 60) << "the hand waits in the middle";
+  player.wait(18);
+  EXPECT_FALSE(sees("nut")) << "gone before the next throw";
   EXPECT_EQ(frameOf("lifes"), 1);
   EXPECT_EQ(frameOf("plate_back"), 1);
 
