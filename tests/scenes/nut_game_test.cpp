@@ -1,3 +1,9 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "contact_sheet.h"
+#include "display/runtime.h"
 #include "support/playing_game.h"
 
 namespace ladle {
@@ -15,7 +21,60 @@ class NutGame : public PlayingGame {
   }
   static bool sees(const char* child) { return Player::sees(std::string("main.stepMC.mc.") + child); }
   static bool winShown() { return Player::sees("main.win"); }
+  static int frameOf(const char* child) { return Player::find(std::string("main.stepMC.mc.") + child)->currentFrame(); }
+
+  /// Keeps a picture of the screen for a contact sheet, written where LADLE_SHEETS names a folder.
+  void keep(const std::string& caption) {
+    if (std::getenv("LADLE_SHEETS")) sheet_.add(runtime().snapshot(stage(), kStageArea, 0.25), caption);
+  }
+  void TearDown() override {
+    if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0)
+      sheet_.save(std::filesystem::path(folder) / "nut_game.png", 4);
+  }
+
+ private:
+  ContactSheet sheet_;
 };
+
+TEST_F(NutGame, ANutLeftAloneLandsOnTheGrassAndOneUnderTheHandIsCaught) {
+  // The child watches one throw go by: the nut comes down on the grass beside the bowl, lies there and fades.
+  player.waitUntil([] { return sees("nut"); }, 4 * 30);
+  const Clip& nut = *Player::find("main.stepMC.mc.nut");
+  for (int i = 0; i < 30 && nut.position().y < 700; ++i) {
+    keep("left alone " + std::to_string(i * 3));
+    player.wait(3);
+  }
+  EXPECT_TRUE(sees("nut"));
+  EXPECT_LT(nut.stageBounds().bottom(), kStageHeight);
+  EXPECT_FALSE(nut.overlaps(*Player::find("main.stepMC.mc.bowl_hit")));
+  const double restsAt = nut.position().y;
+  player.wait(6);
+  keep("missed");
+  EXPECT_EQ(nut.position().y, restsAt) << "it lies still";
+  EXPECT_NEAR(Player::find("main.stepMC.mc.tip")->toStage({}).x, 520, 60) << "the hand waits in the middle";
+  player.wait(18);
+  EXPECT_FALSE(sees("nut")) << "gone before the next throw";
+  EXPECT_EQ(frameOf("lifes"), 1);
+  EXPECT_EQ(frameOf("plate_back"), 1);
+
+  // Then holds the finger where the hand shows, and the nut lands in the bowl.
+  player.waitUntil([] { return sees("nut"); }, 4 * 30);
+  player.wait(3);
+  runner.press(Player::find("main.stepMC.mc.tip")->toStage({}).x, 600);
+  for (int i = 0; i < 60 && frameOf("lifes") == 1; ++i) {
+    const Point spot = Player::find("main.stepMC.mc.tip")->toStage({});
+    runner.move(spot.x, 600);
+    if (i % 3 == 0) keep("followed " + std::to_string(i * 2));
+    player.wait(2);
+  }
+  EXPECT_EQ(frameOf("lifes"), 2);
+  EXPECT_EQ(frameOf("plate_back"), 2);
+  for (int i = 0; i < 4; ++i) {
+    keep("caught " + std::to_string(i * 4));
+    player.wait(4);
+  }
+  runner.release(640, 600);
+}
 
 TEST_F(NutGame, OutOfTimeNoNutInTheAirCanWinAndResetAndSkipLeadOn) {
   // The child does nothing: nuts fall, and the time runs out.

@@ -19,8 +19,10 @@ constexpr double kRiseAtThrow = 70;  ///< units per 100 ms
 constexpr double kGravity = 10;      ///< units per 100 ms, lost every 100 ms
 constexpr double kLeastDrift = 10;
 constexpr double kMostDrift = 55;
-constexpr double kSpin = 45;  ///< degrees per 100 ms
-constexpr double kPer = 100;  ///< ms in which the speeds are counted
+constexpr double kSpin = 45;       ///< degrees per 100 ms
+constexpr double kPer = 100;       ///< ms in which the speeds are counted
+constexpr double kGrassY = 700;    ///< where a missed nut comes down, in front of the bowl's foot
+constexpr Millis kLyingFor = 700;  ///< a missed nut lies on the grass, fading, for so long
 
 constexpr std::array kBowl{"plate_front", "plate_back", "bowl_hit", "plate_shadow"};
 
@@ -85,14 +87,16 @@ void NutGame::followPointer() {
     part.setX(std::clamp(x, range_.x + half, range_.right() - half));
   }
   // The hand shows where the nut in the air will come down, or waits in the middle.
-  Clip& tip = child("tip");
-  tip.setX(flight_.watch().alive() && child("nut").visible() ? landing() : range_.centre().x);
+  const Clip& nut = child("nut");
+  const bool inTheAir = nut.visible() && nut.y() < kGrassY;
+  child("tip").setX(inTheAir ? landing() : range_.centre().x);
 }
 
 void NutGame::throwNut() {
   Clip& nut = child("nut");
   nut.setPosition(nutStart_);
   nut.setRotation(nutTurn_);
+  nut.setAlpha(1);
   nut.setVisible(true);
   rise_ = kRiseAtThrow;
   drift_ = kLeastDrift + platform().chance().fraction() * (kMostDrift - kLeastDrift + 1);
@@ -110,7 +114,14 @@ void NutGame::fly() {
   nut.setPosition({nut.x() - drift_ * dt / kPer, nut.y() - rise_ * dt / kPer});
   rise_ -= kGravity * dt / kPer;
   nut.setRotation(nut.rotation() - kSpin * dt / kPer);
-  if (nut.visible() && nut.overlaps(child("bowl_hit"))) caught();
+  if (nut.visible() && nut.overlaps(child("bowl_hit"))) return caught();
+  // A missed nut lands on the grass, where it is seen to lie before it fades.
+  if (nut.y() >= kGrassY) {
+    nut.setY(kGrassY);
+    flight_.clear();
+    flight_.tween(
+        1, 0, kLyingFor, [this](double alpha) { child("nut").setAlpha(alpha); }, [this] { endFlight(); });
+  }
 }
 
 double NutGame::landing() const {
