@@ -55,6 +55,7 @@ std::vector<PixelRect> Compositor::update(Picture& screen, std::initializer_list
   }
   paintAll_ = false;
 
+  rasters_.nextFrame();
   std::vector<PixelRect> changed;
   for (const Rect& area : areas) {
     paintArea(screen, area, kStageColour, list, rasters_);

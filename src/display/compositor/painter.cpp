@@ -5,6 +5,7 @@
 #include "display/art.h"
 #include "display/compositor/canvas.h"
 #include "display/compositor/filters.h"
+#include "display/compositor/raster_cache.h"
 #include "display/zone.h"
 
 namespace ladle {
@@ -22,6 +23,7 @@ class Painter {
       : surface_(surfaceOn(picture)),
         context_(cairo_create(surface_.get())),
         corner_(corner),
+        bounds_{corner.x, corner.y, 1.0 * picture.width, 1.0 * picture.height},
         area_(area),
         pixelsPerUnit_(pixelsPerUnit),
         rasters_(rasters) {
@@ -71,18 +73,36 @@ class Painter {
       cairo_clip(context_.get());
       return paint(item.content);
     }
+    // Composing a masked group paints all it holds and its mask apart. One that shows the same again, while something
+    // moves over it, is composed once, whole, and then copied.
+    const Raster* composed = rasters_.findComposed(item.look);
+    if (const Rect whole = item.box.intersection(bounds_);
+        !composed && !whole.empty() && rasters_.seenAgain(item.look)) {
+      composed = &rasters_.keepComposed(item.look, {.picture = maskedApart(item, whole), .origin = {whole.x, whole.y}});
+    }
+    if (composed) {
+      canvasFor({.matrix = Matrix::moving(composed->origin.x, composed->origin.y)}).paintPicture(composed->picture);
+      return;
+    }
     const Rect box = item.box.intersection(area_);
-    const Picture content = paintedApart(item.content, box);
+    canvasFor({.matrix = Matrix::moving(box.x, box.y)}).paintPicture(maskedApart(item, box));
+  }
+
+  Picture maskedApart(const Item& item, const Rect& box) {
+    Picture content = paintedApart(item.content, box);
     const Picture shape = paintedApart(item.mask, box);
-    cairo_t* cr = canvasFor({.matrix = Matrix::moving(box.x, box.y)}).cr;
-    cairo_set_source_surface(cr, surfaceOn(content).get(), 0, 0);
-    cairo_mask_surface(cr, surfaceOn(shape).get(), 0, 0);
-    cairo_set_source_rgb(cr, 0, 0, 0);
+    const Surface surface = surfaceOn(content);
+    const Context cr(cairo_create(surface.get()));
+    cairo_set_operator(cr.get(), CAIRO_OPERATOR_DEST_IN);
+    cairo_mask_surface(cr.get(), surfaceOn(shape).get(), 0, 0);
+    cairo_surface_flush(surface.get());
+    return content;
   }
 
   Surface surface_;
   Context context_;
   Point corner_;
+  Rect bounds_;  ///< all that the picture holds, in screen pixels
   Rect area_;
   Point pixelsPerUnit_;
   RasterCache& rasters_;

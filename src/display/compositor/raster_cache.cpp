@@ -18,6 +18,8 @@ namespace {
 constexpr std::size_t kStagesKept = 7;
 constexpr std::size_t kScreensKept = 5;
 constexpr std::size_t kStagePixels = kStageWidth * kStageHeight;
+constexpr std::uint64_t kComposedMark = 0xc0;  ///< sets a composed picture's key apart from a drawing's
+constexpr std::size_t kLooksNoted = 256;       ///< then the notes start again: a look that stays is soon seen again
 
 std::uint64_t keyOf(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
   return (Hash() << drawing.id() << pixelsPerUnit.x << pixelsPerUnit.y << colour).value;
@@ -29,6 +31,8 @@ std::size_t pixelsOf(const Drawing& drawing, Point pixelsPerUnit) {
   return static_cast<std::size_t>((std::ceil(bounds.width * pixelsPerUnit.x) + 1) *
                                   (std::ceil(bounds.height * pixelsPerUnit.y) + 1));
 }
+
+std::uint64_t composedKey(std::uint64_t look) { return (Hash{look} << kComposedMark).value; }
 
 }  // namespace
 
@@ -123,5 +127,19 @@ const Raster& RasterCache::get(const Drawing& drawing, Point pixelsPerUnit, cons
   const std::size_t weight = raster.picture.pixels.size();
   return rasters_.put(key, std::move(raster), weight);
 }
+
+const Raster* RasterCache::findComposed(std::uint64_t look) { return rasters_.find(composedKey(look)); }
+
+const Raster& RasterCache::keepComposed(std::uint64_t look, Raster composed) {
+  const std::size_t weight = composed.picture.pixels.size();
+  return rasters_.put(composedKey(look), std::move(composed), weight);
+}
+
+bool RasterCache::seenAgain(std::uint64_t look) {
+  seenNow_.insert(look);
+  return seenBefore_.contains(look);
+}
+
+void RasterCache::nextFrame() { seenBefore_ = std::exchange(seenNow_, {}); }
 
 }  // namespace ladle

@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <thread>
+#include <unordered_set>
 #include <vector>
 
 #include "display/colour.h"
@@ -41,6 +42,15 @@ class RasterCache {
   /// Sizes the cache for a screen.
   void fitTo(const Picture& screen);
 
+  /// What the painter composed itself, such as a masked group, kept among the rasters by its look.
+  const Raster* findComposed(std::uint64_t look);
+  const Raster& keepComposed(std::uint64_t look, Raster composed);
+  /// Whether a look was also told of in the frame before; it is noted for the next. Only a look that stays is worth
+  /// keeping.
+  bool seenAgain(std::uint64_t look);
+  /// A frame begins to be painted.
+  void nextFrame();
+
  private:
   struct Missing {
     std::uint64_t key;
@@ -64,6 +74,8 @@ class RasterCache {
   void takeIn(Batch& batch);
 
   RecentlyUsed<std::uint64_t, Raster> rasters_;
+  std::unordered_set<std::uint64_t> seenBefore_;
+  std::unordered_set<std::uint64_t> seenNow_;
   std::vector<Missing> missing_;
   std::unique_ptr<Batch> inTheMaking_;
 };
