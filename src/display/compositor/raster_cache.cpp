@@ -18,8 +18,9 @@ namespace {
 constexpr std::size_t kStagesKept = 7;
 constexpr std::size_t kScreensKept = 5;
 constexpr std::size_t kStagePixels = kStageWidth * kStageHeight;
-constexpr std::uint64_t kComposedMark = 0xc0;  ///< sets a composed picture's key apart from a drawing's
-constexpr std::size_t kLooksNoted = 256;       ///< then the notes start again: a look that stays is soon seen again
+constexpr std::size_t kLargePixels = 256 * 1024;  ///< a mebibyte: the allocator maps each on its own
+constexpr std::uint64_t kComposedMark = 0xc0;     ///< sets a composed picture's key apart from a drawing's
+constexpr std::size_t kLooksNoted = 256;          ///< then the notes start again: a look that stays is soon seen again
 
 std::uint64_t keyOf(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
   return (Hash() << drawing.id() << pixelsPerUnit.x << pixelsPerUnit.y << colour).value;
@@ -62,12 +63,19 @@ std::unique_ptr<RasterCache::Batch> RasterCache::batchOfMissing() {
   for (const Missing& missing : batch->missing) coming += pixelsOf(*missing.drawing, missing.pixelsPerUnit);
   // What will go is let go first, so that old and new are never held together.
   rasters_.makeRoom(coming);
-  for (const Missing& missing : batch->missing) batch->made.push_back(missing.drawing->blank(missing.pixelsPerUnit));
+  // A small raster is made here, in the game thread's memory, which another thread's would keep once it is freed. A
+  // large one has a mapping of its own wherever it is made, and is made by the thread that paints it, so that the
+  // game does not wait while its pages are cleared.
+  for (const Missing& missing : batch->missing) {
+    const bool large = pixelsOf(*missing.drawing, missing.pixelsPerUnit) >= kLargePixels;
+    batch->made.push_back(large ? Raster{} : missing.drawing->blank(missing.pixelsPerUnit));
+  }
   return batch;
 }
 
 void RasterCache::paint(Batch& batch) {
   sideBySide(batch.missing.size(), [&](std::size_t i) {
+    if (batch.made[i].picture.empty()) batch.made[i] = batch.missing[i].drawing->blank(batch.missing[i].pixelsPerUnit);
     batch.missing[i].drawing->paint(batch.made[i], batch.missing[i].pixelsPerUnit);
     applyColour(batch.made[i].picture, batch.missing[i].colour);
     batch.made[i].opaque = isOpaque(batch.made[i].picture);
