@@ -68,7 +68,9 @@ void GameMain::startUp() {
   promoVisits_ = std::make_unique<PromoVisits>(*this);
   leaveui_ = std::make_unique<LeaveUi>(*this);
   preloader_ = std::make_unique<Preloader>(*this);
-  readAhead(kGameFrame, "main", kHostTitleFrame);  // the title, while the bar fills
+  // The title and the menu, while the bar fills: a child may be past the title at once.
+  readAhead(kGameFrame, "main", kHostTitleFrame);
+  readAhead(kGameFrame, "main", kHostMenuFrame);
 }
 
 void GameMain::makeAdverts() {
