@@ -4,6 +4,7 @@
 
 #include "display/clip.h"
 #include "display/compositor/compositor.h"
+#include "display/compositor/raster_cache.h"
 #include "display/library/library.h"
 #include "display/scheduler.h"
 #include "display/turn.h"
@@ -18,8 +19,6 @@ void gatherClips(Node& node, std::vector<Ref<Clip>>& clips) {
   if (auto* clip = dynamic_cast<Clip*>(&node)) clips.emplace_back(clip);
   for (const auto& child : node.children()) gatherClips(*child, clips);
 }
-
-constexpr int kOwnMappingFrom = 1024 * 1024;  ///< bytes: a large drawing, not the scratch of a frame
 
 // A frame at 30 a second lasts 33 ms. Reading ahead only begins in a frame that is not yet 12 ms old, and stops 4 ms
 // later at most, so that it never makes a frame long.
@@ -42,7 +41,7 @@ Runtime::Runtime(Platform& platform)
   current = this;
   // Pictures come and go by megabytes. Each in a mapping of its own gives its memory back to the system when it goes;
   // otherwise the allocator soon keeps them in its heap, where freed pieces between live ones stay the game's.
-  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(RasterCache::kOwnMappingFrom));
   compositor_->rasteriseInBackground(platform.rasterisesInBackground());
   stage_->setName("stage");
   stage_->root_ = overlay_->root_ = true;

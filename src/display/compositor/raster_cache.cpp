@@ -18,9 +18,7 @@ namespace {
 constexpr std::size_t kStagesKept = 7;
 constexpr std::size_t kScreensKept = 5;
 constexpr std::size_t kStagePixels = kStageWidth * kStageHeight;
-constexpr std::size_t kLargePixels = 256 * 1024;  ///< a mebibyte: the allocator maps each on its own
-constexpr std::uint64_t kComposedMark = 0xc0;     ///< sets a composed picture's key apart from a drawing's
-constexpr std::size_t kLooksNoted = 256;          ///< then the notes start again: a look that stays is soon seen again
+constexpr std::uint64_t kComposedMark = 0xc0;  ///< sets a composed picture's key apart from a drawing's
 
 std::uint64_t keyOf(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
   return (Hash() << drawing.id() << pixelsPerUnit.x << pixelsPerUnit.y << colour).value;
@@ -67,7 +65,7 @@ std::unique_ptr<RasterCache::Batch> RasterCache::batchOfMissing() {
   // large one has a mapping of its own wherever it is made, and is made by the thread that paints it, so that the
   // game does not wait while its pages are cleared.
   for (const Missing& missing : batch->missing) {
-    const bool large = pixelsOf(*missing.drawing, missing.pixelsPerUnit) >= kLargePixels;
+    const bool large = pixelsOf(*missing.drawing, missing.pixelsPerUnit) * sizeof(std::uint32_t) >= kOwnMappingFrom;
     batch->made.push_back(large ? Raster{} : missing.drawing->blank(missing.pixelsPerUnit));
   }
   return batch;

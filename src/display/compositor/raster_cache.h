@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -22,6 +23,10 @@ namespace ladle {
 /// so that the screen shows the last frame a little longer instead of stalling.
 class RasterCache {
  public:
+  /// Bytes from which the allocator gives a picture a mapping of its own (the runtime sets it), so that its memory goes
+  /// back to the system when it goes, whichever thread made it.
+  static constexpr std::size_t kOwnMappingFrom = 1024 * 1024;
+
   RasterCache();
   ~RasterCache();
 
