@@ -13,10 +13,14 @@ namespace {
 constexpr double kRastersPerDoubling = 2;
 constexpr double kSmallestRaster = 1.0 / 8;
 constexpr double kMostStageAreas = 3;
+/// Scales written down have two decimals; one placed inside another multiplies them, so a drawing that stands still
+/// inside a template still lands on this grid.
+constexpr double kWrittenGrid = 10000;
 
-/// A scale that somebody wrote down (0.85) gets a raster of its own. The odd ones of an animation share a few.
+/// A scale that somebody wrote down (0.85, or 1.12 times 2.1) gets a raster of its own, which is painted as a plain
+/// copy. The odd ones of an animation share a few.
 double rasterScale(double scale) {
-  const double written = std::round(scale * 20) / 20;
+  const double written = std::round(scale * kWrittenGrid) / kWrittenGrid;
   if (written > 0 && std::abs(scale - written) < 1e-6) return written;
   const double steps = std::log2(std::max(scale, kSmallestRaster)) * kRastersPerDoubling;
   return std::exp2(std::ceil(steps - 0.25) / kRastersPerDoubling);
@@ -44,9 +48,13 @@ bool Art::covers(Point local) const { return drawing_->covers(local); }
 
 Point Art::rasterScaleFor(const Matrix& toPixels, Point unit) const {
   const Matrix& m = toPixels;
-  const double shown = std::max(std::hypot(m.a / unit.x, m.b / unit.y), std::hypot(m.c / unit.x, m.d / unit.y));
   const double largest = std::sqrt(kMostStageAreas * kStageWidth * kStageHeight / (extent().width * extent().height));
-  return unit * std::min(rasterScale(shown), largest);
+  const auto fitted = [&](double shown) { return std::min(rasterScale(shown), largest); };
+  // Stretched but not turned: each way gets its own scale, so that a prop squashed on purpose is still a plain copy.
+  if (near(m.b, 0) && near(m.c, 0))
+    return {unit.x * fitted(std::abs(m.a / unit.x)), unit.y * fitted(std::abs(m.d / unit.y))};
+  const double shown = std::max(std::hypot(m.a / unit.x, m.b / unit.y), std::hypot(m.c / unit.x, m.d / unit.y));
+  return unit * fitted(shown);
 }
 
 void Art::askForRasters(const Matrix& toPixels, Point pixelsPerUnit, const ColourTransform& colour,

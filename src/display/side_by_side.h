@@ -13,12 +13,17 @@ namespace ladle {
 /// works, so more would cost more memory than they save time.
 constexpr unsigned kMostSideBySide = 4;
 
+/// The cores there are, asked once: the answer is read from the system, and the compositor asks on every frame.
+inline unsigned coresToHelp() {
+  static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  return cores;
+}
+
 /// Runs `work(i)` for every i below `count`, on as many threads as there are cores to help, and returns when all
 /// are done. Each i must touch only what is its own. The first failure is thrown again here.
 template <class Work>
 void sideBySide(std::size_t count, const Work& work) {
-  const std::size_t threads =
-      std::min<std::size_t>({count, kMostSideBySide, std::max(1u, std::thread::hardware_concurrency())});
+  const std::size_t threads = std::min<std::size_t>({count, kMostSideBySide, coresToHelp()});
   std::atomic<std::size_t> next = 0;
   std::atomic_flag failed;
   std::exception_ptr failure;

@@ -97,13 +97,14 @@ Motion motionOf(const Markup& value, const Markup& named, Easing::Curve usual, c
     if (!known) value.where.fail("unknown motion '" + value.text + "' (see motions.yaml)");
     return motionOf(*known, named, usual, timeline);
   }
-  value.allowKeys({kPoseKeys, kEasingKeys, "like over delay on"});
+  value.allowKeys({kPoseKeys, kEasingKeys, "like over delay every on"});
   const auto* like = value.find("like");
   Motion motion = like ? motionOf(*like, named, usual, timeline) : Motion{.easing = {usual}};
   motion.offset = poseChange(value).target(motion.offset);
   readEasing(value, motion.easing, motion.arc);
   if (const auto* over = value.find("over")) motion.ticks = std::max(1, over->whole());
   if (const auto* delay = value.find("delay")) motion.delay = delay->whole();
+  if (const auto* every = value.find("every")) motion.every = every->whole();
   if (const auto* on = value.find("on")) motion.on = spansOf(*on, timeline);
   return motion;
 }

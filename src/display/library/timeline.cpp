@@ -1,5 +1,7 @@
 #include "display/library/timeline.h"
 
+#include <algorithm>
+
 namespace ladle {
 namespace {
 
@@ -33,7 +35,9 @@ Pose Motion::arriving(int age) const {
 Pose Motion::leaving(int age) const { return along({}, offset, easing(1.0 * (age - delay) / ticks), arc); }
 
 Pose Motion::looping(int age) const {
-  const int phase = ((age - delay) % ticks + ticks) % ticks;
+  const int period = std::max(every, ticks);
+  const int phase = ((age - delay) % period + period) % period;
+  if (phase >= ticks) return {};
   return along({}, offset, easing(1.0 * phase / ticks), arc);
 }
 

@@ -45,6 +45,7 @@ struct Motion {
   Pose offset;
   int ticks = 8;
   int delay = 0;
+  int every = 0;  ///< a loop plays once in this many ticks and rests in between; 0 for without a rest
   Easing easing;
   double arc = 0;
   std::vector<Span> on;  ///< the frames that set off a reaction; all when empty
