@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/runtime.h"
+#include "display/text/font_warm_up.h"
 
 namespace ladle {
 
@@ -11,6 +12,9 @@ class Application : public Runtime {
  public:
   /// Shows the game, or in its place another symbol of the library.
   explicit Application(Platform& platform, const std::string& shown = {});
+
+ private:
+  FontWarmUp fonts_;
 };
 
 }  // namespace ladle

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "display/clip.h"
@@ -18,6 +19,7 @@ dish:
       mask: {use: t/round}
       layers:
         - {zone: [100, 100, 300, 300], fill: 3366cc}
+        - {zone: [150, 130, 200, 60], fill: 33aa55}
         - {zone: [100, 180, 300, 40], fill: ffcc00, name: stripe}
     - {zone: [0, 0, 60, 60], fill: cc3333, name: finger}
 )";
@@ -37,6 +39,13 @@ struct MaskedDrawing {
   Clip* dish = nullptr;
 };
 
+int differingPixels(const Picture& a, const Picture& b) {
+  EXPECT_EQ(a.pixels.size(), b.pixels.size());
+  int differing = 0;
+  for (std::size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) differing += a.pixels[i] != b.pixels[i];
+  return differing;
+}
+
 // A masked group is composed once and then copied while something moves over it; what shows must be what painting
 // it afresh shows, also after the group itself changes.
 TEST(MaskedDrawing, ShowsWhatAFreshPaintingShowsWhileAFingerMovesOverIt) {
@@ -51,13 +60,24 @@ TEST(MaskedDrawing, ShowsWhatAFreshPaintingShowsWhileAFingerMovesOverIt) {
     return drawing->display.runner.screen();
   };
   for (const double stripeY : {0.0, 90.0}) {
-    const Picture played = finalFrame(12, stripeY);
-    const Picture fresh = finalFrame(0, stripeY);
-    ASSERT_EQ(played.pixels.size(), fresh.pixels.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < played.pixels.size(); ++i) differing += played.pixels[i] != fresh.pixels[i];
-    EXPECT_EQ(differing, 0) << "stripe moved by " << stripeY;
+    EXPECT_EQ(differingPixels(finalFrame(12, stripeY), finalFrame(0, stripeY)), 0) << "stripe moved by " << stripeY;
   }
+}
+
+// While the top of a masked group moves on every frame, what stands still beneath it is composed once and copied;
+// what shows must still be what painting it afresh shows.
+TEST(MaskedDrawing, ShowsWhatAFreshPaintingShowsWhileItsTopMoves) {
+  const TestAssets assets{{{"t/dish.yaml", kDish}, {"t/round.svg", kRound}}};
+  const auto finalFrame = [&](int frames) {
+    std::optional<MaskedDrawing> drawing;
+    drawing.emplace(assets);
+    for (int i = 0; i <= frames; ++i) {
+      drawing->place({20, 20}, 7.5 * (i - frames));
+      drawing->display.runner.screen();
+    }
+    return drawing->display.runner.screen();
+  };
+  EXPECT_EQ(differingPixels(finalFrame(10), finalFrame(0)), 0);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "display/compositor/painter.h"
 
 #include <algorithm>
+#include <span>
 
 #include "display/art.h"
 #include "display/compositor/canvas.h"
 #include "display/compositor/filters.h"
+#include "display/compositor/hash.h"
 #include "display/compositor/raster_cache.h"
 #include "display/zone.h"
 
@@ -15,6 +17,9 @@ using Item = DisplayList::Item;
 
 /// How far beyond the area being painted a filter's source is still looked at, in pixels.
 constexpr double kFilterMargin = 256;
+/// The fewest leaves at the bottom of a masked group that are worth composing and keeping while those above change.
+constexpr std::size_t kFewestKeptBeneath = 2;
+constexpr std::uint64_t kBeneathMark = 0xbe;  ///< sets the look of a group's lower part apart from the group's own
 
 class Painter {
  public:
@@ -31,7 +36,7 @@ class Painter {
     cairo_clip(context_.get());
   }
 
-  void paint(const std::vector<Item>& items) {
+  void paint(std::span<const Item> items) {
     for (const Item& item : items) {
       if (!item.box.overlaps(area_)) continue;
       cairo_save(context_.get());
@@ -54,7 +59,7 @@ class Painter {
     return {context_.get(), item.alpha, item.colour, pixelsPerUnit_, rasters_};
   }
 
-  Picture paintedApart(const std::vector<Item>& items, const Rect& box) {
+  Picture paintedApart(std::span<const Item> items, const Rect& box) {
     Picture picture(static_cast<int>(box.width), static_cast<int>(box.height));
     Painter(picture, {box.x, box.y}, box, pixelsPerUnit_, rasters_).paint(items);
     return picture;
@@ -89,7 +94,7 @@ class Painter {
   }
 
   Picture maskedApart(const Item& item, const Rect& box) {
-    Picture content = paintedApart(item.content, box);
+    Picture content = contentApart(item, box);
     const Picture shape = paintedApart(item.mask, box);
     const Surface surface = surfaceOn(content);
     const Context cr(cairo_create(surface.get()));
@@ -97,6 +102,40 @@ class Painter {
     cairo_mask_surface(cr.get(), surfaceOn(shape).get(), 0, 0);
     cairo_surface_flush(surface.get());
     return content;
+  }
+
+  /// What a masked group holds, painted over `box`. Its lowest leaves that look as they did in the frame before are
+  /// composed once, kept and copied: while a layer drops into a dish, those beneath it stand still.
+  Picture contentApart(const Item& item, const Rect& box) {
+    const std::span<const Item> content = item.content;
+    std::size_t still = 0;
+    Rect stillBox;
+    std::uint64_t stillLook = 0;
+    Hash look{kBeneathMark};
+    Rect united;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+      united = united.united(content[i].box);
+      const Rect extent = united.intersection(item.box).intersection(bounds_);
+      look << content[i].look;
+      const std::uint64_t placed = (Hash{look} << extent.x << extent.y << extent.width << extent.height).value;
+      if (i + 1 >= kFewestKeptBeneath && !extent.empty() && rasters_.seenAgain(placed)) {
+        still = i + 1;
+        stillBox = extent;
+        stillLook = placed;
+      }
+    }
+    if (still == 0) return paintedApart(content, box);
+
+    const Raster* beneath = rasters_.findComposed(stillLook);
+    if (!beneath) {
+      beneath = &rasters_.keepComposed(
+          stillLook, {.picture = paintedApart(content.first(still), stillBox), .origin = {stillBox.x, stillBox.y}});
+    }
+    Picture picture(static_cast<int>(box.width), static_cast<int>(box.height));
+    Painter painter(picture, {box.x, box.y}, box, pixelsPerUnit_, rasters_);
+    painter.canvasFor({.matrix = Matrix::moving(beneath->origin.x, beneath->origin.y)}).paintPicture(beneath->picture);
+    painter.paint(content.subspan(still));
+    return picture;
   }
 
   Surface surface_;

@@ -85,6 +85,19 @@ ShapedText::ShapedText(const TextStyle& style, const std::vector<FormatRange>& f
   }
 }
 
+void openFontsApart() {
+  const std::unique_ptr<PangoFontMap, ObjectRelease> map(pango_cairo_font_map_new());
+  const std::unique_ptr<PangoContext, ObjectRelease> context(pango_font_map_create_context(map.get()));
+  const std::unique_ptr<PangoLayout, ObjectRelease> layout(pango_layout_new(context.get()));
+  PangoFontDescription* font = pango_font_description_from_string(familiesFor({}).c_str());
+  pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+  pango_font_description_set_absolute_size(font, kShapingSize * PANGO_SCALE);
+  pango_layout_set_font_description(layout.get(), font);
+  pango_font_description_free(font);
+  pango_layout_set_text(layout.get(), "Ladle", -1);
+  pango_layout_get_extents(layout.get(), nullptr, nullptr);
+}
+
 int sizeOf(const PangoGlyphItem& run) {
   if (!run.item->analysis.font) return kShapingSize * PANGO_SCALE;
   PangoFontDescription* font = pango_font_describe_with_absolute_size(run.item->analysis.font);

@@ -27,6 +27,10 @@ struct ShapedText {
   double scale;  ///< field units to one of the layout's pixels
 };
 
+/// Lays out a word in the game's fonts on a font map of its own. What that reads, the font configuration and its
+/// cache, is shared by every map, so a thread that does this first spares the game's first text the wait.
+void openFontsApart();
+
 /// The size of a run's letters, in Pango's lengths.
 int sizeOf(const PangoGlyphItem& run);
 Colour colourOf(const PangoGlyphItem& run, Colour usual);
