@@ -49,8 +49,8 @@ TEST_F(PizzaHints, EveryHintIsWholeOnTheStageAsTheChildPlaysThrough) {
   player.playUntil([] { return Player::hostFrame() > kLastStep; });
   std::string list;
   for (const auto& [where, box] : outside) {
-    list += "\n  " + where + " reaches from (" + std::to_string(int(box.x)) + ", " + std::to_string(int(box.y)) + ") to (" +
-            std::to_string(int(box.right())) + ", " + std::to_string(int(box.bottom())) + ")";
+    list += "\n  " + where + " reaches from (" + std::to_string(int(box.x)) + ", " + std::to_string(int(box.y)) +
+            ") to (" + std::to_string(int(box.right())) + ", " + std::to_string(int(box.bottom())) + ")";
   }
   EXPECT_TRUE(outside.empty()) << "hints that run off the stage:" << list;
 }
