@@ -148,11 +148,31 @@ TEST_F(Eating, TheForkWaitsByThePlateUntilTheFirstTapAndThenFollowsTheFinger) {
   player.slideTo(aside);
   EXPECT_EQ(fork.parent()->toStage(fork.position()), aside);
   player.release();
-  // It is put down while the cup is drunk from, and taken up again for the food.
-  player.playUntil([] { return meal().currentFrame() == 3; });
-  EXPECT_FALSE(fork.visible());
   player.playUntil([] { return meal().currentFrame() == 4; });
   EXPECT_TRUE(fork.visible());
+}
+
+TEST_F(Eating, TheForkFadesAwayForTheDrinkAndBackAfterIt) {
+  serve(2, 1, 2, 1);
+  player.wait(2);
+  const Clip& fork = meal().child("gensui");
+  const Clip& held = fork.child("held");
+  player.playUntil([] { return meal().currentFrame() == 3; });
+  player.wait(2);
+  EXPECT_TRUE(fork.visible());
+  EXPECT_GT(held.alpha(), 0);
+  EXPECT_LT(held.alpha(), 1);
+  bool putAside = false;
+  player.onFrame = [&] { putAside = putAside || !fork.visible(); };
+  player.playUntil([] { return meal().currentFrame() == 4; });
+  player.onFrame = nullptr;
+  EXPECT_TRUE(putAside) << "out of sight while the cup is drunk from";
+  EXPECT_TRUE(fork.visible());
+  EXPECT_LT(held.alpha(), 1);
+  player.wait(10);
+  EXPECT_DOUBLE_EQ(held.alpha(), 1);
+  // Back in the hand, where it was taken.
+  EXPECT_EQ(held.position(), (Point{}));
 }
 
 TEST_F(Eating, TheCheesecakeShowsTheCreamItWasMadeWith) {

@@ -67,7 +67,7 @@ void EatingScene::takeFork() {
   if (!fork) return;
   const Point lay = fork->position();
   gestures.follow(kFollowerName, true);
-  pickup_.start(*fork, lay);
+  held_.rise(*fork, lay);
 }
 
 void EatingScene::tapOn(const char* target) {
@@ -99,7 +99,7 @@ void EatingScene::ongogo() {
 }
 
 void EatingScene::showFork(bool shown) {
-  if (Clip* fork = find(kFollowerName)) fork->setVisible(shown);
+  if (Clip* fork = find(kFollowerName)) held_.fade(*fork, shown);
 }
 
 void EatingScene::stopSteam(std::initializer_list<const char*> names) {
@@ -125,7 +125,7 @@ void EatingScene::end() {
 
 void EatingScene::distory() {
   drinking_.clear();
-  pickup_.stop();
+  held_.stop();
   Scene::distory();
 }
 

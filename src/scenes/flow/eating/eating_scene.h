@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "display/hooks.h"
-#include "scenes/flow/eating/pickup_glide.h"
+#include "scenes/flow/eating/held_picture.h"
 #include "scenes/flow/scene.h"
 
 namespace ladle {
@@ -48,7 +48,7 @@ class EatingScene : public Scene {
   const EatingCopy& copy_;
   int curID_ = 1;  ///< the cup drunk from
   Hooks drinking_{watch()};
-  PickupGlide pickup_{watch()};
+  HeldPicture held_{watch()};
 };
 
 }  // namespace ladle
