@@ -55,6 +55,18 @@ TEST_F(WellDonePanel, HasADrawingForEveryStepPictureAndTheWholeDishForTheRest) {
   EXPECT_TRUE(clipsIn(*pictures).contains("made_dish"));
 }
 
+TEST_F(WellDonePanel, EveryPictureFitsBetweenTheButtonsAboveThePanelsRim) {
+  // Around the picture's place: the buttons stand 200 to either side, the ribbon above and the rim below.
+  const Rect room{-152, -130, 304, 210};
+  Owned<Clip> pictures = createSymbol("scenes/flow/step_dish");
+  for (int frame = 1; frame <= pictures->totalFrames(); ++frame) {
+    pictures->gotoAndStop(frame);
+    const Rect drawn = pictures->bounds();
+    EXPECT_EQ(room.united(drawn), room) << pictures->currentLabel() << ": " << drawn.x << ", " << drawn.y << ", "
+                                        << drawn.width << " x " << drawn.height;
+  }
+}
+
 struct Cooked {
   const char* name;
   int card;
