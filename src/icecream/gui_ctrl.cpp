@@ -14,7 +14,7 @@ using Loc = LocalizationGAMETITLE;
 constexpr double kMargin = 15;
 constexpr double kButtonScale = 1.2;
 constexpr double kButtonGap = 12;
-constexpr double kMoreGamesInset = 150;
+constexpr double kUnderLogo = 0;  // the more-games button hangs under the logo, clear of the levels' shelves
 constexpr int kMoreGamesLines = 3;
 
 }  // namespace
@@ -56,12 +56,12 @@ void GuiCtrl::layOut() {
     putBottom(button, line);
     edge = button.bounds().x - kButtonGap;
   }
-  Clip& more = overlay.child("btnMG");
-  putRight(more, right - kMoreGamesInset);
-  putTop(more, kMargin);
   Clip& logo = overlay.child("btnLogo");
   putLeft(logo, left);
   putTop(logo, kMargin);
+  Clip& more = overlay.child("btnMG");
+  putLeft(more, left);
+  putTop(more, logo.bounds().bottom() + kUnderLogo);
   Clip& hints = overlay.child("hintBox");
   putLeft(hints, left);
   putBottom(hints, line);

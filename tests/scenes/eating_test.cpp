@@ -119,18 +119,60 @@ TEST_F(Eating, TheForkWaitsByThePlateUntilTheFirstTapAndThenFollowsTheFinger) {
   const Clip& fork = meal().child("gensui");
   // Where it was placed, and not where the menu was last tapped.
   EXPECT_EQ(fork.position(), (Point{1000, 690}));
+  const Clip& held = fork.child("held");
+  const Point lay = held.toStage({});
   const Point food = Player::pointOn(meal().child("btn0"));
+  ContactSheet sheet;
+  const auto keep = [&](const std::string& caption) {
+    sheet.add(runtime().snapshot(stage(), kStageArea, 0.25), caption);
+  };
+  keep("lying");
   player.press(food);
   EXPECT_EQ(fork.parent()->toStage(fork.position()), food);
+  // Its picture does not leap: it sets off from where it lay, turned much as it lay, rises above the straight way,
+  // and comes to rest upright in the hand.
+  EXPECT_GT(distance(held.toStage({}), food), distance(lay, food) / 2);
+  EXPECT_GT(held.rotation(), 20);
+  double highest = lay.y;
+  for (int tick = 0; tick < 14; ++tick) {
+    player.wait(1);
+    highest = std::min(highest, held.toStage({}).y);
+    if (tick % 3 == 0) keep("pickup " + std::to_string(tick));
+  }
+  EXPECT_LT(highest, std::min(lay.y, food.y) - 20) << "the fork is lifted on its way";
+  EXPECT_LT(distance(held.toStage({}), food), 1.0);
+  EXPECT_DOUBLE_EQ(held.rotation(), 0);
+  if (const char* folder = std::getenv("LADLE_SHEETS"))
+    sheet.save(std::filesystem::path(folder) / "fork_pickup.png", 5);
   const Point aside = food + Point{-120, 40};
   player.slideTo(aside);
   EXPECT_EQ(fork.parent()->toStage(fork.position()), aside);
   player.release();
-  // It is put down while the cup is drunk from, and taken up again for the food.
-  player.playUntil([] { return meal().currentFrame() == 3; });
-  EXPECT_FALSE(fork.visible());
   player.playUntil([] { return meal().currentFrame() == 4; });
   EXPECT_TRUE(fork.visible());
+}
+
+TEST_F(Eating, TheForkFadesAwayForTheDrinkAndBackAfterIt) {
+  serve(2, 1, 2, 1);
+  player.wait(2);
+  const Clip& fork = meal().child("gensui");
+  const Clip& held = fork.child("held");
+  player.playUntil([] { return meal().currentFrame() == 3; });
+  player.wait(2);
+  EXPECT_TRUE(fork.visible());
+  EXPECT_GT(held.alpha(), 0);
+  EXPECT_LT(held.alpha(), 1);
+  bool putAside = false;
+  player.onFrame = [&] { putAside = putAside || !fork.visible(); };
+  player.playUntil([] { return meal().currentFrame() == 4; });
+  player.onFrame = nullptr;
+  EXPECT_TRUE(putAside) << "out of sight while the cup is drunk from";
+  EXPECT_TRUE(fork.visible());
+  EXPECT_LT(held.alpha(), 1);
+  player.wait(10);
+  EXPECT_DOUBLE_EQ(held.alpha(), 1);
+  // Back in the hand, where it was taken.
+  EXPECT_EQ(held.position(), (Point{}));
 }
 
 TEST_F(Eating, TheCheesecakeShowsTheCreamItWasMadeWith) {

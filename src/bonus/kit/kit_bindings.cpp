@@ -5,6 +5,7 @@
 #include "bonus/kit/blank_arrow.h"
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/bonus_rules.h"
+#include "bonus/kit/card_picture.h"
 #include "bonus/kit/trace_cut.h"
 #include "display/library/library.h"
 #include "framework/arrow.h"
@@ -35,6 +36,7 @@ void bindKit(Library& library, const BonusRules& rules) {
   library.bind<ProgressBar>(
       symbol(clips.bar), ProgressBarRules{.game = game, .logs = clips.barLogs, .restsAtFirst = clips.barRestsAtFirst});
   library.bind<CutPoint>(symbol(clips.point));
+  library.bind<CardPicture>(symbol("card_picture"));
   if (!clips.blankArrow.empty()) library.bind<BlankArrow>(symbol(clips.blankArrow));
   if (!clips.tapArrow.empty()) library.bind<Arrow>(symbol(clips.tapArrow), game, clips.tapArrowAnnounces);
   if (clips.cutLine > 0) {

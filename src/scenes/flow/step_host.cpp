@@ -162,7 +162,8 @@ void StepHost::showNext() {
   if (Clip* next = find("nextBtn")) next->setVisible(true);
 }
 
-void StepHost::showWin() { child<WinPanel>("win").open(); }
+// The step shown, which a scene that skips steps may have told the counter to pass already.
+void StepHost::showWin() { child<WinPanel>("win").open(currentFrame() - 1); }
 
 void StepHost::showMealEndButtons() {
   for (const char* name : {"btnReplay", "btnRestart"}) child(name).setVisible(true);

@@ -1,6 +1,8 @@
 #include "scenes/flow/win_panel.h"
 
 #include "localization/localization_gametitle.h"
+#include "scenes/flow/win_panel_pictures.h"
+#include "shell/choices.h"
 #include "shell/game_main.h"
 #include "shell/music_controller.h"
 
@@ -10,6 +12,8 @@ namespace {
 using Loc = LocalizationGAMETITLE;
 
 constexpr int kPraiseFrame = 12;
+constexpr int kPictureFrame = 13;  ///< where what was made comes up
+constexpr int kWholeDish = 1;      ///< the picture's frame for a step without a picture of its own
 constexpr int kSettledFrame = 20;
 
 }  // namespace
@@ -18,13 +22,22 @@ WinPanel::WinPanel(const Seed& seed) : Clip(seed) {
   stop();
   setTakesPointer(false);
   at(kPraiseFrame, [this] { Loc::root().lcTxt(child<TextField>("txt"), Loc::IDS_TR_GREAT_JOB, 2, Loc::CASE_UP); });
+  at(kPictureFrame, [this] {
+    Clip& made = child("made");
+    if (picture_.empty()) {
+      made.gotoAndStop(kWholeDish);
+    } else {
+      made.gotoAndStop(picture_);
+    }
+  });
   at(kSettledFrame, [this] {
     stop();
     gameMain().armMoreGames(child("btnMore"));
   });
 }
 
-void WinPanel::open() {
+void WinPanel::open(int step) {
+  picture_ = stepPicture(choices().typeID, step);
   setVisible(true);
   MusicController::getInstance().play(kWinFanfare, 1);
   gotoAndPlay(2);

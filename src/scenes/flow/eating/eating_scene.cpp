@@ -38,7 +38,7 @@ EatingScene::EatingScene(const Seed& seed, int dish) : Scene(seed), copy_(copyFo
     setTable();
     // The fork waits by the plate until the child's first tap, and is in the hand from then on; taken at once, it
     // would leap to wherever the last screen was tapped.
-    gestures.tap("btn0", {.then = [this] { gestures.follow(kFollowerName, true); }});
+    gestures.tap("btn0", {.then = [this] { takeFork(); }});
   });
   at(2, [this] { tapOn("aa"); });
   at(3, [this] { drink(); });
@@ -60,6 +60,14 @@ void EatingScene::setTable() {
   child(copy_.cup).gotoAndStop(curID_);
   child(copy_.third).gotoAndStop(choices().tongID);
   if (copy_.cake) showCream({"tort"});
+}
+
+void EatingScene::takeFork() {
+  Clip* fork = find(kFollowerName);
+  if (!fork) return;
+  const Point lay = fork->position();
+  gestures.follow(kFollowerName, true);
+  held_.rise(*fork, lay);
 }
 
 void EatingScene::tapOn(const char* target) {
@@ -91,7 +99,7 @@ void EatingScene::ongogo() {
 }
 
 void EatingScene::showFork(bool shown) {
-  if (Clip* fork = find(kFollowerName)) fork->setVisible(shown);
+  if (Clip* fork = find(kFollowerName)) held_.fade(*fork, shown);
 }
 
 void EatingScene::stopSteam(std::initializer_list<const char*> names) {
@@ -117,6 +125,7 @@ void EatingScene::end() {
 
 void EatingScene::distory() {
   drinking_.clear();
+  held_.stop();
   Scene::distory();
 }
 

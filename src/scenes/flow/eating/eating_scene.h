@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/hooks.h"
+#include "scenes/flow/eating/held_picture.h"
 #include "scenes/flow/scene.h"
 
 namespace ladle {
@@ -34,6 +35,8 @@ class EatingScene : public Scene {
 
  private:
   void setTable();
+  /// Puts the fork in the hand at the finger; its picture rises to it from where it lay.
+  void takeFork();
   void tapOn(const char* target);
   void drink();
   void ongogo();
@@ -45,6 +48,7 @@ class EatingScene : public Scene {
   const EatingCopy& copy_;
   int curID_ = 1;  ///< the cup drunk from
   Hooks drinking_{watch()};
+  HeldPicture held_{watch()};
 };
 
 }  // namespace ladle
