@@ -27,6 +27,8 @@ Window::Window(bool windowed) {
   window_.reset(SDL_CreateWindow("Little Ladle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                  windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP));
   if (!window_) cannotOpen();
+  // The picture behind the window is made with it, not in its first frame.
+  screen_ = Picture(pixels().x, pixels().y);
 }
 
 SDL_Rect Window::onScreen() const {

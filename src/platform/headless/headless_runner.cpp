@@ -4,6 +4,11 @@ namespace ladle {
 
 constexpr std::chrono::seconds kSettlePatience{5};
 
+HeadlessRunner::HeadlessRunner(HeadlessPlatform& platform, Program& program)
+    : platform_(platform),
+      program_(program),
+      screen_(platform.device().info().screenWidth, platform.device().info().screenHeight) {}
+
 template <typename Event>
 void HeadlessRunner::deliver(Event event) {
   if (exited_) return;
@@ -62,8 +67,6 @@ void HeadlessRunner::exit() {
 }
 
 const Picture& HeadlessRunner::screen() {
-  const DeviceInfo& device = platform_.device().info();
-  if (screen_.empty()) screen_ = Picture(device.screenWidth, device.screenHeight);
   program_.draw(screen_);
   return screen_;
 }

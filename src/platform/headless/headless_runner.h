@@ -9,7 +9,8 @@ namespace ladle {
 /// asked to exit it is told so, and nothing more reaches it.
 class HeadlessRunner {
  public:
-  HeadlessRunner(HeadlessPlatform& platform, Program& program) : platform_(platform), program_(program) {}
+  /// The screen is there from the start, as a window's is once it opens.
+  HeadlessRunner(HeadlessPlatform& platform, Program& program);
 
   HeadlessPlatform& platform() { return platform_; }
 
