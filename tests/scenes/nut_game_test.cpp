@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,10 +41,13 @@ TEST_F(NutGame, ANutLeftAloneLandsOnTheGrassAndOneUnderTheHandIsCaught) {
   // The child watches one throw go by: the nut comes down on the grass beside the bowl, lies there and fades.
   player.waitUntil([] { return sees("nut"); }, 4 * 30);
   const Clip& nut = *Player::find("main.stepMC.mc.nut");
-  for (int i = 0; i < 30 && nut.position().y < 700; ++i) {
-    keep("left alone " + std::to_string(i * 3));
-    player.wait(3);
+  double highest = kStageHeight;
+  for (int i = 0; i < 90 && nut.position().y < 700; ++i) {
+    highest = std::min(highest, nut.stageBounds().y);
+    if (i % 3 == 0) keep("left alone " + std::to_string(i));
+    player.wait(1);
   }
+  EXPECT_GT(highest, 0) << "the whole arc is on the stage";
   EXPECT_TRUE(sees("nut"));
   EXPECT_LT(nut.stageBounds().bottom(), kStageHeight);
   EXPECT_FALSE(nut.overlaps(*Player::find("main.stepMC.mc.bowl_hit")));

@@ -15,7 +15,8 @@ constexpr int kPlayFrame = 40;
 constexpr int kThrowFrame = 13;  ///< of the squirrel
 constexpr int kToWin = 5;
 constexpr Millis kThrowEvery = 3000;
-constexpr double kRiseAtThrow = 70;  ///< units per 100 ms
+/// Units per 100 ms: the nut's arc tops out some 180 units above the paw, so that all of it stays on the stage.
+constexpr double kRiseAtThrow = 58;
 constexpr double kGravity = 10;      ///< units per 100 ms, lost every 100 ms
 constexpr double kLeastDrift = 10;
 constexpr double kMostDrift = 55;
