@@ -17,7 +17,7 @@ constexpr int kToWin = 5;
 constexpr Millis kThrowEvery = 3000;
 /// Units per 100 ms: the nut's arc tops out some 180 units above the paw, so that all of it stays on the stage.
 constexpr double kRiseAtThrow = 58;
-constexpr double kGravity = 10;      ///< units per 100 ms, lost every 100 ms
+constexpr double kGravity = 10;  ///< units per 100 ms, lost every 100 ms
 constexpr double kLeastDrift = 10;
 constexpr double kMostDrift = 55;
 constexpr double kSpin = 45;       ///< degrees per 100 ms
