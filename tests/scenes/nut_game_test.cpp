@@ -85,10 +85,12 @@ TEST_F(NutGame, OutOfTimeNoNutInTheAirCanWinAndResetAndSkipLeadOn) {
   player.waitUntil([] { return sees("reset_but"); }, kRunsOut);
   EXPECT_TRUE(sees("skip_but"));
   EXPECT_FALSE(sees("nut"));
+  EXPECT_FALSE(sees("tip")) << "one hand, on Reset";
   player.wait(90);
   EXPECT_FALSE(winShown());
 
   player.tap("main.stepMC.mc.reset_but");
+  EXPECT_TRUE(sees("tip")) << "back at the bowl";
   EXPECT_FALSE(sees("reset_but"));
   EXPECT_TRUE(sees("skip_but"));
   EXPECT_EQ(Player::find("main.stepMC.mc.progress")->currentFrame(), kPlaying);

@@ -62,6 +62,7 @@ void NutGame::setUp() {
 void NutGame::startPlaying() {
   catches_ = 0;
   showCatches();
+  child("tip").setVisible(true);
   playing_.clear();
   playing_.onTick([this] {
     followPointer();
@@ -157,8 +158,9 @@ void NutGame::showCatches() {
 
 void NutGame::timeOut() {
   stopPlaying();
-  // A nut still in the air can no longer be caught.
+  // A nut still in the air can no longer be caught, and the hand moves from the bowl to another try.
   endFlight();
+  child("tip").setVisible(false);
   for (const char* button : {"reset_but", "skip_but"}) child(button).setVisible(true);
 }
 
