@@ -1,5 +1,7 @@
 #include <string>
 
+#include "display/clip.h"
+
 #include "shell/choices.h"
 #include "support/playing_game.h"
 
@@ -51,6 +53,33 @@ TEST_F(NoodlesChoices, TheShapeTappedBecomesThePastaShape) {
   player.wait(kBottlesLand);
   EXPECT_EQ(choices().pastaID, 2);
   EXPECT_GT(sceneFrame(), kShapeChoice);
+}
+
+/// The clip of `symbol` (its name within its folder) placed directly in `clip`, or null.
+const Clip* placedIn(const Clip& clip, std::string_view symbol) {
+  for (const auto& child : clip.children()) {
+    const auto* placed = dynamic_cast<const Clip*>(child.get());
+    if (placed && placed->symbol() == symbol) return placed;
+  }
+  return nullptr;
+}
+
+// Every shape with every bottle: the dish on the table is the heap that was drained, resting on the shape picked and
+// coloured by the bottle picked.
+TEST_F(NoodlesChoices, AreServedInTheShapeAndColourThatWereCooked) {
+  for (int shape = 1; shape <= 3; ++shape) {
+    for (int bottle = 1; bottle <= 4; ++bottle) {
+      choices().pastaID = shape;
+      choices().pingID = bottle;
+      Owned<Clip> served = createSymbol("table/served_1");
+      const Clip* heap = placedIn(*served, "元件47_390");
+      ASSERT_NE(heap, nullptr);
+      const Clip* colour = placedIn(*heap, "juice");
+      ASSERT_NE(colour, nullptr);
+      EXPECT_EQ(heap->currentFrame(), shape) << "bottle " << bottle;
+      EXPECT_EQ(colour->currentFrame(), bottle) << "shape " << shape;
+    }
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -40,10 +41,13 @@ TEST_F(NutGame, ANutLeftAloneLandsOnTheGrassAndOneUnderTheHandIsCaught) {
   // The child watches one throw go by: the nut comes down on the grass beside the bowl, lies there and fades.
   player.waitUntil([] { return sees("nut"); }, 4 * 30);
   const Clip& nut = *Player::find("main.stepMC.mc.nut");
-  for (int i = 0; i < 30 && nut.position().y < 700; ++i) {
-    keep("left alone " + std::to_string(i * 3));
-    player.wait(3);
+  double highest = kStageHeight;
+  for (int i = 0; i < 90 && nut.position().y < 700; ++i) {
+    highest = std::min(highest, nut.stageBounds().y);
+    if (i % 3 == 0) keep("left alone " + std::to_string(i));
+    player.wait(1);
   }
+  EXPECT_GT(highest, 0) << "the whole arc is on the stage";
   EXPECT_TRUE(sees("nut"));
   EXPECT_LT(nut.stageBounds().bottom(), kStageHeight);
   EXPECT_FALSE(nut.overlaps(*Player::find("main.stepMC.mc.bowl_hit")));
@@ -81,10 +85,12 @@ TEST_F(NutGame, OutOfTimeNoNutInTheAirCanWinAndResetAndSkipLeadOn) {
   player.waitUntil([] { return sees("reset_but"); }, kRunsOut);
   EXPECT_TRUE(sees("skip_but"));
   EXPECT_FALSE(sees("nut"));
+  EXPECT_FALSE(sees("tip")) << "one hand, on Reset";
   player.wait(90);
   EXPECT_FALSE(winShown());
 
   player.tap("main.stepMC.mc.reset_but");
+  EXPECT_TRUE(sees("tip")) << "back at the bowl";
   EXPECT_FALSE(sees("reset_but"));
   EXPECT_TRUE(sees("skip_but"));
   EXPECT_EQ(Player::find("main.stepMC.mc.progress")->currentFrame(), kPlaying);

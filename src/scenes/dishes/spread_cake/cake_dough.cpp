@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "display/runtime.h"
+
 namespace ladle {
 namespace {
 
@@ -25,20 +27,19 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
   });
   at(3, [this] { sounds.loop("Dao"); });
   at(44, [this] { sounds.stop("Dao"); });
-  at(45, [this] {
-    gestures.stir({.zone = "flour_spread",
-                   .tool = "hand1",
-                   .box = "flour_spread",
-                   .movesPerStep = kMovesPerStage,
-                   .advance = Advance::PlayOn});
-  });
+  at(45, [this] { spreadByHand(); });
   for (const int frame : {46, 55, 61, 69}) {
     at(frame, [this] {
       stop();
       sounds.once("Dao");
+      // A hint placed anew on this stop waits while the child's hand is still at work.
+      showHand(rubbing_);
     });
   }
-  at(79, [this] { gestures.end(); });
+  at(79, [this] {
+    spreading_.clear();
+    gestures.end();
+  });
   for (const Egg& egg : kEggs) {
     at(egg.taken, [this] {
       sounds.stop("Dao");
@@ -61,6 +62,24 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
   });
   soundAt(284, "take_meat");
   nextAt(289);
+}
+
+void CakeDough::spreadByHand() {
+  gestures.stir({.zone = "flour_spread",
+                 .tool = "hand1",
+                 .box = "flour_spread",
+                 .movesPerStep = kMovesPerStage,
+                 .advance = Advance::PlayOn});
+  showHand(false);
+  spreading_.on(child("flour_spread"), events::kMove, [this] { showHand(true); });
+  // Lifted anywhere, the finger hands the flour back to the hint.
+  spreading_.on(stage(), events::kRelease, [this] { showHand(false); });
+}
+
+void CakeDough::showHand(bool rubbing) {
+  rubbing_ = rubbing;
+  child("hand1").setVisible(rubbing);
+  if (Clip* tip = find("tip")) tip->setVisible(!rubbing);
 }
 
 }  // namespace ladle

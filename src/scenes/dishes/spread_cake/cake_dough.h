@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/hooks.h"
 #include "scenes/flow/scene.h"
 
 namespace ladle {
@@ -8,6 +9,14 @@ namespace ladle {
 class CakeDough : public Scene {
  public:
   explicit CakeDough(const Seed& seed);
+
+ private:
+  /// The flour is spread by one hand at a time: the moving hint until the finger rubs, then the child's own hand.
+  void spreadByHand();
+  void showHand(bool rubbing);
+
+  Hooks spreading_{watch()};
+  bool rubbing_ = false;
 };
 
 }  // namespace ladle

@@ -15,8 +15,9 @@ constexpr int kPlayFrame = 40;
 constexpr int kThrowFrame = 13;  ///< of the squirrel
 constexpr int kToWin = 5;
 constexpr Millis kThrowEvery = 3000;
-constexpr double kRiseAtThrow = 70;  ///< units per 100 ms
-constexpr double kGravity = 10;      ///< units per 100 ms, lost every 100 ms
+/// Units per 100 ms: the nut's arc tops out some 180 units above the paw, so that all of it stays on the stage.
+constexpr double kRiseAtThrow = 58;
+constexpr double kGravity = 10;  ///< units per 100 ms, lost every 100 ms
 constexpr double kLeastDrift = 10;
 constexpr double kMostDrift = 55;
 constexpr double kSpin = 45;       ///< degrees per 100 ms
@@ -61,6 +62,7 @@ void NutGame::setUp() {
 void NutGame::startPlaying() {
   catches_ = 0;
   showCatches();
+  child("tip").setVisible(true);
   playing_.clear();
   playing_.onTick([this] {
     followPointer();
@@ -156,8 +158,9 @@ void NutGame::showCatches() {
 
 void NutGame::timeOut() {
   stopPlaying();
-  // A nut still in the air can no longer be caught.
+  // A nut still in the air can no longer be caught, and the hand moves from the bowl to another try.
   endFlight();
+  child("tip").setVisible(false);
   for (const char* button : {"reset_but", "skip_but"}) child(button).setVisible(true);
 }
 
