@@ -64,6 +64,21 @@ const Clip* placedIn(const Clip& clip, std::string_view symbol) {
   return nullptr;
 }
 
+// The bottle is the noodles' alone: the layered pasta and the shells, made of plain dough, come to the table alike
+// whichever bottle an earlier game of noodles picked.
+TEST_F(NoodlesChoices, LeaveTheOtherPastaDishesTheirPlainDough) {
+  for (const char* dish : {"table/served_2", "table/served_3"}) {
+    const auto servedAfter = [&](int bottle) {
+      choices().pingID = bottle;
+      Owned<Clip> served = createSymbol(dish);
+      return runtime().snapshot(*served, {-300, -220, 600, 400}, 0.5).pixels;
+    };
+    const auto plain = servedAfter(1);
+    for (int bottle = 2; bottle <= 4; ++bottle)
+      EXPECT_TRUE(servedAfter(bottle) == plain) << dish << ", bottle " << bottle;
+  }
+}
+
 // Every shape with every bottle: the dish on the table is the heap that was drained, resting on the shape picked and
 // coloured by the bottle picked.
 TEST_F(NoodlesChoices, AreServedInTheShapeAndColourThatWereCooked) {
