@@ -82,6 +82,8 @@ bool GameMainController::show(int step) {
   turn::bury(std::exchange(stepNow_, next));  // the old step may be the one that asked
   next->play(*main_);
   restartOverlay();
+  // The next step's screen is read while the child plays this one, so that going on does not wait for it.
+  if (step < totalSteps_) main_->readAhead(step + 2, "stepMC", 1);
   return request == requests_;
 }
 

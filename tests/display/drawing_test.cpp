@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "display/bitmap.h"
@@ -90,37 +91,57 @@ TEST_F(DrawingLarge, TheStageIsStretchedAndStaysSharp) {
 }
 
 // In a window, a new screen's drawings are rasterised on other threads while the last frame stays on the screen;
-// once they are made, the whole screen is painted anew, with what changed meanwhile.
+// once they are made, all that changed meanwhile is painted, and only that.
 TEST(DrawingInBackground, KeepsTheLastFrameUntilTheNewDrawingsAreMade) {
   TestAssets assets{{{"t/square.svg",
                       "<svg xmlns='http://www.w3.org/2000/svg'><rect width='100' height='100' fill='#3366cc'/></svg>"},
-                     {"t/still.yaml", "still:\n  layers:\n    - {zone: [0, 0, 50, 50], fill: ff0000}\n"}}};
+                     {"t/still.yaml",
+                      "still:\n  layers:\n    - {zone: [0, 0, 50, 50], fill: ff0000}\n"
+                      "    - {zone: [0, 200, 50, 50], fill: 00aa00, name: slider}\n"}}};
   HeadlessOptions options = assets.options();
   options.rasteriseInBackground = true;
-  OnDisplay display(options);
+  std::optional<OnDisplay> display;
+  display.emplace(options);
   Picture screen(kStageWidth, kStageHeight);
-  turn::run([&] { stage().add(createSymbol("t/still")); });
-  ASSERT_FALSE(display.program.draw(screen).empty()) << "a zone needs no raster";
+  Clip* still = nullptr;
+  turn::run([&] { still = &stage().add(createSymbol("t/still")); });
+  ASSERT_FALSE(display->program.draw(screen).empty()) << "a zone needs no raster";
   const Picture before = screen;
 
   Clip* square = nullptr;
   turn::run([&] { square = &stage().add(createSymbol("t/square")); });
   square->setPosition({600, 300});
+  still->child("slider").setX(3);  // seen by the first frame, which waits for the square
   std::vector<PixelRect> changed;
   int waited = 0;
   for (; waited < 500 && changed.empty(); ++waited) {
-    changed = display.program.draw(screen);
+    changed = display->program.draw(screen);
     if (changed.empty()) {
       EXPECT_EQ(screen.pixels, before.pixels) << "the last frame stays";
       square->setX(square->x() + 1);  // the game goes on meanwhile
+      still->child("slider").setX(still->child("slider").x() + 3);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
-  ASSERT_EQ(changed.size(), 1u);
+  ASSERT_FALSE(changed.empty());
   EXPECT_GT(waited, 1) << "the first frame with the square waits for it";
-  EXPECT_EQ(changed.front().width * changed.front().height, kStageWidth * kStageHeight) << "all is painted anew";
+  for (const PixelRect& area : changed) {
+    EXPECT_FALSE(area.x <= 10 && area.y <= 10) << "the zone that stood still is not painted again";
+  }
   EXPECT_EQ(screen.at(static_cast<int>(square->x()) + 50, 350), 0xff3366ccu) << "where the square has gone meanwhile";
   EXPECT_EQ(screen.at(10, 10), 0xffff0000u);
+
+  // What shows is what a screen painted afresh shows.
+  const Point squareAt = square->position();
+  const double sliderAt = still->child("slider").x();
+  const Picture shown = screen;
+  display.reset();
+  display.emplace(assets.options());
+  turn::run([&] {
+    stage().add(createSymbol("t/still")).child("slider").setX(sliderAt);
+    stage().add(createSymbol("t/square")).setPosition(squareAt);
+  });
+  EXPECT_EQ(display->runner.screen().pixels, shown.pixels);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ namespace ladle {
 namespace {
 
 constexpr std::uint32_t kStageColour = 0xfffff3d9;
+/// Beyond this many areas left from frames that waited, the whole screen is painted in one.
+constexpr std::size_t kMostUnpaintedAreas = 24;
 
 Rect wholeOf(const Picture& picture) { return {0, 0, 1.0 * picture.width, 1.0 * picture.height}; }
 
@@ -37,11 +39,14 @@ std::vector<PixelRect> Compositor::update(Picture& screen, std::initializer_list
     rasters_.fitTo(screen);
     paintAll_ = true;
   }
-  if (paintAll_) areas = {whole};
-  // While the rasters of a new screen are being made, the last frame stays on the screen, and the one after shows
+  if (std::exchange(paintAll_, false)) areas = {whole};
+  // While the rasters of a new screen are being made, the last frame stays on the screen, and the one after paints
   // all that changed meanwhile.
+  areas.insert(areas.end(), unpainted_.begin(), unpainted_.end());
+  unpainted_.clear();
+  if (areas.size() > kMostUnpaintedAreas || std::ranges::find(areas, whole) != areas.end()) areas = {whole};
   const auto wait = [&] {
-    paintAll_ = true;
+    unpainted_ = std::move(areas);
     return std::vector<PixelRect>{};
   };
   if (inBackground_ && rasters_.making()) return wait();
@@ -53,8 +58,6 @@ std::vector<PixelRect> Compositor::update(Picture& screen, std::initializer_list
     }
     rasters_.makeMissing();
   }
-  paintAll_ = false;
-
   rasters_.nextFrame();
   std::vector<PixelRect> changed;
   for (const Rect& area : areas) {

@@ -24,7 +24,8 @@ class Compositor {
   Damage damage_;
   Rect lastScreen_;
   bool inBackground_ = false;
-  bool paintAll_ = false;  ///< some changes were not painted
+  bool paintAll_ = false;        ///< the screen is new, so all of it is painted
+  std::vector<Rect> unpainted_;  ///< what changed in frames that waited for their rasters
 };
 
 }  // namespace ladle
