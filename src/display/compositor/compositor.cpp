@@ -42,9 +42,8 @@ std::vector<PixelRect> Compositor::update(Picture& screen, std::initializer_list
   if (std::exchange(paintAll_, false)) areas = {whole};
   // While the rasters of a new screen are being made, the last frame stays on the screen, and the one after paints
   // all that changed meanwhile.
-  areas.insert(areas.end(), unpainted_.begin(), unpainted_.end());
-  unpainted_.clear();
-  if (areas.size() > kMostUnpaintedAreas || std::ranges::find(areas, whole) != areas.end()) areas = {whole};
+  for (const Rect& area : std::exchange(unpainted_, {})) Damage::join(areas, area);
+  if (areas.size() > kMostUnpaintedAreas) areas = {whole};
   const auto wait = [&] {
     unpainted_ = std::move(areas);
     return std::vector<PixelRect>{};

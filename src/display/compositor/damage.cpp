@@ -47,16 +47,16 @@ void Damage::compare(const std::vector<DisplayList::Item>& items, std::uint64_t 
   }
 }
 
-void Damage::add(Rect box) {
+void Damage::join(std::vector<Rect>& areas, Rect box) {
   if (box.empty()) return;
   const auto worthJoining = [&](const Rect& area) {
     return pixelsOf(area.united(box)) <= pixelsOf(area) + pixelsOf(box) + kAreaOverhead;
   };
-  for (auto area = areas_.begin(); (area = std::ranges::find_if(areas_, worthJoining)) != areas_.end();) {
+  for (auto area = areas.begin(); (area = std::ranges::find_if(areas, worthJoining)) != areas.end();) {
     box = box.united(*area);
-    areas_.erase(area);
+    areas.erase(area);
   }
-  areas_.push_back(box);
+  areas.push_back(box);
 }
 
 }  // namespace ladle

@@ -13,6 +13,8 @@ class Damage {
  public:
   /// A few rectangles inside `screen` that hold every changed pixel.
   std::vector<Rect> since(const DisplayList& list, const Rect& screen);
+  /// Adds a rectangle to a few, joining it with those it mostly overlaps, so that no pixel is painted twice for long.
+  static void join(std::vector<Rect>& areas, Rect box);
 
  private:
   struct Mark {
@@ -22,7 +24,7 @@ class Damage {
   using Marks = std::unordered_map<std::uint64_t, Mark>;
 
   void compare(const std::vector<DisplayList::Item>& items, std::uint64_t maskLook, const Rect& within);
-  void add(Rect box);
+  void add(Rect box) { join(areas_, box); }
 
   Marks last_;
   Marks current_;

@@ -78,17 +78,7 @@ class Painter {
       cairo_clip(context_.get());
       return paint(item.content);
     }
-    // Composing a masked group paints all it holds and its mask apart. One that shows the same again, while something
-    // moves over it, is composed once, whole, and then copied.
-    const Raster* composed = rasters_.findComposed(item.look);
-    if (const Rect whole = item.box.intersection(bounds_);
-        !composed && !whole.empty() && rasters_.seenAgain(item.look)) {
-      composed = &rasters_.keepComposed(item.look, {.picture = maskedApart(item, whole), .origin = {whole.x, whole.y}});
-    }
-    if (composed) {
-      canvasFor({.matrix = Matrix::moving(composed->origin.x, composed->origin.y)}).paintPicture(composed->picture);
-      return;
-    }
+    // Composing a masked group paints what it holds and its mask apart, over the area being painted only.
     const Rect box = item.box.intersection(area_);
     canvasFor({.matrix = Matrix::moving(box.x, box.y)}).paintPicture(maskedApart(item, box));
   }
