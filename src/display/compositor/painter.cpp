@@ -19,6 +19,8 @@ using Item = DisplayList::Item;
 constexpr double kFilterMargin = 256;
 /// The fewest leaves at the bottom of a masked group that are worth composing and keeping while those above change.
 constexpr std::size_t kFewestKeptBeneath = 2;
+/// The most pixels of a group's still part that are composed to be kept, for each pixel being painted now.
+constexpr double kMostKeptPerPainted = 4;
 constexpr std::uint64_t kBeneathMark = 0xbe;  ///< sets the look of a group's lower part apart from the group's own
 
 class Painter {
@@ -114,7 +116,10 @@ class Painter {
         stillLook = placed;
       }
     }
-    if (still == 0) return paintedApart(content, box);
+    // Composing all that stands still costs a frame of its own when only a corner of it is being painted.
+    if (still == 0 || stillBox.width * stillBox.height > kMostKeptPerPainted * box.width * box.height) {
+      return paintedApart(content, box);
+    }
 
     const Raster* beneath = rasters_.findComposed(stillLook);
     if (!beneath) {
