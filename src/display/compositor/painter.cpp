@@ -82,18 +82,12 @@ class Painter {
     }
     // Composing a masked group paints what it holds and its mask apart, over the area being painted only.
     const Rect box = item.box.intersection(area_);
-    canvasFor({.matrix = Matrix::moving(box.x, box.y)}).paintPicture(maskedApart(item, box));
-  }
-
-  Picture maskedApart(const Item& item, const Rect& box) {
-    Picture content = contentApart(item, box);
+    const Picture content = contentApart(item, box);
     const Picture shape = paintedApart(item.mask, box);
-    const Surface surface = surfaceOn(content);
-    const Context cr(cairo_create(surface.get()));
-    cairo_set_operator(cr.get(), CAIRO_OPERATOR_DEST_IN);
-    cairo_mask_surface(cr.get(), surfaceOn(shape).get(), 0, 0);
-    cairo_surface_flush(surface.get());
-    return content;
+    cairo_t* cr = canvasFor({.matrix = Matrix::moving(box.x, box.y)}).cr;
+    cairo_set_source_surface(cr, surfaceOn(content).get(), 0, 0);
+    cairo_mask_surface(cr, surfaceOn(shape).get(), 0, 0);
+    cairo_set_source_rgb(cr, 0, 0, 0);
   }
 
   /// What a masked group holds, painted over `box`. Its lowest leaves that look as they did in the frame before are

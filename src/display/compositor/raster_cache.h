@@ -47,7 +47,7 @@ class RasterCache {
   /// Sizes the cache for a screen.
   void fitTo(const Picture& screen);
 
-  /// What the painter composed itself, such as a masked group, kept among the rasters by its look.
+  /// What the painter composed itself, such as the still part of a masked group, kept among the rasters by its look.
   const Raster* findComposed(std::uint64_t look);
   const Raster& keepComposed(std::uint64_t look, Raster composed);
   /// Whether a look was also told of in the frame before; it is noted for the next. Only a look that stays is worth
