@@ -97,7 +97,7 @@ void GameMainController::countAndSave() {
   if (rules_.saving == Saving::Current && counter_ > 1) {
     if (counter_ == totalSteps_) counter_ = 1;
     store().setNumber(kLevelKey, counter_);
-    store().flush();
+    store().save();
   }
   ++counter_;
   if (rules_.saving == Saving::Following) store().setNumber(kLevelKey, counter_);

@@ -33,7 +33,7 @@ const LocLanguage& chooseLanguage(const std::vector<LocLanguage>& languages) {
 void saveLanguage(const LocLanguage& language) {
   store().setText(kCodeKey, language.shortCode);
   store().setText(kFlagKey, language.iconLabel);
-  store().flush();
+  store().save();
 }
 
 }  // namespace ladle

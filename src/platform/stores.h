@@ -16,7 +16,9 @@ class Store {
   virtual const nlohmann::json& get(std::string_view key) const = 0;
   virtual void set(std::string_view key, const nlohmann::json& value) = 0;
   virtual void erase(std::string_view key) = 0;
-  /// Writes now. False when the disk refused.
+  /// Hands what changed to the disk now, without waiting for it; a refusal is logged and tried again.
+  virtual void save() = 0;
+  /// Writes now and waits for the disk. False when it refused.
   virtual bool flush() = 0;
 
   bool has(std::string_view key) const;

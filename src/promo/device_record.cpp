@@ -14,7 +14,7 @@ Store& store() { return platform().stores().open(DeviceRecord::STORE); }
 
 void DeviceRecord::save(std::string_view name, std::string_view value) {
   store().set(name, value);
-  (void)store().flush();
+  store().save();
 }
 
 std::optional<std::string> DeviceRecord::load(std::string_view name) {
@@ -26,7 +26,7 @@ std::optional<std::string> DeviceRecord::load(std::string_view name) {
 void DeviceRecord::clear() {
   Store& kept = store();
   kept.erase(UDID);
-  (void)kept.flush();
+  kept.save();
 }
 
 }  // namespace ladle

@@ -1,18 +1,50 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/common/write_behind.h"
 #include "platform/headless/headless_platform.h"
 #include "support/on_display.h"
 
 namespace ladle {
 namespace {
 
+/// How long a test waits for a file written behind the game, and how often it looks.
+constexpr auto kDiskGrace = std::chrono::seconds(10);
+constexpr auto kPollPause = std::chrono::milliseconds(5);
+
 TEST(Stores, ReachTheDiskWithinASecondAndStayInTheirFolder) {
   HeadlessPlatform first;
   first.advanceFrame();
   first.stores().open("../a/b").setNumber("level", 7);
   for (int frame = 0; frame < kFramesPerSecond; ++frame) first.advanceFrame();
+  // The game hands the store to the disk and plays on; the file follows a moment later.
+  const auto file = first.dataFolder() / "stores" / "..%2Fa%2Fb.json";
+  const auto givenUp = std::chrono::steady_clock::now() + kDiskGrace;
+  while (!exists(file) && std::chrono::steady_clock::now() < givenUp) std::this_thread::sleep_for(kPollPause);
   EXPECT_EQ(HeadlessPlatform({.dataFolder = first.dataFolder()}).stores().open("../a/b").number("level"), 7);
   EXPECT_FALSE(exists(first.dataFolder() / "a"));
+}
+
+TEST(WriteBehind, WritesTheLatestBytesOfEachFileAndTellsWhatWasRefused) {
+  TemporaryFolder data;
+  const auto kept = data.path() / "kept.json", refused = std::filesystem::path("/dev/null/refused.json");
+  std::vector<WriteBehind::Outcome> outcomes;
+  {
+    WriteBehind writer;
+    for (const char* bytes : {"1", "2", "3"}) writer.write(kept, bytes);
+    writer.write(refused, "x");
+    writer.settle();
+    EXPECT_EQ(readFile(kept), "3");
+    outcomes = writer.takeOutcomes();
+    writer.write(kept, "4");
+  }
+  EXPECT_EQ(readFile(kept), "4") << "what was handed is written before the writer stops";
+  ASSERT_FALSE(outcomes.empty());
+  EXPECT_EQ(outcomes.back().file, refused);
+  EXPECT_TRUE(outcomes.back().error);
+  for (std::size_t i = 0; i + 1 < outcomes.size(); ++i) EXPECT_FALSE(outcomes[i].error) << outcomes[i].file;
 }
 
 TEST(Stores, AreWrittenAtOnceWhenTheGameLeavesOrEnds) {
