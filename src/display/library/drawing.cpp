@@ -2,10 +2,6 @@
 
 #include <librsvg/rsvg.h>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <string_view>
 #include <utility>
 
 #include "display/compositor/canvas.h"
@@ -27,48 +23,17 @@ std::vector<const Drawing*>& waiting() {
   return drawings;
 }
 
-/// A turned shape's ink is measured by the renderer as the square around the circle through its corners, up to twice
-/// as large as it is; such a drawing is painted small once, and the paint is measured.
-constexpr double kMeasuringPixels = 96;
-constexpr std::array<std::string_view, 3> kTurning{"rotate(", "matrix(", "skew"};
-
 using Handle = std::unique_ptr<RsvgHandle, void (*)(void*)>;
 
-Handle parsed(const SvgRequest& request, const std::string& text) {
+/// `view` is the area of the drawing that the document shows, stretched to whatever it is drawn on.
+Handle parsed(const SvgRequest& request, const Rect& view) {
+  const std::string text = svgText(request, view);
   GError* error = nullptr;
   Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
                 g_object_unref);
   if (handle) return handle;
   const std::unique_ptr<GError, void (*)(GError*)> owned(error, g_error_free);
   throw AssetError(request.file.string() + ": " + error->message);
-}
-
-/// `view` is the area of the drawing that the document shows, stretched to whatever it is drawn on.
-Handle parsed(const SvgRequest& request, const Rect& view) { return parsed(request, svgText(request, view)); }
-
-/// The smallest rectangle around the paint within `loose`, to a pixel of a small painting of it.
-Rect paintWithin(const SvgRequest& request, const Rect& loose) {
-  const double scale = kMeasuringPixels / std::max(loose.width, loose.height);
-  Picture picture(static_cast<int>(std::ceil(loose.width * scale)), static_cast<int>(std::ceil(loose.height * scale)));
-  const Handle handle = parsed(request, loose);
-  const RsvgRectangle size{0, 0, 1.0 * picture.width, 1.0 * picture.height};
-  {
-    const Surface surface = surfaceOn(picture);
-    rsvg_handle_render_document(handle.get(), Context(cairo_create(surface.get())).get(), &size, nullptr);
-  }
-  int left = picture.width, top = picture.height, right = -1, bottom = -1;
-  for (int y = 0; y < picture.height; ++y) {
-    for (int x = 0; x < picture.width; ++x) {
-      if (picture.at(x, y) >> 24 == 0) continue;
-      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
-    }
-  }
-  if (right < 0) return loose;
-  // Any paint at all counts, so the pixels found hold all of it.
-  const Point unitsPerPixel{loose.width / picture.width, loose.height / picture.height};
-  const Rect paint{loose.x + left * unitsPerPixel.x, loose.y + top * unitsPerPixel.y,
-                   (right - left + 1) * unitsPerPixel.x, (bottom - top + 1) * unitsPerPixel.y};
-  return paint.intersection(loose);
 }
 
 }  // namespace
@@ -85,13 +50,9 @@ Rect Drawing::measured() const {
   // Ink outside the view is measured too, and a small view keeps the renderer's scratch surfaces small.
   const RsvgRectangle view{0, 0, 8, 8};
   RsvgRectangle ink{};
-  const std::string text = svgText(request_, {0, 0, view.width, view.height});
-  const Handle handle = parsed(request_, text);
+  const Handle handle = parsed(request_, {0, 0, view.width, view.height});
   rsvg_handle_get_geometry_for_layer(handle.get(), "#drawing-root", &view, &ink, nullptr, nullptr);
-  const Rect loose{ink.x, ink.y, ink.width, ink.height};
-  const bool turns =
-      std::ranges::any_of(kTurning, [&](std::string_view word) { return text.find(word) != std::string::npos; });
-  return turns && loose.width > 0 && loose.height > 0 ? paintWithin(request_, loose) : loose;
+  return {ink.x, ink.y, ink.width, ink.height};
 }
 
 const Rect& Drawing::bounds() const {
