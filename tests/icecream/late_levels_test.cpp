@@ -34,11 +34,12 @@ TEST_F(LateLevel, TheCreamIsPouredByCopyingTheTiltHintsAndTheSensorControlShowsO
 
 TEST_F(LateLevel, AJugHeldLevelOrTippedBackPoursNothing) {
   start(8);
-  for (const double lean : {0.15, 0.0, -0.85}) {
+  // The jug stands left of the bowl: tipping the device right (a negative reading) pours, tipping it left does not.
+  for (const double lean : {-0.15, 0.0, 0.85}) {
     leanFor(lean, 90);
     EXPECT_EQ(level->pro(), 0) << "leaning " << lean;
   }
-  leanFor(0.85, 40);
+  leanFor(-0.85, 40);
   EXPECT_GT(level->pro(), 0);
 }
 

@@ -34,7 +34,10 @@ MiniGameNaklonCream::MiniGameNaklonCream(Node& container)
 }
 
 void MiniGameNaklonCream::stateGame() {
-  rot_ = std::clamp(static_cast<int>(Game::INS().accelX.value_or(0) * kDegreesPerG), kLeastRot, rotMax_);
+  // The jug turns with the device: tipped to the right, which reads as a negative x, it turns clockwise and pours
+  // into the bowl on its right.
+  const double tippedRight = -Game::INS().accelX.value_or(0);
+  rot_ = std::clamp(static_cast<int>(tippedRight * kDegreesPerG), kLeastRot, rotMax_);
   pourUpdate(false);
 }
 
