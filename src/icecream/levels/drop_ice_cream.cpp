@@ -34,7 +34,7 @@ constexpr double kCupEase = 5;
 
 constexpr int kRailMiddle = 52;  // the rail's frame with the nozzle over the cup's place
 constexpr int kRailEnd = 100;
-constexpr double kLiftTop = 30;
+constexpr double kLiftTop = 110;  // the machine stays clear of the corner buttons
 constexpr double kLiftBottom = 280;  // the nozzle stays above the top of a full heap in the big cup
 constexpr double kLiftAway = 14;  // the machine goes up once every cup is full
 
