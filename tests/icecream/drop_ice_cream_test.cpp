@@ -22,6 +22,17 @@ struct CupLevel : LateLevel {
   }
   /// Anywhere on the shop, clear of the overlay.
   void tapTheShop() { player.tap({640, 330}); }
+  /// Whether the machine's tapping hint, while it shows, lies wholly on the screen, where a tap on it reaches the
+  /// level and not the overlay.
+  bool hintWithinReach() {
+    const Clip* hint = level->mc().find("railUp.rail.mod.aimHint");
+    if (!hint || !hint->visible()) return true;
+    const Rect shown = hint->stageBounds();
+    const Node& reached = pointer().targetAt(shown.centre());
+    const bool onScreen = shown.x >= kStageArea.x && shown.y >= kStageArea.y && shown.right() <= kStageArea.right() &&
+                          shown.bottom() <= kStageArea.bottom();
+    return onScreen && level->mc().contains(reached);
+  }
 };
 
 TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWithTheOthers) {
@@ -30,8 +41,10 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   long frame = 0;
   int cupsSeen = 0;
   int shotOfCup = 0;
+  int hintOutOfReach = 0;
   player.onFrame = [&] {
     ++frame;
+    hintOutOfReach += !hintWithinReach();
     if (cups().cupNumber() > cupsSeen) cupsSeen = cups().cupNumber(), shotOfCup = 0;
     const int scoops = level->mc().child("cup.cream").currentFrame();
     if (progress < 100 && scoops > shotOfCup && scoops % 3 == 1) {
@@ -50,6 +63,7 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   player.onFrame = nullptr;
   saveSheet("level14.png");
   EXPECT_EQ(cupsSeen, 7);
+  EXPECT_EQ(hintOutOfReach, 0) << "frames on which the tapping hint was off the screen or under the overlay";
   EXPECT_EQ(counted, 43) << "six scoops a cup, and one step more for the last cup";
   EXPECT_TRUE(game().winLoad().showWellDone);
   EXPECT_TRUE(played("Sfx_polish1") && played("Sfx_stick") && played("Sfx_winMicro7"));

@@ -34,9 +34,9 @@ constexpr double kCupEase = 5;
 
 constexpr int kRailMiddle = 52;  // the rail's frame with the nozzle over the cup's place
 constexpr int kRailEnd = 100;
-constexpr double kLiftTop = 30;
-constexpr double kLiftBottom = 400;
-constexpr double kLiftAway = 14;  // the machine goes up once every cup is full
+constexpr double kLiftTop = 110;     // the machine stays clear of the corner buttons
+constexpr double kLiftBottom = 280;  // the nozzle stays above the top of a full heap in the big cup
+constexpr double kLiftAway = 14;     // the machine goes up once every cup is full
 
 // Where a scoop starts, from the gauge's place inside the machine on its rail: the nozzle's mouth.
 constexpr double kNozzleX = 700;
