@@ -1,5 +1,6 @@
 #include "frame_timer.h"
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -70,6 +71,11 @@ double residentMebibytes() {
   long total = 0, resident = 0;
   statm >> total >> resident;
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double allocatedMebibytes() {
+  const struct mallinfo2 heaps = mallinfo2();
+  return static_cast<double>(heaps.uordblks + heaps.hblkhd) / (1024.0 * 1024.0);
 }
 
 }  // namespace ladle

@@ -44,5 +44,7 @@ class FrameTimer {
 double peakMebibytes();
 /// The memory the process holds now, in MiB.
 double residentMebibytes();
+/// What the game holds from the allocator now: resident memory also counts pieces freed but kept in its heaps.
+double allocatedMebibytes();
 
 }  // namespace ladle

@@ -178,7 +178,7 @@ int main(int argc, char** argv) try {
     moment.watch(kWatchMomentFrames);
     all.add(moment.finish(kReferenceMomentSymbol));
     std::cerr << "bench: round " << round << ", peak " << peakMebibytes() << " MiB, now " << residentMebibytes()
-              << " MiB\n";
+              << " MiB, allocated " << allocatedMebibytes() << " MiB\n";
   }
   std::cout << all.figures() << std::endl;
   return 0;
