@@ -103,6 +103,14 @@ TEST_F(CheesecakeAssembly, TheCanLetGoAwayFromTheTinGlidesBackToWhereItStoodAndT
   player.playUntil([] { return sceneFrame() > kSpray + 1; });
 }
 
+TEST_F(CheesecakeAssembly, TheCanHasGoneWhenTheFirstBiscuitIsToBeTaken) {
+  constexpr int kFirstBiscuit = 19;
+  player.playUntil([] { return sceneFrame() == kFirstBiscuit && Player::hint(); });
+  EXPECT_TRUE(Player::sees("main.stepMC.mc.pechenka"));
+  EXPECT_FALSE(Player::sees("main.stepMC.mc.sprei")) << "the sprayed tin's can no longer stands by the biscuits";
+  player.playUntil([] { return sceneFrame() > kFirstBiscuit + 1; });
+}
+
 TEST_F(CheesecakeAssembly, JamIsTakenFromTheJarOrFromItsLidBesideIt) {
   constexpr int kFirstJam = 163;
   const auto played = [this] { return std::ranges::count(machine.audio().played, "slice"); };

@@ -124,8 +124,10 @@ void AssemblyScene::keepCanWithinReach(Point home) {
   can_.clear();
   // Heard after the spray has let go of the can and put the hand that calls for it over it.
   can_.on(can, events::kRelease, [this, home] {
+    // Once the tin is coated the can has gone, and the biscuits' frame must not ask for it.
+    if (currentFrame() > kLastSprayFrame) return;
     const Clip& can = child("sprei");
-    if (currentFrame() > kLastSprayFrame || child("spray_zone").centredRect().surrounds(can.position())) return;
+    if (child("spray_zone").centredRect().surrounds(can.position())) return;
     const Point from = can.position();
     Clip* hand = find("tip2");
     const Point handAbove = hand ? hand->position() - from : Point{};
