@@ -88,6 +88,16 @@ TEST_F(Roswind, ResumesAtItsSavedStepAndItsMenuShowsThatStepAgain) {
   EXPECT_EQ(store().number("level"), 1) << "a finished game starts again from the beginning";
 }
 
+TEST_F(Roswind, TheJewelsStayInTheMouldUnderTheMenuOnceTheyAreIn) {
+  store().setNumber("level", 3);
+  open(kRoswind);
+  ASSERT_EQ(step(), 3);
+  player.playUntil([] { return menu() != nullptr; });
+  player.wait(kFramesPerSecond * 4);
+  const Clip& clip = main().child("stepMC");
+  EXPECT_EQ(clip.currentFrame(), clip.totalFrames()) << "the step's last picture stays, not its first again";
+}
+
 TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
   store().setNumber("level", 2);
   open(kRoswind);
