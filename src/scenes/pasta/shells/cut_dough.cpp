@@ -23,16 +23,13 @@ CutDough::CutDough(const Seed& seed) : Scene(seed) {
   swipeBatches(kBatches);
   at(18, [this] {
     gestures.swipe();
-    gestures.letGo();
+    // The chopping knife is put down, and the knife laid flat curls the pieces from now on.
     child("gensui").setVisible(false);
+    gestures.follow("knife_side_view");
   });
   at(40, [this] {
     sounds.once("shell");
     gestures.tap("aa", {.byClick = true});
-  });
-  at(41, [this] {
-    gestures.swipe();
-    gestures.follow("knife_side_view");
   });
   nextAt(72);
 }
