@@ -11,7 +11,7 @@ namespace ladle::icecream {
 namespace {
 
 constexpr double kSpoonfuls = 3;
-constexpr double kOffStage = 5000;    // where the spoon starts, so that it glides in
+constexpr double kOffStage = 5000;  // where the spoon starts, so that it glides in
 // How far right and up the empty spoon goes to dip into the bag's mouth, from where it waits.
 constexpr double kRefillReach = 390;
 constexpr double kRefillRise = 80;
