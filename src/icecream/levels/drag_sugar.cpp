@@ -11,8 +11,10 @@ namespace ladle::icecream {
 namespace {
 
 constexpr double kSpoonfuls = 3;
-constexpr double kOffStage = 5000;    // where the spoon starts, so that it glides in
-constexpr double kRefillReach = 500;  // how far right the empty spoon goes to dip into the bag
+constexpr double kOffStage = 5000;  // where the spoon starts, so that it glides in
+// How far right and up the empty spoon goes to dip into the bag's mouth, from where it waits.
+constexpr double kRefillReach = 390;
+constexpr double kRefillRise = 80;
 constexpr int kNear = 10;
 constexpr double kFollowShare = 1.0 / 7;
 constexpr int kFarthestFromSpot = 150;
@@ -62,7 +64,8 @@ void MiniGameDragSugar::stateGame() {
     goY_ = static_cast<int>(start_.y);
     if (spoon.currentFrame() == kEmpty) {
       goX_ += static_cast<int>(kRefillReach);
-      if (std::abs(spoon.x() - goX_) < kNear) spoon.gotoAndStop(kFull);
+      goY_ -= static_cast<int>(kRefillRise);
+      if (GM::pdis(spoon.x(), spoon.y(), goX_, goY_) < kNear) spoon.gotoAndStop(kFull);
     }
   }
   moveSpoon({double(goX_), double(goY_)}, kFollowShare);
