@@ -39,6 +39,19 @@ TEST_F(DishMenu, ATapOnACardOutOfSightAtFirstCooksThatDish) {
   EXPECT_EQ(choices().typeID, 7);
 }
 
+TEST_F(DishMenu, TheHintTapsACardInSightOnceTheArrowHasTurnedTheStrip) {
+  player.tap("main.stepMC.right_mv");
+  player.wait(10);
+  ASSERT_NE(Player::hint(), nullptr);
+  const Rect hand = Player::hint()->stageBounds();
+  EXPECT_GE(hand.x, 0);
+  EXPECT_LE(hand.right(), kStageWidth);
+  // Only the last cards are in sight now.
+  player.playUntil([] { return hostFrame() == 3; });
+  EXPECT_GE(choices().typeID, 5);
+  EXPECT_LE(choices().typeID, 7);
+}
+
 TEST_F(DishMenu, AChildWhoKeepsTappingStillReachesTheFirstDishChosen) {
   constexpr int kTapsEveryFrames = 4;
   // Where the cards are: the screen changes under the finger once the cooking begins.
