@@ -59,6 +59,7 @@ TEST_F(DishMenu, AChildWhoKeepsTappingStillReachesTheFirstDishChosen) {
   const Point third = Player::pointOn(*Player::find(card(3)));
   const Point iceCream = Player::pointOn(*Player::find("main.stepMC.p8"));
   player.tap(second);
+  EXPECT_EQ(Player::hint(), nullptr) << "the menu still asks for a tap";
   for (int frame = 0; hostFrame() == 2; frame += kTapsEveryFrames) {
     ASSERT_LT(frame, 120) << "the cooking never began";
     player.tap(frame % 8 == 0 ? second : third);

@@ -204,6 +204,8 @@ void DishMenu::enterBonusGame(int number) {
 void DishMenu::playChosen(Clip& card) {
   // Another tap would start the card's animation again, and a child who keeps tapping would never reach the cooking.
   chosen_ = true;
+  // Nothing is left to do but watch: the hand that asked for a tap goes.
+  if (Clip* hint = strip().find("tip")) hint->setVisible(false);
   card.gotoAndStop(kChosen);
   if (Clip* animation = card.find("anim")) animation->gotoAndPlay(1);
 }
