@@ -39,6 +39,19 @@ TEST_F(DishMenu, ATapOnACardOutOfSightAtFirstCooksThatDish) {
   EXPECT_EQ(choices().typeID, 7);
 }
 
+TEST_F(DishMenu, TheHintTapsACardInSightOnceTheArrowHasTurnedTheStrip) {
+  player.tap("main.stepMC.right_mv");
+  player.wait(10);
+  ASSERT_NE(Player::hint(), nullptr);
+  const Rect hand = Player::hint()->stageBounds();
+  EXPECT_GE(hand.x, 0);
+  EXPECT_LE(hand.right(), kStageWidth);
+  // Only the last cards are in sight now.
+  player.playUntil([] { return hostFrame() == 3; });
+  EXPECT_GE(choices().typeID, 5);
+  EXPECT_LE(choices().typeID, 7);
+}
+
 TEST_F(DishMenu, AChildWhoKeepsTappingStillReachesTheFirstDishChosen) {
   constexpr int kTapsEveryFrames = 4;
   // Where the cards are: the screen changes under the finger once the cooking begins.
@@ -46,6 +59,7 @@ TEST_F(DishMenu, AChildWhoKeepsTappingStillReachesTheFirstDishChosen) {
   const Point third = Player::pointOn(*Player::find(card(3)));
   const Point iceCream = Player::pointOn(*Player::find("main.stepMC.p8"));
   player.tap(second);
+  EXPECT_EQ(Player::hint(), nullptr) << "the menu still asks for a tap";
   for (int frame = 0; hostFrame() == 2; frame += kTapsEveryFrames) {
     ASSERT_LT(frame, 120) << "the cooking never began";
     player.tap(frame % 8 == 0 ? second : third);

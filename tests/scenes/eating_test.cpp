@@ -212,6 +212,12 @@ TEST_F(Eating, RestartDressesTheTableAgainAndReplayGoesBackToTheMenu) {
   EXPECT_EQ(choices().beiID, 1);
 }
 
+TEST_F(Eating, AChildWhoCopiesTheHintsAfterTheMealIsLedBackToTheMenu) {
+  serve(1, 2, 3, 4);
+  player.playUntil([] { return Player::hostFrame() == steps::kMenu + 1; });
+  EXPECT_EQ(choices().beiID, 1);
+}
+
 TEST_F(Eating, TheSavedPictureIsAJpegOfTheTable) {
   serve(3, 2, 2, 2);
   // Saved in the middle of the meal, the picture brings no Replay along: the meal goes on to its end.

@@ -25,6 +25,9 @@ constexpr double kLeftArrowX = 3;
 constexpr int kStripCards = 7;
 constexpr int kIceCream = 8;
 constexpr int kChosen = 2;  ///< a card's frame once it is chosen
+/// Where the menu's tapping hand looks for a card: right of the middle, so that the hand, reaching from below right,
+/// covers no other card and stays wholly on the screen.
+constexpr double kHintX = 806;
 
 struct BonusGame {
   int number;
@@ -88,6 +91,7 @@ void DishMenu::armStrip() {
     const double before = glide_.position();
     glide_.glide();
     if (glide_.position() != before) strip().setX(glide_.position());
+    placeHint();
   });
   for (int card = 1; card <= kStripCards; ++card) {
     Clip& face = cards.child("p" + std::to_string(card));
@@ -100,8 +104,24 @@ void DishMenu::armStrip() {
     hooks().on(button, events::kPress, [this, x] {
       glide_.jumpTo(x);
       strip().setX(glide_.position());
+      placeHint();
     });
   }
+  placeHint();
+}
+
+void DishMenu::placeHint() {
+  Clip* hint = strip().find("tip");
+  if (!hint) return;
+  // The hand taps whichever card now hangs nearest its place, so that a strip dragged or turned by an arrow never
+  // leaves it tapping a card out of sight.
+  const Node* nearest = nullptr;
+  for (int card = 1; card <= kStripCards; ++card) {
+    const Node& face = strip().child("p" + std::to_string(card));
+    if (!nearest || std::abs(strip().x() + face.x() - kHintX) < std::abs(strip().x() + nearest->x() - kHintX))
+      nearest = &face;
+  }
+  if (hint->x() != nearest->x()) hint->setX(nearest->x());
 }
 
 void DishMenu::armIceCreamCard() {
@@ -131,6 +151,7 @@ void DishMenu::onStripMove(const Event& move) {
   // The point pressed stays under the finger.
   glide_.dragTo(glide_.position() + strip().toLocal(move.point).x - grip_);
   strip().setX(glide_.position());
+  placeHint();
 }
 
 void DishMenu::onRelease(const Event& release) {
@@ -183,6 +204,8 @@ void DishMenu::enterBonusGame(int number) {
 void DishMenu::playChosen(Clip& card) {
   // Another tap would start the card's animation again, and a child who keeps tapping would never reach the cooking.
   chosen_ = true;
+  // Nothing is left to do but watch: the hand that asked for a tap goes.
+  if (Clip* hint = strip().find("tip")) hint->setVisible(false);
   card.gotoAndStop(kChosen);
   if (Clip* animation = card.find("anim")) animation->gotoAndPlay(1);
 }

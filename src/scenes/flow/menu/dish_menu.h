@@ -20,6 +20,7 @@ class DishMenu : public Clip, public TornDown {
   void armBonusArea();
   void armStrip();
   void armIceCreamCard();
+  void placeHint();
 
   void onStripPress(const Event& press);
   void onStripMove(const Event& move);
