@@ -73,13 +73,18 @@ class Play {
     };
   }
 
-  /// Copies hints until the game shows none for a while. The frames since the last hint are not counted.
+  /// Copies hints until the game shows none for a while, or the hint after the meal has led back to the menu. The
+  /// frames since the last hint are not counted.
   void copyHints() {
+    bool leftTheMenu = false;
     playUntil([&] {
       const std::size_t frames = timer_.frames();
       const bool stuck = Player::hint() && frames - hintSince_ > kPatienceFrames;
       if (stuck) std::cerr << "bench: the hint '" << Player::hint()->symbol() << "' leads nowhere\n";
-      return stuck || frames - counted_ > kIdleFrames || frames > kLongestPlayFrames;
+      const bool onTheMenu = findCard(1) != nullptr;
+      const bool backOnTheMenu = leftTheMenu && onTheMenu;
+      leftTheMenu = leftTheMenu || !onTheMenu;
+      return stuck || backOnTheMenu || frames - counted_ > kIdleFrames || frames > kLongestPlayFrames;
     });
   }
 
