@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -55,8 +56,10 @@ TEST_F(NutGame, ANutLeftAloneLandsOnTheGrassAndOneUnderTheHandIsCaught) {
   player.wait(6);
   keep("missed");
   EXPECT_EQ(nut.position().y, restsAt) << "it lies still";
-  EXPECT_NEAR(Player::find("main.stepMC.mc.tip")->toStage({}).x, 520, 60) << "the hand waits in the middle";
   player.wait(18);
+  EXPECT_NEAR(Player::find("main.stepMC.mc.tip")->toStage({}).x, Player::find("main.stepMC.mc.bowl_hit")->toStage({}).x,
+              1)
+      << "the hand is back on the bowl";
   EXPECT_FALSE(sees("nut")) << "gone before the next throw";
   EXPECT_EQ(frameOf("lifes"), 1);
   EXPECT_EQ(frameOf("plate_back"), 1);
@@ -101,17 +104,24 @@ TEST_F(NutGame, OutOfTimeNoNutInTheAirCanWinAndResetAndSkipLeadOn) {
   EXPECT_FALSE(sees("nut"));
 }
 
-TEST_F(NutGame, TheHandHidesWhileTheFingerIsDownAndComesBackWhereverItLifts) {
-  const Point lawn{640, 500};
-  for (const Point lifted : {Point{900, 520}, Point{640, 120}}) {
-    runner.press(lawn.x, lawn.y);
-    runner.tick();
-    EXPECT_FALSE(sees("tip"));
-    runner.move(lifted.x, lifted.y);
-    runner.release(lifted.x, lifted.y);
-    runner.tick();
-    EXPECT_TRUE(sees("tip")) << "lifted at " << lifted.x << ", " << lifted.y;
+TEST_F(NutGame, TheHandGoesWithTheBowlWhereverTheFingerLeavesIt) {
+  // The child puts the bowl down far to the right and lifts the finger before any nut is thrown: the hand glides
+  // after the bowl, never leaps, and stays on it.
+  const Clip& hand = *Player::find("main.stepMC.mc.tip");
+  const Clip& bowl = *Player::find("main.stepMC.mc.bowl_hit");
+  runner.press(1000, 600);
+  runner.release(1000, 600);
+  double was = hand.toStage({}).x;
+  for (int i = 0; i < 30; ++i) {
+    player.wait(1);
+    const double x = hand.toStage({}).x;
+    EXPECT_LT(std::abs(x - was), 40) << "it glides, frame " << i;
+    was = x;
   }
+  EXPECT_FALSE(sees("nut"));
+  EXPECT_TRUE(sees("tip"));
+  EXPECT_NEAR(was, bowl.toStage({}).x, 1);
+  EXPECT_GT(was, 700);
 }
 
 }  // namespace

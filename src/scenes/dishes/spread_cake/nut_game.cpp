@@ -24,6 +24,9 @@ constexpr double kSpin = 45;       ///< degrees per 100 ms
 constexpr double kPer = 100;       ///< ms in which the speeds are counted
 constexpr double kGrassY = 700;    ///< where a missed nut comes down, in front of the bowl's foot
 constexpr Millis kLyingFor = 700;  ///< a missed nut lies on the grass, fading, for so long
+/// Units per frame: the hand on the bowl leads it along the lawn at a pace the eye can follow, and yet gets there
+/// before the nut does.
+constexpr double kLeadPace = 26;
 
 constexpr std::array kBowl{"plate_front", "plate_back", "bowl_hit", "plate_shadow"};
 
@@ -70,9 +73,6 @@ void NutGame::startPlaying() {
     if (gauge().runOut()) timeOut();
   });
   playing_.every(kThrowEvery, [this] { child("squirrel").play(); });
-  playing_.on(child("all_hit"), events::kPress, [this] { child("tip").setVisible(false); });
-  // The hand comes back whenever the finger lifts, also off the lawn, or it would be gone for good.
-  playing_.on(stage(), events::kRelease, [this] { child("tip").setVisible(true); });
   gauge().start();
 }
 
@@ -88,10 +88,13 @@ void NutGame::followPointer() {
     const double half = part.width() / 2;
     part.setX(std::clamp(x, range_.x + half, range_.right() - half));
   }
-  // The hand shows where the nut in the air will come down, or waits in the middle.
+  // The hand holds the bowl and leads it to where the nut in the air will come down; with no nut in the air it
+  // goes back to the bowl, to be taken up again.
   const Clip& nut = child("nut");
   const bool inTheAir = nut.visible() && nut.y() < kGrassY;
-  child("tip").setX(inTheAir ? landing() : range_.centre().x);
+  Clip& hand = child("tip");
+  const double goal = inTheAir ? landing() : child("bowl_hit").x();
+  hand.setX(hand.x() + std::clamp(goal - hand.x(), -kLeadPace, kLeadPace));
 }
 
 void NutGame::throwNut() {

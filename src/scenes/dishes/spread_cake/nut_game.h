@@ -25,7 +25,7 @@ class NutGame : public Scene {
   void timeOut();
   void endFlight();
   void showCatches();
-  /// Where a nut in flight will come down to the bowl, for the hand that shows where to hold it.
+  /// Where a nut in flight will come down to the bowl, for the hand that leads the bowl there.
   double landing() const;
 
   CountdownGauge& gauge() const;
