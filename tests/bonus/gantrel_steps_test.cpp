@@ -7,6 +7,7 @@
 #include "display/library/library.h"
 #include "framework/bus.h"
 #include "play_of.h"
+#include "shell/tip.h"
 #include "support/on_display.h"
 
 namespace ladle {
@@ -34,7 +35,15 @@ darting:
     - {use: place_to_go, name: left, at: [275, 260]}
     - {use: place_to_go, name: right, at: [975, 560]}
 slice: {layers: [{zone: [80, 80]}]}
-place: {frames: 10, rests: true, stops: [5, 10], layers: [{zone: [160, 160]}]}
+hand: {layers: [{zone: [10, 10]}]}
+place:
+  frames: 10
+  rests: true
+  stops: [5, 10]
+  layers:
+    - {zone: [160, 160]}
+    - {use: hand, name: hdDrag, frames: 1}
+    - {use: hand, name: hdTap, frames: [5, 10]}
 heap: {frames: 12, rests: true, layers: []}
 frying:
   frames: 55
@@ -68,6 +77,7 @@ holder:
 struct PizzaStep : testing::Test {
   PizzaStep() {
     library().bind<FlyPoint>("place_to_go");
+    library().bind<TIP>("hand");
     game.bus().add(GameType::PROGRESS_STEP, hooks, [this](const BusEvent&) { ++ticks; });
     game.bus().add(GameType::MENU_CHANGE, hooks, [this](const BusEvent& event) { ends += event.dataType; });
   }
@@ -181,6 +191,39 @@ TEST_F(PizzaStep, SlicesFryInFreePlacesOnlyAndElevenGatheredEndTheStep) {
   }
   EXPECT_EQ(ticks, PanStep::kTicks);
   EXPECT_EQ(ends, "add");
+}
+
+TEST_F(PizzaStep, ThePanShowsOneHandAtATimeOnTheNextThingToDo) {
+  Clip& kitchen = show("frying");
+  PanStep step(game);
+  step.play(*main);
+  display.runner.tick(60);
+  const auto shown = [&] {
+    std::string hands;
+    for (const char* place : {"p0", "p1"}) {
+      for (const char* hand : {"hdDrag", "hdTap"}) {
+        const Clip* hint = kitchen.child("pan").child(place).find(hand);
+        if (hint && hint->visible()) hands += std::string(place) + "." + hand + " ";
+      }
+    }
+    return hands;
+  };
+  EXPECT_EQ(shown(), "p0.hdDrag ") << "the first free place, not both";
+  const Point slice = kitchen.child("box.s0").toStage({});
+  display.runner.press(slice.x, slice.y);
+  display.runner.tick(1);
+  EXPECT_EQ(shown(), "") << "no hand while a slice is carried";
+  display.runner.move(700, 300);
+  display.runner.tick(1);
+  display.runner.release(700, 300);
+  display.runner.tick(1);
+  EXPECT_EQ(shown(), "p1.hdDrag ") << "the next slice goes into the other place";
+  display.runner.tick(10);
+  ASSERT_EQ(kitchen.child("pan.p0").currentFrame(), 5);
+  EXPECT_EQ(shown(), "p0.hdTap ") << "a slice that asks to be turned comes first";
+  display.tap({700, 300});
+  display.runner.tick(1);
+  EXPECT_EQ(shown(), "p1.hdDrag ");
 }
 
 TEST_F(PizzaStep, OnlyRubsOfMoreThanTwelveGrateTheCheese) {

@@ -1,7 +1,10 @@
 #include "bonus/gantrel/pan_step.h"
 
+#include <algorithm>
+
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
+#include "bonus/kit/show_hint.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
 
@@ -12,6 +15,9 @@ using namespace effect;
 
 constexpr int kEmpty = 1;
 constexpr int kFrying = 2;
+
+/// A slice that has stopped to be turned or taken out.
+bool asksForTap(const Clip& place) { return place.currentFrame() != kEmpty && !place.isPlaying(); }
 
 }  // namespace
 
@@ -32,6 +38,25 @@ void PanStep::tick() {
   if (!setUp_) setUp();
   if (carried_ && carried_->clip) {
     if (Node* parent = carried_->clip->parent()) carried_->clip->setPosition(parent->toLocal(pointer().position()));
+  }
+  showHints();
+}
+
+void PanStep::showHints() {
+  // One hand at a time: a slice that asks to be turned or taken out comes first; otherwise the hand carries the next
+  // slice into the first free place, while one is left on the board and none is being carried.
+  const Clip* tapped = nullptr;
+  const Clip* next = nullptr;
+  for (const Ref<Clip>& place : places_) {
+    if (!place) continue;
+    if (!tapped && asksForTap(*place)) tapped = place.get();
+    if (!next && place->currentFrame() == kEmpty) next = place.get();
+  }
+  const bool sliceLeft = !carried_ && std::ranges::any_of(slices_, [](const Slice& slice) { return bool(slice.clip); });
+  for (const Ref<Clip>& place : places_) {
+    if (!place) continue;
+    showHint(place->find("hdTap"), place.get() == tapped);
+    showHint(place->find("hdDrag"), !tapped && sliceLeft && place.get() == next);
   }
 }
 

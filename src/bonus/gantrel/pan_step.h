@@ -10,7 +10,8 @@ namespace ladle {
 class BonusPlay;
 
 /// The pizza's frying step: after the pan heats up, the child carries slices from the board (`box`) into the free
-/// places of the pan (`pan`), and taps each one that has fried golden to gather it onto the heap (`heap`).
+/// places of the pan (`pan`), and taps each one that has fried golden to gather it onto the heap (`heap`). Only
+/// one place shows its hand at a time (`hdTap` or `hdDrag`), so that the child sees the one thing to do next.
 class PanStep : public IGameStep {
  public:
   static constexpr int kTicks = 11;
@@ -30,6 +31,7 @@ class PanStep : public IGameStep {
 
   void tick();
   void setUp();
+  void showHints();
   void pickUp(Slice& slice);
   void drop();
   void pressPlace(Clip& place);

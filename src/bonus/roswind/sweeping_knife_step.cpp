@@ -7,6 +7,7 @@
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
+#include "bonus/kit/show_hint.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
 #include "platform/chance.h"
@@ -33,12 +34,6 @@ constexpr int kAcross = 66;      // and across it: the mark's half-length and a 
 constexpr double kSettled = 10;  // degrees from its way: a knife still turning shows no hand yet
 
 int whole(double value) { return static_cast<int>(value); }
-
-void show(Clip* hint, bool shown) {
-  if (!hint) return;
-  if (shown && !hint->visible()) hint->gotoAndPlay(1);
-  hint->setVisible(shown);
-}
 
 }  // namespace
 
@@ -108,8 +103,8 @@ void SweepingKnifeStep::showHints() {
   // sweep, along to another column; from a level sweep with no upright marks left, up or down to the level ones.
   const Axis other = axis_ == Axis::Level ? Axis::Upright : Axis::Level;
   const bool turnHelps = inReach(other) || (axis_ == Axis::Upright ? !upright_.empty() : upright_.empty());
-  show(clip_->find("hdCut"), ready && chopCuts);
-  show(clip_->find("hdRot"), ready && !chopCuts && !inReach(axis_) && turnHelps);
+  showHint(clip_->find("hdCut"), ready && chopCuts);
+  showHint(clip_->find("hdRot"), ready && !chopCuts && !inReach(axis_) && turnHelps);
 }
 
 void SweepingKnifeStep::turnSweep() {
