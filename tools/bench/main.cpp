@@ -81,7 +81,10 @@ class Play {
       const std::size_t frames = timer_.frames();
       const bool stuck = Player::hint() && frames - hintSince_ > kPatienceFrames;
       if (stuck) std::cerr << "bench: the hint '" << Player::hint()->symbol() << "' leads nowhere\n";
-      const bool onTheMenu = findCard(1) != nullptr;
+      // The menu is known by the host's screen, not by a card's name, which a scene may use too; and the test is
+      // cheap, since it runs between timed frames.
+      const Clip* shown = Player::find(kMenuPath);
+      const bool onTheMenu = shown && shown->symbol() == menuSymbol_;
       const bool backOnTheMenu = leftTheMenu && onTheMenu;
       leftTheMenu = leftTheMenu || !onTheMenu;
       return stuck || backOnTheMenu || frames - counted_ > kIdleFrames || frames > kLongestPlayFrames;
@@ -92,6 +95,7 @@ class Play {
   /// is counted only in the first game: a player sees the preloader and the title once.
   bool choose(int number, bool countTheWay) {
     playUntil([&] { return findCard(1) || timer_.frames() > kLongestPlayFrames; });
+    if (const Clip* menu = Player::find(kMenuPath)) menuSymbol_ = menu->symbol();
     if (!countTheWay) {
       timer_ = FrameTimer();
       counted_ = hintSince_ = 0;
@@ -141,6 +145,7 @@ class Play {
   FrameTimer timer_;
   std::size_t counted_ = 0;    ///< frames that count: up to the last hint, or the end of a watch
   std::size_t hintSince_ = 0;  ///< the frame on which the hint that is being copied appeared
+  std::string menuSymbol_;     ///< the host's screen that shows the menu
 };
 
 }  // namespace
