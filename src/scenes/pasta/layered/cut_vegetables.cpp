@@ -22,7 +22,6 @@ constexpr std::array<SwipeBatch, 6> kCuts{{
 }  // namespace
 
 CutVegetables::CutVegetables(const Seed& seed) : Scene(seed) {
-  at(1, [this] { gestures.tap("aa", {.sound = restarted("Tan")}); });
   at(2, [this] { gestures.follow(); });
   for (const int frame : kScrapes) at(frame, [this] { gestures.turn(); });
   for (const int frame : kKnifeAlone) soundAt(frame, "slice");

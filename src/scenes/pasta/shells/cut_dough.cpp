@@ -23,13 +23,16 @@ CutDough::CutDough(const Seed& seed) : Scene(seed) {
   swipeBatches(kBatches);
   at(18, [this] {
     gestures.swipe();
-    // The chopping knife is put down, and the knife laid flat curls the pieces from now on.
+    gestures.letGo();
     child("gensui").setVisible(false);
-    gestures.follow("knife_side_view");
   });
   at(40, [this] {
     sounds.once("shell");
     gestures.tap("aa", {.byClick = true});
+  });
+  at(41, [this] {
+    gestures.swipe();
+    gestures.follow("knife_side_view");
   });
   nextAt(72);
 }
