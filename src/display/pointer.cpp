@@ -21,9 +21,17 @@ bool Pointer::overHandCursor() const {
 
 void Pointer::follow(Node& node, const Following& how) {
   follower_ = node;
-  followerOffset_ = how.centred ? Point{} : node.position() - inParentOf(node);
+  followerCentred_ = how.centred;
   followerArea_ = how.within;
-  moveFollower();
+  followerWaits_ = !down_;
+  if (!followerWaits_) {
+    keepDistance();
+    moveFollower();
+  }
+}
+
+void Pointer::keepDistance() {
+  followerOffset_ = followerCentred_ ? Point{} : follower_->position() - inParentOf(*follower_);
 }
 
 Point Pointer::inParentOf(const Node& node) const {
@@ -39,6 +47,8 @@ void Pointer::moveFollower() {
 void Pointer::handle(PointerAction action, Point point) {
   position_ = point;
   if (action != PointerAction::Move) down_ = action == PointerAction::Press;
+  // A follower that waited keeps its distance from where the finger now is, or jumps onto it when centred.
+  if (follower_ && std::exchange(followerWaits_, false)) keepDistance();
   moveFollower();
 
   const Ref<Node> target = targetAt(point);

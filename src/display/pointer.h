@@ -24,7 +24,9 @@ class Pointer {
   Node& targetAt(Point point) const;
   bool overHandCursor() const;
 
-  /// One object follows at a time, with or without a press, and a release does not end it.
+  /// One object follows at a time, with or without a press, and a release does not end it. Taken while the finger
+  /// is up, it waits where it lies until the finger next comes down or moves: where a finger last lifted off a
+  /// touch screen says nothing about where the child will touch next.
   void follow(Node& node, const Following& how = {});
   void stopFollowing() { follower_ = {}; }
   Node* follower() const { return follower_.get(); }
@@ -33,6 +35,7 @@ class Pointer {
 
  private:
   Point inParentOf(const Node& node) const;
+  void keepDistance();
   void moveFollower();
   void send(std::string_view type, const Ref<Node>& target) const;
 
@@ -44,6 +47,8 @@ class Pointer {
   Ref<Node> pressed_;
   Ref<Node> follower_;
   Point followerOffset_;
+  bool followerCentred_ = false;
+  bool followerWaits_ = false;  ///< taken while the finger was up, and no pointer action since
   std::optional<Rect> followerArea_;
 };
 

@@ -161,16 +161,17 @@ TEST_F(Pointing, AHandlerMayRemoveItsOwnClipOrAnAncestorAndTheStageStillHears) {
 TEST_F(Pointing, OneClipFollowsAtATimeAndAReleaseEndsNone) {
   Clip& card = named("card");
   Clip& ring = named("ring");
-  display.runner.move(60, 60);
+  display.runner.press(60, 60);
   pointer().follow(card);
   display.runner.move(160, 70);
-  EXPECT_EQ(card.position(), (Point{100, 10})) << "keeping its distance, without a press";
-  display.runner.press(160, 70);
+  EXPECT_EQ(card.position(), (Point{100, 10})) << "keeping its distance";
   display.runner.release(200, 90);
   EXPECT_EQ(card.position(), (Point{140, 30})) << "a release does not end it";
 
   pointer().follow(ring, {.centred = true, .within = Rect{300, 50, 200, 100}});
-  EXPECT_EQ(ring.position(), (Point{300, 90})) << "centred on the pointer, inside its rectangle";
+  EXPECT_EQ(ring.position(), (Point{400, 100})) << "taken while the finger is up, it waits where it lies";
+  display.runner.press(320, 40);
+  EXPECT_EQ(ring.position(), (Point{320, 50})) << "then comes onto the finger, inside its rectangle";
   display.runner.move(700, 120);
   EXPECT_EQ(ring.position(), (Point{500, 120}));
   EXPECT_EQ(card.position(), (Point{140, 30})) << "the first has stopped";
@@ -179,6 +180,13 @@ TEST_F(Pointing, OneClipFollowsAtATimeAndAReleaseEndsNone) {
   turn::run([&] { ring.remove(); });
   display.runner.move(10, 10);
   EXPECT_EQ(pointer().follower(), nullptr) << "it went with the clip";
+
+  display.runner.release(10, 10);
+  pointer().follow(card);
+  display.runner.press(300, 300);
+  EXPECT_EQ(card.position(), (Point{140, 30})) << "a finger coming down far away does not pull it there";
+  display.runner.move(310, 305);
+  EXPECT_EQ(card.position(), (Point{150, 35})) << "it keeps its distance from where the finger came down";
 }
 
 TEST_F(Pointing, WhatAMaskLeavesOutIsNotDrawn) {
