@@ -166,6 +166,9 @@ int main(int argc, char** argv) try {
   int rounds = 1;
   command.add_option("--rounds", rounds, "Plays everything this many times, telling the peak memory after each")
       ->check(CLI::PositiveNumber);
+  int only = 0;
+  command.add_option("--card", only, "Plays only this card of the menu, for a profile of it")
+      ->check(CLI::PositiveNumber);
   CLI11_PARSE(command, argc, argv);
   options.screenWidth = screen[0];
   options.screenHeight = screen[1];
@@ -174,7 +177,7 @@ int main(int argc, char** argv) try {
   FrameTimer all;
   for (int round = 1; round <= rounds; ++round) {
     // Every card on the menu, each in a game of its own, played as far as it goes; then the reference moment.
-    for (int card = 1;; ++card) {
+    for (int card = only > 0 ? only : 1; only == 0 || card == only; ++card) {
       Play play(options, "", slowMillis);
       if (!play.choose(card, card == 1)) {
         std::cerr << "bench: the menu has no card " << card << '\n';
@@ -183,6 +186,7 @@ int main(int argc, char** argv) try {
       play.copyHints();
       all.add(play.finish("card " + std::to_string(card)));
     }
+    if (only > 0) continue;
     Play moment(options, kReferenceMomentSymbol, slowMillis);
     moment.copyHints();
     moment.watch(kWatchMomentFrames);

@@ -120,32 +120,70 @@ void RasterCache::takeIn(Batch& batch) {
   }
 }
 
+const Raster* RasterCache::lookUp(std::uint64_t key) {
+  if (!shared_) return rasters_.find(key);
+  const std::scoped_lock lock(sharing_);
+  used_.push_back(key);
+  if (const Raster* cached = rasters_.peek(key)) return cached;
+  const auto added = std::ranges::find(added_, key, &std::pair<std::uint64_t, Raster>::first);
+  return added == added_.end() ? nullptr : &added->second;
+}
+
+const Raster& RasterCache::keep(std::uint64_t key, Raster raster) {
+  if (!shared_) {
+    const std::size_t weight = raster.picture.pixels.size();
+    return rasters_.put(key, std::move(raster), weight);
+  }
+  const std::scoped_lock lock(sharing_);
+  return added_.emplace_back(key, std::move(raster)).second;
+}
+
 const Raster* RasterCache::find(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
-  return rasters_.find(keyOf(drawing, pixelsPerUnit, colour));
+  return lookUp(keyOf(drawing, pixelsPerUnit, colour));
 }
 
 const Raster& RasterCache::get(const Drawing& drawing, Point pixelsPerUnit, const ColourTransform& colour) {
   const auto key = keyOf(drawing, pixelsPerUnit, colour);
-  if (const Raster* known = rasters_.find(key)) return *known;
-  Raster raster = colour.isIdentity() ? drawing.rasterise(pixelsPerUnit) : get(drawing, pixelsPerUnit, {});
+  if (const Raster* known = lookUp(key)) return *known;
+  Raster raster;
+  if (!colour.isIdentity()) {
+    raster = get(drawing, pixelsPerUnit, {});
+  } else {
+    // Rare: every raster a frame needs was asked for and made before. A drawing measures itself lazily, so two
+    // painters never rasterise at once.
+    std::unique_lock lock(sharing_, std::defer_lock);
+    if (shared_) lock.lock();
+    raster = drawing.rasterise(pixelsPerUnit);
+  }
   applyColour(raster.picture, colour);
   raster.opaque = isOpaque(raster.picture);
-  const std::size_t weight = raster.picture.pixels.size();
-  return rasters_.put(key, std::move(raster), weight);
+  return keep(key, std::move(raster));
 }
 
-const Raster* RasterCache::findComposed(std::uint64_t look) { return rasters_.find(composedKey(look)); }
+const Raster* RasterCache::findComposed(std::uint64_t look) { return lookUp(composedKey(look)); }
 
 const Raster& RasterCache::keepComposed(std::uint64_t look, Raster composed) {
-  const std::size_t weight = composed.picture.pixels.size();
-  return rasters_.put(composedKey(look), std::move(composed), weight);
+  return keep(composedKey(look), std::move(composed));
 }
 
 bool RasterCache::seenAgain(std::uint64_t look) {
+  std::unique_lock lock(sharing_, std::defer_lock);
+  if (shared_) lock.lock();
   seenNow_.insert(look);
   return seenBefore_.contains(look);
 }
 
 void RasterCache::nextFrame() { seenBefore_ = std::exchange(seenNow_, {}); }
+
+RasterCache::Shared::Shared(RasterCache& cache) : cache_(cache) { cache_.shared_ = true; }
+
+RasterCache::Shared::~Shared() {
+  cache_.shared_ = false;
+  for (const std::uint64_t key : std::exchange(cache_.used_, {})) cache_.rasters_.find(key);
+  // Two painters may have made the same raster; the first is kept.
+  for (auto& [key, raster] : std::exchange(cache_.added_, {})) {
+    if (!cache_.rasters_.find(key)) cache_.keep(key, std::move(raster));
+  }
+}
 
 }  // namespace ladle

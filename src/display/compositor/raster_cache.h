@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <unordered_set>
 #include <vector>
@@ -56,6 +58,19 @@ class RasterCache {
   /// A frame begins to be painted.
   void nextFrame();
 
+  /// While painters work side by side on parts of one screen, the cache forgets nothing and reorders nothing, so a
+  /// raster one painter holds stays where it is: what they use or add is noted and taken in when the last is done.
+  class Shared {
+   public:
+    explicit Shared(RasterCache& cache);
+    ~Shared();
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+
+   private:
+    RasterCache& cache_;
+  };
+
  private:
   struct Missing {
     std::uint64_t key;
@@ -77,12 +92,21 @@ class RasterCache {
   /// Paints a batch's rasters side by side; any thread may do it.
   static void paint(Batch& batch);
   void takeIn(Batch& batch);
+  /// The cached raster of a key, or null; it becomes the newest (or is noted to, while shared).
+  const Raster* lookUp(std::uint64_t key);
+  const Raster& keep(std::uint64_t key, Raster raster);
 
   RecentlyUsed<std::uint64_t, Raster> rasters_;
   std::unordered_set<std::uint64_t> seenBefore_;
   std::unordered_set<std::uint64_t> seenNow_;
   std::vector<Missing> missing_;
   std::unique_ptr<Batch> inTheMaking_;
+
+  // While shared: everything below and the sets of looks seen are the mutex's.
+  std::mutex sharing_;
+  bool shared_ = false;
+  std::vector<std::uint64_t> used_;                     ///< to become the newest
+  std::deque<std::pair<std::uint64_t, Raster>> added_;  ///< to be cached; a deque keeps each where it was put
 };
 
 }  // namespace ladle

@@ -21,6 +21,12 @@ class RecentlyUsed {
     return &found->second->value;
   }
 
+  /// Finds without making the entry the newest, so that several threads may look at once while none changes it.
+  const Value* peek(const Key& key) const {
+    const auto found = index_.find(key);
+    return found == index_.end() ? nullptr : &found->second->value;
+  }
+
   /// Forgets the oldest entries until this much more fits.
   void makeRoom(std::size_t weight) {
     for (; weight_ + weight > capacity_ && !entries_.empty(); entries_.pop_back()) {

@@ -1,5 +1,7 @@
 #include "display/text/text_field.h"
 
+#include <mutex>
+
 #include "display/text/html.h"
 #include "display/text/text_layout.h"
 #include "display/text/unicode.h"
@@ -50,7 +52,12 @@ std::optional<Rect> TextField::charBox(std::size_t offset) const { return layout
 Rect TextField::inkExtent() const { return text().empty() ? Rect{} : layout().ink(); }
 
 void TextField::paint(const Canvas& canvas) const {
-  if (!text().empty()) layout().paint(canvas);
+  if (text().empty()) return;
+  // One font machinery serves the whole game, and is not to be used by two threads at once: painters that work
+  // side by side on one screen take turns here.
+  static std::mutex fonts;
+  const std::scoped_lock turn(fonts);
+  layout().paint(canvas);
 }
 
 void TextField::restyled() {
