@@ -65,10 +65,16 @@ class Play {
         std::cerr << "bench: frame " << timer_.frames() << " took " << timer_.lastMillis() << " ms, in " << sceneShown()
                   << '\n';
       }
-      if (Player::hint()) counted_ = timer_.frames();
+      // Patience is counted from the frame a hint first shows, not from when the player has looked at it, so that
+      // a long wait without a hint before it is not held against it.
+      Clip* hint = Player::hint();
+      if (hint) counted_ = timer_.frames();
+      if (hint != hintShown_.get()) {
+        hintShown_ = hint;
+        hintSince_ = timer_.frames();
+      }
     };
     player_.onHint = [this](const Clip& hint) {
-      hintSince_ = timer_.frames();
       std::cerr << "bench: frame " << timer_.frames() << ", " << hint.symbol() << '\n';
     };
   }
@@ -144,7 +150,8 @@ class Play {
   Player player_;
   FrameTimer timer_;
   std::size_t counted_ = 0;    ///< frames that count: up to the last hint, or the end of a watch
-  std::size_t hintSince_ = 0;  ///< the frame on which the hint that is being copied appeared
+  Ref<Clip> hintShown_;        ///< the hint on the screen now
+  std::size_t hintSince_ = 0;  ///< the frame on which it appeared
   std::string menuSymbol_;     ///< the host's screen that shows the menu
 };
 
