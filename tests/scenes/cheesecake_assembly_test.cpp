@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include "support/playing_game.h"
 
@@ -111,21 +112,35 @@ TEST_F(CheesecakeAssembly, TheCanHasGoneWhenTheFirstBiscuitIsToBeTaken) {
   player.playUntil([] { return sceneFrame() > kFirstBiscuit + 1; });
 }
 
-TEST_F(CheesecakeAssembly, JamIsTakenFromTheJarOrFromItsLidBesideIt) {
-  constexpr int kFirstJam = 163;
+TEST_F(CheesecakeAssembly, JamIsTakenFromTheJarOrFromItsLidWithOneSoundEvenWhereTheyOverlap) {
   const auto played = [this] { return std::ranges::count(machine.audio().played, "slice"); };
-  player.playUntil([] { return sceneFrame() == kFirstJam; });
-  player.wait(2);
-  const long before = played();
-  const Point beside{200, 740};  // on the counter below the jar
-  runner.move(beside.x, beside.y);
-  runner.tick();
-  EXPECT_EQ(sceneFrame(), kFirstJam);
-  const Point lid{340, 590};  // the lid lies upturned on the counter, to the right of the jar
-  runner.move(lid.x, lid.y);
-  runner.tick();
-  EXPECT_GT(sceneFrame(), kFirstJam);
-  EXPECT_EQ(played(), before + 1);
+  const auto inside = [](const char* name, Point point) {
+    return Player::find(std::string("main.stepMC.mc.") + name)->centredRect().surrounds(point);
+  };
+  struct Spoonful {
+    int frame;  ///< where the empty spoon is carried to the jam
+    const char* where;
+    Point point;
+    bool jar;
+    bool lid;
+  };
+  for (const Spoonful& spoonful : {Spoonful{163, "in the jar", {160, 460}, true, false},
+                                   Spoonful{193, "on the lid alone", {420, 600}, false, true},
+                                   Spoonful{223, "where the lid leans on the jar", {290, 560}, true, true}}) {
+    player.playUntil([&] { return sceneFrame() == spoonful.frame; });
+    player.wait(2);
+    ASSERT_EQ(inside("varenye", spoonful.point), spoonful.jar) << spoonful.where;
+    ASSERT_EQ(inside("krishka", spoonful.point), spoonful.lid) << spoonful.where;
+    const long before = played();
+    const Point beside{200, 740};  // on the counter below the jar
+    runner.move(beside.x, beside.y);
+    runner.tick();
+    EXPECT_EQ(sceneFrame(), spoonful.frame) << spoonful.where;
+    runner.move(spoonful.point.x, spoonful.point.y);
+    runner.tick();
+    EXPECT_GT(sceneFrame(), spoonful.frame) << spoonful.where;
+    EXPECT_EQ(played(), before + 1) << spoonful.where << ": one sound for one spoonful";
+  }
 }
 
 }  // namespace
