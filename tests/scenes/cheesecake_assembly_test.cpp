@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "support/playing_game.h"
 
@@ -104,8 +105,19 @@ TEST_F(CheesecakeAssembly, TheCanLetGoAwayFromTheTinGlidesBackToWhereItStoodAndT
   player.playUntil([] { return sceneFrame() > kSpray + 1; });
 }
 
+/// Whether any of the node's descendants of that name is shown, also in what is on its way out.
+bool showsAny(const Node& node, std::string_view name) {
+  for (const auto& child : node.children()) {
+    if (!child->visible()) continue;
+    if (child->name() == name || showsAny(*child, name)) return true;
+  }
+  return false;
+}
+
 TEST_F(CheesecakeAssembly, TheCanHasGoneWhenTheFirstBiscuitIsToBeTaken) {
   constexpr int kFirstBiscuit = 19;
+  player.playUntil([] { return sceneFrame() == kFirstBiscuit; });
+  EXPECT_FALSE(showsAny(*Player::find("main.stepMC.mc"), "sprei_inside")) << "the can leaves without its mist";
   player.playUntil([] { return sceneFrame() == kFirstBiscuit && Player::hint(); });
   EXPECT_TRUE(Player::sees("main.stepMC.mc.pechenka"));
   EXPECT_FALSE(Player::sees("main.stepMC.mc.sprei")) << "the sprayed tin's can no longer stands by the biscuits";
