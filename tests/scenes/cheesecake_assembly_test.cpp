@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "support/playing_game.h"
 
@@ -103,29 +105,54 @@ TEST_F(CheesecakeAssembly, TheCanLetGoAwayFromTheTinGlidesBackToWhereItStoodAndT
   player.playUntil([] { return sceneFrame() > kSpray + 1; });
 }
 
+/// Whether any of the node's descendants of that name is shown, also in what is on its way out.
+bool showsAny(const Node& node, std::string_view name) {
+  for (const auto& child : node.children()) {
+    if (!child->visible()) continue;
+    if (child->name() == name || showsAny(*child, name)) return true;
+  }
+  return false;
+}
+
 TEST_F(CheesecakeAssembly, TheCanHasGoneWhenTheFirstBiscuitIsToBeTaken) {
   constexpr int kFirstBiscuit = 19;
+  player.playUntil([] { return sceneFrame() == kFirstBiscuit; });
+  EXPECT_FALSE(showsAny(*Player::find("main.stepMC.mc"), "sprei_inside")) << "the can leaves without its mist";
   player.playUntil([] { return sceneFrame() == kFirstBiscuit && Player::hint(); });
   EXPECT_TRUE(Player::sees("main.stepMC.mc.pechenka"));
   EXPECT_FALSE(Player::sees("main.stepMC.mc.sprei")) << "the sprayed tin's can no longer stands by the biscuits";
   player.playUntil([] { return sceneFrame() > kFirstBiscuit + 1; });
 }
 
-TEST_F(CheesecakeAssembly, JamIsTakenFromTheJarOrFromItsLidBesideIt) {
-  constexpr int kFirstJam = 163;
+TEST_F(CheesecakeAssembly, JamIsTakenFromTheJarOrFromItsLidWithOneSoundEvenWhereTheyOverlap) {
   const auto played = [this] { return std::ranges::count(machine.audio().played, "slice"); };
-  player.playUntil([] { return sceneFrame() == kFirstJam; });
-  player.wait(2);
-  const long before = played();
-  const Point beside{200, 740};  // on the counter below the jar
-  runner.move(beside.x, beside.y);
-  runner.tick();
-  EXPECT_EQ(sceneFrame(), kFirstJam);
-  const Point lid{340, 590};  // the lid lies upturned on the counter, to the right of the jar
-  runner.move(lid.x, lid.y);
-  runner.tick();
-  EXPECT_GT(sceneFrame(), kFirstJam);
-  EXPECT_EQ(played(), before + 1);
+  const auto inside = [](const char* name, Point point) {
+    return Player::find(std::string("main.stepMC.mc.") + name)->centredRect().surrounds(point);
+  };
+  struct Spoonful {
+    int frame;  ///< where the empty spoon is carried to the jam
+    const char* where;
+    Point point;
+    bool jar;
+    bool lid;
+  };
+  for (const Spoonful& spoonful : {Spoonful{163, "in the jar", {160, 460}, true, false},
+                                   Spoonful{193, "on the lid alone", {420, 600}, false, true},
+                                   Spoonful{223, "where the lid leans on the jar", {290, 560}, true, true}}) {
+    player.playUntil([&] { return sceneFrame() == spoonful.frame; });
+    player.wait(2);
+    ASSERT_EQ(inside("varenye", spoonful.point), spoonful.jar) << spoonful.where;
+    ASSERT_EQ(inside("krishka", spoonful.point), spoonful.lid) << spoonful.where;
+    const long before = played();
+    const Point beside{200, 740};  // on the counter below the jar
+    runner.move(beside.x, beside.y);
+    runner.tick();
+    EXPECT_EQ(sceneFrame(), spoonful.frame) << spoonful.where;
+    runner.move(spoonful.point.x, spoonful.point.y);
+    runner.tick();
+    EXPECT_GT(sceneFrame(), spoonful.frame) << spoonful.where;
+    EXPECT_EQ(played(), before + 1) << spoonful.where << ": one sound for one spoonful";
+  }
 }
 
 }  // namespace

@@ -106,7 +106,8 @@ AssemblyScene::AssemblyScene(const Seed& seed) : Scene(seed) {
     at(spoonful.drop + 1, [this] { child("sp_cr_2").play(); });
   }
   for (const Spoonful& spoonful : kJam) {
-    at(spoonful.pickUp, [this] { takeWithSpoon("varenye", "slice"); });
+    // Jam is taken from the jar, or from the lid that lies beside it.
+    at(spoonful.pickUp, [this] { takeWithSpoon("varenye", "slice", "krishka"); });
     at(spoonful.drop, [this] { carryToTin("lozh_with_var", "ketchup"); });
   }
   for (const int frame : kSpreads) {
@@ -152,8 +153,9 @@ void AssemblyScene::keepCanWithinReach(Point home) {
   can_.on(can, events::kPress, [this] { glide_.clear(); });
 }
 
-void AssemblyScene::takeWithSpoon(const char* from, const char* sound) {
-  gestures.carry("lozhka", {.target = from, .sound = sound, .then = [this] { gestures.follow("lozhka"); }});
+void AssemblyScene::takeWithSpoon(const char* from, const char* sound, const char* orFrom) {
+  gestures.carry("lozhka",
+                 {.target = from, .orTarget = orFrom, .sound = sound, .then = [this] { gestures.follow("lozhka"); }});
 }
 
 void AssemblyScene::carryToTin(const char* spoon, const char* sound) {

@@ -15,7 +15,9 @@ class AssemblyScene : public Scene {
  private:
   /// A spoonful carried from where it is taken to the tin; the loaded spoon stays in the hand a little longer.
   void carryToTin(const char* spoon, const char* sound);
-  void takeWithSpoon(const char* from, const char* sound);
+  /// The empty spoon follows the finger until it reaches `from`, or `orFrom` where there is a second place to take
+  /// from.
+  void takeWithSpoon(const char* from, const char* sound, const char* orFrom = "");
   /// A spray can let go away from the tin glides back to where it stood, where the hands that call for it lead on.
   void keepCanWithinReach(Point home);
 

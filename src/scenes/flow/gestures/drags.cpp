@@ -114,7 +114,11 @@ class CarryGesture : public Gesture {
 
  private:
   bool reaches(Point point) const {
-    const Clip& target = scene_.child(options_.target);
+    return reaches(options_.target, point) || (!options_.orTarget.empty() && reaches(options_.orTarget, point));
+  }
+
+  bool reaches(std::string_view name, Point point) const {
+    const Clip& target = scene_.child(name);
     return options_.reach == Reach::Shape ? target.hitsShape(point) : target.centredRect().surrounds(point);
   }
 

@@ -53,7 +53,10 @@ class HoldGesture : public Gesture {
     showHint("tip", !over);
     if (over && ++ticks_ == options_.ticksPerStep) {
       ticks_ = 0;
+      // A step that ends the tool's span lets its picture go away as it was: without the jet, for the work is done.
+      showJet(false);
       scene_.nextFrame();
+      if (armed()) showJet(true);
     }
   }
 

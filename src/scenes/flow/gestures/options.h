@@ -47,6 +47,7 @@ struct Drop {
 
 struct Carry {
   std::string_view target;
+  std::string_view orTarget;  ///< another target that will do as well; reaching both at once counts once
   Reach reach = Reach::CentredRect;
   bool centred = true;  ///< otherwise the item keeps its distance from the pointer
   Cue sound;
