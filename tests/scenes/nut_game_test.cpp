@@ -83,6 +83,19 @@ TEST_F(NutGame, ANutLeftAloneLandsOnTheGrassAndOneUnderTheHandIsCaught) {
   runner.release(640, 600);
 }
 
+TEST_F(NutGame, TheFifthCatchShowsTheWinWithNoHandLeftOnTheBowl) {
+  // The child follows the hand with the bowl until five nuts are in it.
+  runner.press(640, 600);
+  for (int i = 0; i < kRunsOut && !winShown(); ++i) {
+    runner.move(Player::find("main.stepMC.mc.tip")->toStage({}).x, 600);
+    player.wait(1);
+  }
+  runner.release(640, 600);
+  ASSERT_TRUE(winShown());
+  EXPECT_EQ(frameOf("lifes"), 6);
+  EXPECT_FALSE(sees("tip")) << "the only hand is the panel's own";
+}
+
 TEST_F(NutGame, OutOfTimeNoNutInTheAirCanWinAndResetAndSkipLeadOn) {
   // The child does nothing: nuts fall, and the time runs out.
   player.waitUntil([] { return sees("reset_but"); }, kRunsOut);

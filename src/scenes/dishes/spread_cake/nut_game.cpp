@@ -79,6 +79,9 @@ void NutGame::startPlaying() {
 void NutGame::stopPlaying() {
   playing_.clear();
   gauge().disable();
+  // The hand holds the bowl only while the nuts fly: once the game is over it would lie under the win panel, a second
+  // hand beside the one on Next.
+  child("tip").setVisible(false);
 }
 
 void NutGame::followPointer() {
@@ -163,7 +166,6 @@ void NutGame::timeOut() {
   stopPlaying();
   // A nut still in the air can no longer be caught, and the hand moves from the bowl to another try.
   endFlight();
-  child("tip").setVisible(false);
   for (const char* button : {"reset_but", "skip_but"}) child(button).setVisible(true);
 }
 
