@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/common/disk.h"
+#include "platform/common/sound_files.h"
 #include "platform/headless/headless_platform.h"
 
 namespace ladle {
@@ -30,6 +35,25 @@ TEST(Mixer, PlaysForAsLongAsTheHeadlessPlatformReckons) {
   EXPECT_TRUE(mixer.isPlaying(muted));
   EXPECT_EQ(std::ranges::max(samples), 0);
   EXPECT_EQ(mixer.play("no such sound"), Audio::kNoChannel);
+}
+
+// The length is read from the file's first and last pages; a file cut short or not a sound has none.
+TEST(SoundFiles, ADamagedFileHasNoLength) {
+  HeadlessPlatform machine;
+  std::ifstream whole(soundFile(machine.assetFolder(), "Ca"), std::ios::binary);
+  const std::string sound{std::istreambuf_iterator<char>(whole), {}};
+  ASSERT_GT(sound.size(), 200u);
+  ASSERT_GT(soundDuration(soundFile(machine.assetFolder(), "Ca")).value_or(0), 0);
+
+  const TemporaryFolder folder;
+  for (const auto& [what, bytes] : {std::pair{"headers only", sound.substr(0, 60)},
+                                    {"not a sound", std::string("OggS but not really, just words")},
+                                    {"empty", std::string()}}) {
+    const auto file = folder.path() / "damaged.ogg";
+    std::ofstream(file, std::ios::binary) << bytes;
+    EXPECT_EQ(soundDuration(file), std::nullopt) << what;
+  }
+  EXPECT_EQ(soundDuration(folder.path() / "missing.ogg"), std::nullopt);
 }
 
 }  // namespace

@@ -46,7 +46,14 @@ std::unique_ptr<Mixer::Voice> Mixer::open(std::string_view name) {
   return nullptr;
 }
 
-bool Mixer::preload(std::string_view name) { return open(name) != nullptr; }
+// Opening a sound reads its codebooks, a few milliseconds each, which the game's thread cannot spare for every sound
+// of a game as it starts; the file is opened when it plays.
+bool Mixer::preload(std::string_view name) {
+  std::error_code unreadable;
+  if (std::filesystem::is_regular_file(soundFile(assetFolder_, name), unreadable)) return true;
+  log_.warn("[Audio] no sound named " + std::string(name));
+  return false;
+}
 
 Audio::Channel Mixer::play(std::string_view name, int times, double volume) {
   auto voice = open(name);
