@@ -14,6 +14,7 @@ namespace {
 constexpr int kNutStep = 6;        ///< the host's frame of the spread cake's nut game
 constexpr int kPlaying = 40;       ///< the game's frame
 constexpr int kRunsOut = 45 * 30;  ///< frames: the countdown lasts at least 39 seconds
+constexpr int kHandFades = 10;     ///< frames in which the hand on the bowl fades as the game is won
 
 class NutGame : public PlayingGame {
  protected:
@@ -81,6 +82,21 @@ TEST_F(NutGame, ANutLeftAloneLandsOnTheGrassAndOneUnderTheHandIsCaught) {
     player.wait(4);
   }
   runner.release(640, 600);
+}
+
+TEST_F(NutGame, TheFifthCatchShowsTheWinWithNoHandLeftOnTheBowl) {
+  // The child follows the hand with the bowl until five nuts are in it.
+  runner.press(640, 600);
+  for (int i = 0; i < kRunsOut && !winShown(); ++i) {
+    runner.move(Player::find("main.stepMC.mc.tip")->toStage({}).x, 600);
+    player.wait(1);
+  }
+  runner.release(640, 600);
+  ASSERT_TRUE(winShown());
+  EXPECT_EQ(frameOf("lifes"), 6);
+  EXPECT_TRUE(Player::find("main.stepMC.mc.tip")->visible()) << "the hint keeps its visibility at a win";
+  player.wait(kHandFades);
+  EXPECT_FALSE(sees("tip")) << "the only hand is the panel's own";
 }
 
 TEST_F(NutGame, OutOfTimeNoNutInTheAirCanWinAndResetAndSkipLeadOn) {

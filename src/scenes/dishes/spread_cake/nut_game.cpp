@@ -27,6 +27,7 @@ constexpr Millis kLyingFor = 700;  ///< a missed nut lies on the grass, fading, 
 /// Units per frame: the hand on the bowl leads it along the lawn at a pace the eye can follow, and yet gets there
 /// before the nut does.
 constexpr double kLeadPace = 26;
+constexpr Millis kHandLeaves = 250;  ///< the hand on the bowl fades as the win panel comes
 
 constexpr std::array kBowl{"plate_front", "plate_back", "bowl_hit", "plate_shadow"};
 
@@ -49,6 +50,7 @@ void NutGame::setUp() {
   hooks().on(child("skip_but"), events::kPress, [this] {
     stopPlaying();
     endFlight();
+    letGoOfTheBowl();
     for (const char* button : {"reset_but", "skip_but"}) child(button).setVisible(false);
     host().showWin();
   });
@@ -66,6 +68,7 @@ void NutGame::startPlaying() {
   catches_ = 0;
   showCatches();
   child("tip").setVisible(true);
+  child("tip").setAlpha(1);
   playing_.clear();
   playing_.onTick([this] {
     followPointer();
@@ -79,6 +82,12 @@ void NutGame::startPlaying() {
 void NutGame::stopPlaying() {
   playing_.clear();
   gauge().disable();
+}
+
+void NutGame::letGoOfTheBowl() {
+  // The hand holds the bowl only while the nuts fly: under the win panel it would be a second hand beside the one on
+  // Next. It fades, and keeps the visibility that the game's rules leave it.
+  playing_.tween(1, 0, kHandLeaves, [this](double alpha) { child("tip").setAlpha(alpha); });
 }
 
 void NutGame::followPointer() {
@@ -152,6 +161,7 @@ void NutGame::caught() {
   sounds.once("Sol");
   if (catches_ < kToWin) return;
   stopPlaying();
+  letGoOfTheBowl();
   host().showWin();
 }
 

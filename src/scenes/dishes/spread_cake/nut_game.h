@@ -18,6 +18,7 @@ class NutGame : public Scene {
   void setUp();
   void startPlaying();
   void stopPlaying();
+  void letGoOfTheBowl();
   void followPointer();
   void throwNut();
   void fly();
