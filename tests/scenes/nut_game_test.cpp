@@ -91,10 +91,11 @@ TEST_F(NutGame, TheFifthCatchShowsTheWinWithNoHandLeftOnTheBowl) {
     runner.move(Player::find("main.stepMC.mc.tip")->toStage({}).x, 600);
     player.wait(1);
   }
-  runner.release(640, 600);
   ASSERT_TRUE(winShown());
+  EXPECT_FALSE(Player::find("main.stepMC.mc.tip")->visible()) << "the finger is down, and the hand stands aside";
+  runner.release(640, 600);
   EXPECT_EQ(frameOf("lifes"), 6);
-  EXPECT_TRUE(Player::find("main.stepMC.mc.tip")->visible()) << "the hint keeps its visibility at a win";
+  EXPECT_FALSE(Player::find("main.stepMC.mc.tip")->visible()) << "the hint keeps its visibility at a win";
   player.wait(kHandFades);
   EXPECT_FALSE(sees("tip")) << "the only hand is the panel's own";
 }
@@ -126,7 +127,9 @@ TEST_F(NutGame, TheHandGoesWithTheBowlWhereverTheFingerLeavesIt) {
   const Clip& hand = *Player::find("main.stepMC.mc.tip");
   const Clip& bowl = *Player::find("main.stepMC.mc.bowl_hit");
   runner.press(1000, 600);
+  EXPECT_FALSE(Player::find("main.stepMC.mc.tip")->visible()) << "while the finger leads the bowl";
   runner.release(1000, 600);
+  EXPECT_TRUE(Player::find("main.stepMC.mc.tip")->visible()) << "once the finger lifts";
   double was = hand.toStage({}).x;
   for (int i = 0; i < 30; ++i) {
     player.wait(1);

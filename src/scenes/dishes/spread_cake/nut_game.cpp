@@ -76,6 +76,10 @@ void NutGame::startPlaying() {
     if (gauge().runOut()) timeOut();
   });
   playing_.every(kThrowEvery, [this] { child("squirrel").play(); });
+  // While the finger is down on the lawn it leads the bowl itself, and the hand steps aside until it lifts.
+  Clip& lawn = child("all_hit");
+  playing_.on(lawn, events::kPress, [this] { child("tip").setVisible(false); });
+  playing_.on(lawn, events::kRelease, [this] { child("tip").setVisible(true); });
   gauge().start();
 }
 
