@@ -175,6 +175,22 @@ TEST_F(Eating, TheForkFadesAwayForTheDrinkAndBackAfterIt) {
   EXPECT_EQ(held.position(), (Point{}));
 }
 
+TEST_F(Eating, TheForkPutAsideOnItsWayUpIsLaidDownFromWhereItIs) {
+  serve(1, 1, 1, 1);
+  player.wait(2);
+  const Clip& held = meal().child("gensui.held");
+  player.tap(Player::pointOn(meal().child("btn0")));
+  player.waitUntil([] { return Player::find(std::string(kMeal) + ".aa") != nullptr; });
+  // The cup is tapped while the fork is still rising into the hand.
+  const Point onItsWay = held.position();
+  ASSERT_GT(distance(onItsWay, Point{}), 40);
+  player.tap(Player::pointOn(meal().child("aa")));
+  player.waitUntil([] { return meal().currentFrame() == 3; });
+  // It sets off from where it was, and not from the hand.
+  EXPECT_LT(distance(held.position(), onItsWay), distance(onItsWay, Point{}));
+  EXPECT_LT(held.alpha(), 1);
+}
+
 TEST_F(Eating, TheCheesecakeShowsTheCreamItWasMadeWith) {
   Tool::pingID() = 3;
   serve(4, 1, 1, 1);

@@ -12,6 +12,8 @@ constexpr std::string_view kHeld = "held";
 constexpr Millis kRise = 360;  ///< about eleven frames: quick, but seen
 constexpr double kLift = 70;   ///< how far above the straight way the arc rises at its middle
 constexpr Millis kFade = 200;
+constexpr Millis kPutDown = 140;       ///< quicker than the cup rises, so that it is gone before the cup moves off
+constexpr Point kPutDownWay{50, 110};  ///< down and away from the cup, which rises up and to the left
 
 }  // namespace
 
@@ -37,20 +39,36 @@ void HeldPicture::rise(Clip& holder, Point lay) {
 void HeldPicture::fade(Clip& holder, bool shown) {
   Clip* held = holder.find(kHeld);
   if (!held) return holder.setVisible(shown);
-  // A rise still on its way ends in the hand, so that the thing comes back there.
   hooks_.clear();
-  Pose inHand = held->pose();
-  inHand.x = inHand.y = inHand.rotation = 0;
-  held->setPose(inHand);
-  if (shown) holder.setVisible(true);
-  const auto alpha = [held = Ref<Clip>(held)](double value) {
+  if (shown) {
+    // A rise still on its way ends in the hand, so that the thing comes back there.
+    Pose inHand = held->pose();
+    inHand.x = inHand.y = inHand.rotation = 0;
+    held->setPose(inHand);
+    holder.setVisible(true);
+    const auto alpha = [held = Ref<Clip>(held)](double value) {
+      if (!held) return;
+      Pose pose = held->pose();
+      pose.alpha = value;
+      held->setPose(pose);
+    };
+    hooks_.tween(held->alpha(), 1, kFade, alpha);
+    return;
+  }
+  // Put aside, it is laid down out of the way as it fades, from wherever it is on its way, so that it neither jumps
+  // nor is seen over what the hand takes up.
+  const Pose start = held->pose();
+  const auto putDown = [held = Ref<Clip>(held), start](double time) {
     if (!held) return;
+    const double share = Easing{.curve = Easing::Curve::In}(time);
     Pose pose = held->pose();
-    pose.alpha = value;
+    pose.x = start.x + (kPutDownWay.x - start.x) * share;
+    pose.y = start.y + (kPutDownWay.y - start.y) * share;
+    pose.alpha = start.alpha * (1 - time);
     held->setPose(pose);
   };
-  hooks_.tween(held->alpha(), shown ? 1 : 0, kFade, alpha, [holder = Ref<Clip>(holder), shown] {
-    if (holder && !shown) holder->setVisible(false);
+  hooks_.tween(0, 1, kPutDown, putDown, [holder = Ref<Clip>(holder)] {
+    if (holder) holder->setVisible(false);
   });
 }
 
