@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/common/disk.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/stores.h"
@@ -59,9 +60,9 @@ TEST_F(InstalledGames, AListThatCouldNotBeReadIsNeverReplaced) {
 }
 
 TEST_F(InstalledGames, TheScanFindsTheMakersGamesBesideThisOneAndNothingElse) {
-  const std::filesystem::path data = std::filesystem::temp_directory_path() / ("ladle-scan-" + key);
-  std::filesystem::remove_all(data);
-  const std::filesystem::path apps = data / "Android" / "data";
+  // A folder of this run's own: tests of other builds may scan at the same moment.
+  const TemporaryFolder data;
+  const std::filesystem::path apps = data.path() / "Android" / "data";
   for (const char* folder : {"com.ladle.game/files", "com.halvorn.tea", "com.halvorn.evil"}) {
     std::filesystem::create_directories(apps / folder);
   }
@@ -78,7 +79,6 @@ TEST_F(InstalledGames, TheScanFindsTheMakersGamesBesideThisOneAndNothingElse) {
   startAs(Who::Adult, true, "str_app_ids=str_com.halvorn.tea; str_keys=str_teakey2;");
   ASSERT_TRUE(tickUntilAuthenticated());
   EXPECT_EQ(sent(), "teakey," + key) << "without this game's own id nothing is added";
-  std::filesystem::remove_all(data);
 }
 
 TEST_F(InstalledGames, AnAppleDeviceKeepsTheListInTheAppGroupAlone) {
