@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "contact_sheet.h"
+#include "display/runtime.h"
 #include "support/playing_game.h"
 
 namespace ladle {
@@ -39,11 +44,26 @@ class PizzaOven : public PlayingGame, public testing::WithParamInterface<int> {
     EXPECT_EQ(frameOf("pizza"), 2);
     EXPECT_EQ(frameOf("pizza_ready"), 2);
   }
+  /// Keeps a picture of the screen for a contact sheet, written where LADLE_SHEETS names a folder.
+  void keep(const std::string& caption) {
+    if (std::getenv("LADLE_SHEETS")) sheet_.add(runtime().snapshot(stage(), kStageArea, 0.5), caption);
+  }
+  void TearDown() override {
+    if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0) {
+      std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+      std::replace(name.begin(), name.end(), '/', '_');
+      sheet_.save(std::filesystem::path(folder) / ("pizza_oven_" + name + ".png"), 2);
+    }
+  }
+
+ private:
+  ContactSheet sheet_;
 };
 
 TEST_P(PizzaOven, ABurntPizzaIsTriedAgainAndFromTheSecondBurnSkipped) {
   startBaking();
   letItBurn();
+  keep("burnt, with Reset");
   expectBurntPizza();
   EXPECT_FALSE(Player::sees(scenePart("skip_but")));
 
@@ -53,8 +73,10 @@ TEST_P(PizzaOven, ABurntPizzaIsTriedAgainAndFromTheSecondBurnSkipped) {
   expectRawPizza();
 
   bakeAgain();
+  keep("baking again");
   expectRawPizza();
   letItBurn();
+  keep("burnt again, with Reset and Skip");
   expectBurntPizza();
   ASSERT_TRUE(Player::sees(scenePart("skip_but")));
 
@@ -75,6 +97,7 @@ TEST_P(PizzaOven, TheSwitchOpensTheOvenOnlyOnceThePizzaIsReady) {
   // Opened by the switch when too late, the pizza is seen burnt, and Reset offers a way on.
   player.waitUntil([] { return sceneFrame() == kBurnt; }, kWholeBake);
   player.tap(scenePart("switchHit"));
+  keep("opened too late");
   EXPECT_EQ(sceneFrame(), kOpens);
   expectBurntPizza();
   EXPECT_TRUE(Player::sees(scenePart("reset_but")));
