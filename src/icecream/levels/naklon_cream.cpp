@@ -71,6 +71,10 @@ void MiniGameNaklonCream::pourUpdate(bool finishing) {
     if (milk.currentFrame() > kPoursAbove && !finishing) proPlus();
   }
   if (milk.currentFrame() > kSoundsAbove) SoundManager::INS().sfx(kCream, kCreamGuard);
+  // The stream from the spout, a frame for each angle like the pour, lies under the cream in the bowl that it runs
+  // into; a tired jug pours none.
+  const bool pouring = !finishing && bg.currentFrame() <= kEmptyAbove;
+  if (Clip* stream = mc().find("stream")) stream->gotoAndStop(pouring ? milk.currentFrame() : 1);
   const int left = 1 + static_cast<int>(finishing ? 100 : pro());
   bg.child("milkPro").gotoAndStop(left);
   // What has left the jug shows in the bowl.
@@ -83,7 +87,8 @@ void MiniGameNaklonCream::stand(Clip& bg) {
   const double leant = std::min(bg.rotation(), 0.0) * std::numbers::pi / 180;
   const double c = std::cos(leant);
   const double s = std::sin(leant);
-  bg.setPosition({home_.x + kHeel.x - (kHeel.x * c - kHeel.y * s), home_.y + kHeel.y - (kHeel.x * s + kHeel.y * c)});
+  const Point heel{kHeel.x * bg.scaleX(), kHeel.y * bg.scaleY()};
+  bg.setPosition({home_.x + heel.x - (heel.x * c - heel.y * s), home_.y + heel.y - (heel.x * s + heel.y * c)});
   if (Clip* shadow = mc().find("jugShadow"))
     shadow->gotoAndStop(1 + static_cast<int>(std::lround(bg.rotation())) - kLeastRot);
 }
