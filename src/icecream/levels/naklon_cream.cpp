@@ -77,6 +77,8 @@ void MiniGameNaklonCream::pourUpdate(bool finishing) {
   if (Clip* stream = mc().find("stream")) stream->gotoAndStop(pouring ? milk.currentFrame() : 1);
   const int left = 1 + static_cast<int>(finishing ? 100 : pro());
   bg.child("milkPro").gotoAndStop(left);
+  // The cream in the jug lies flat however far the jug is turned.
+  if (Node* level = bg.find<Node>("milkPro.inside.depth.level")) level->setRotation(-rotation);
   // What has left the jug shows in the bowl.
   if (Clip* bowl = mc().find("bowlFill")) bowl->gotoAndStop(left);
 }
