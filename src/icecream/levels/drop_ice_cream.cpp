@@ -10,6 +10,7 @@ namespace ladle::icecream {
 namespace {
 
 constexpr const char* kDropSymbol = "icecream/level14/McCreamDrop";
+constexpr int kNoScoop = 8;     // the drop's frame without a scoop
 constexpr double kScoops = 42;  // six a cup
 constexpr double kTwoPi = 6.28;
 
@@ -189,9 +190,12 @@ void MiniGameDropIceCream::mDown() {
     drop->mc = *made;
     drop->spare = std::move(made);
   }
-  mc().add(std::move(drop->spare));
+  // Under the machine, so that the scoop comes out of its nozzle rather than over its front.
+  mc().add(std::move(drop->spare), railUp().depth());
   Clip& shown = *drop->mc;
   shown.ignorePointer();
+  // Through the frame without a scoop, so that the scoop comes anew and swells out of the nozzle.
+  shown.gotoAndStop(kNoScoop);
   shown.gotoAndStop(cupNumber());
   shown.setPosition(dropStart());
   falling_.push_back(std::move(drop));
