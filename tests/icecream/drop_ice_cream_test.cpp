@@ -33,6 +33,12 @@ struct CupLevel : LateLevel {
                           shown.bottom() <= kStageArea.bottom();
     return onScreen && level->mc().contains(reached);
   }
+  /// Whether the machine, as its beam sinks, runs into the scoops heaped in the cup, before the last one lands.
+  bool machineDipsIntoTheHeap() {
+    const Clip& heap = level->mc().child("cup.cream");
+    if (heap.onLastFrame()) return false;
+    return level->mc().child<Node>("railUp.rail.mod").stageBounds().overlaps(heap.stageBounds());
+  }
 };
 
 TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWithTheOthers) {
@@ -42,9 +48,11 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   int cupsSeen = 0;
   int shotOfCup = 0;
   int hintOutOfReach = 0;
+  int machineInHeap = 0;
   player.onFrame = [&] {
     ++frame;
     hintOutOfReach += !hintWithinReach();
+    machineInHeap += machineDipsIntoTheHeap();
     if (cups().cupNumber() > cupsSeen) cupsSeen = cups().cupNumber(), shotOfCup = 0;
     const int scoops = level->mc().child("cup.cream").currentFrame();
     if (progress < 100 && scoops > shotOfCup && scoops % 3 == 1) {
@@ -64,6 +72,7 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   saveSheet("level14.png");
   EXPECT_EQ(cupsSeen, 7);
   EXPECT_EQ(hintOutOfReach, 0) << "frames on which the tapping hint was off the screen or under the overlay";
+  EXPECT_EQ(machineInHeap, 0) << "frames on which the sinking machine ran into the scoops of a cup being filled";
   EXPECT_EQ(counted, 43) << "six scoops a cup, and one step more for the last cup";
   EXPECT_TRUE(game().winLoad().showWellDone);
   EXPECT_TRUE(played("Sfx_polish1") && played("Sfx_stick") && played("Sfx_winMicro7"));

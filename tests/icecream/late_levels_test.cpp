@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 
 #include "late_level.h"
@@ -41,6 +42,24 @@ TEST_F(LateLevel, AJugHeldLevelOrTippedBackPoursNothing) {
   }
   leanFor(-0.85, 40);
   EXPECT_GT(level->pro(), 0);
+}
+
+TEST_F(LateLevel, TheJugNeverSinksIntoTheCounterAndItsShadowKeepsUnderIt) {
+  start(8);
+  // Points along the bottom of the jug as it is drawn, from its back heel to its front, and the middle of its belly.
+  constexpr std::array<Point, 4> kBottom{{{-160, -14}, {-135, -4}, {-91, 0}, {-40, -2}}};
+  constexpr Point kBelly{-91, -135};
+  constexpr double kHalfJug = 100;
+  const double counter = bg().toStage({-91, 0}).y;
+  // Leant back on its heel (a positive reading), then tipped far over the bowl.
+  for (const double lean : {0.85, -0.85}) {
+    leanFor(lean, 40);
+    for (const Point& bottom : kBottom) {
+      EXPECT_LE(bg().toStage(bottom).y, counter + 1) << "leaning " << lean << ", at " << bottom.x;
+    }
+    EXPECT_NEAR(level->mc().child<Node>("jugShadow").stageBounds().centre().x, bg().toStage(kBelly).x, kHalfJug)
+        << "leaning " << lean;
+  }
 }
 
 TEST_F(LateLevel, SkippingStopsAskingForTheTilt) {

@@ -10,6 +10,7 @@ namespace ladle::icecream {
 namespace {
 
 constexpr const char* kDropSymbol = "icecream/level14/McCreamDrop";
+constexpr int kNoScoop = 8;     // the drop's frame without a scoop
 constexpr double kScoops = 42;  // six a cup
 constexpr double kTwoPi = 6.28;
 
@@ -34,8 +35,8 @@ constexpr double kCupEase = 5;
 
 constexpr int kRailMiddle = 52;  // the rail's frame with the nozzle over the cup's place
 constexpr int kRailEnd = 100;
-constexpr double kLiftTop = 110;     // the machine stays clear of the corner buttons
-constexpr double kLiftBottom = 280;  // the nozzle stays above the top of a full heap in the big cup
+constexpr double kLiftTop = 100;     // the machine stays clear of the corner buttons
+constexpr double kLiftBottom = 185;  // the nozzle stays above five scoops heaped in the tallest cups
 constexpr double kLiftAway = 14;     // the machine goes up once every cup is full
 
 // Where a scoop starts, from the gauge's place inside the machine on its rail: the nozzle's mouth.
@@ -189,9 +190,12 @@ void MiniGameDropIceCream::mDown() {
     drop->mc = *made;
     drop->spare = std::move(made);
   }
-  mc().add(std::move(drop->spare));
+  // Under the machine, so that the scoop comes out of its nozzle rather than over its front.
+  mc().add(std::move(drop->spare), railUp().depth());
   Clip& shown = *drop->mc;
   shown.ignorePointer();
+  // Through the frame without a scoop, so that the scoop comes anew and swells out of the nozzle.
+  shown.gotoAndStop(kNoScoop);
   shown.gotoAndStop(cupNumber());
   shown.setPosition(dropStart());
   falling_.push_back(std::move(drop));
@@ -203,7 +207,10 @@ Point MiniGameDropIceCream::dropStart() const {
 }
 
 void MiniGameDropIceCream::showAim() {
-  if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->setVisible(scoopWouldLand());
+  Clip* hint = mc().find("railUp.rail.mod.aimHint");
+  if (!hint) return;
+  // Up by a corner of the screen, a tap on the machine would press the overlay's button there instead.
+  hint->setVisible(scoopWouldLand() && !Game::INS().gui().covers(hint->toStage({})));
 }
 
 // Follows a scoop let go now down past the cup's mouth, with the cup swaying as it will.

@@ -41,7 +41,7 @@ class MiniGameDropIceCream : public MiniGame {
   void moveDrops(bool catching);
   void catchDrop(CreamDrop& drop);
   void refill();
-  /// The hint asks for a tap only while a scoop let go now would land in the cup.
+  /// The hint asks for a tap only while a scoop let go now would land in the cup, and a tap there reaches the level.
   void showAim();
   bool scoopWouldLand() const;
   Point dropStart() const;

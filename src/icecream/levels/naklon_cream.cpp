@@ -1,6 +1,8 @@
 #include "icecream/levels/naklon_cream.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
@@ -23,11 +25,13 @@ constexpr int kPoursAbove = 40;
 constexpr int kSoundsAbove = 39;
 constexpr int kCream = 12;
 constexpr int kCreamGuard = 15;
+// The jug's back heel, from the corner it tips over on: leant away from the bowl, it rocks on this instead.
+constexpr Point kHeel{-135, 0};
 
 }  // namespace
 
 MiniGameNaklonCream::MiniGameNaklonCream(Node& container)
-    : MiniGame(container, "icecream/level8/McMiniGameNaklonCream") {
+    : MiniGame(container, "icecream/level8/McMiniGameNaklonCream"), home_(mc().child("bg").position()) {
   setProStep(100 / kPouringUpdates);
   setState([this] { stateGame(); });
   tilt_.setWaiting(true);
@@ -53,6 +57,7 @@ void MiniGameNaklonCream::pourUpdate(bool finishing) {
   Clip& bg = mc().child("bg");
   const double rotation = bg.rotation() + (rot_ - bg.rotation()) / kTurnEase;
   bg.setRotation(rotation);
+  stand(bg);
   if (rotation > kGulpsFrom) bg.nextFrame();
   if (rotation <= 0 && bg.currentFrame() > kRewindAbove) bg.gotoAndStop(bg.currentFrame() - kRewind);
   Clip& milk = bg.child("milk");
@@ -66,10 +71,28 @@ void MiniGameNaklonCream::pourUpdate(bool finishing) {
     if (milk.currentFrame() > kPoursAbove && !finishing) proPlus();
   }
   if (milk.currentFrame() > kSoundsAbove) SoundManager::INS().sfx(kCream, kCreamGuard);
+  // The stream from the spout, a frame for each angle like the pour, lies under the cream in the bowl that it runs
+  // into; a tired jug pours none.
+  const bool pouring = !finishing && bg.currentFrame() <= kEmptyAbove;
+  if (Clip* stream = mc().find("stream")) stream->gotoAndStop(pouring ? milk.currentFrame() : 1);
   const int left = 1 + static_cast<int>(finishing ? 100 : pro());
   bg.child("milkPro").gotoAndStop(left);
+  // The cream in the jug lies flat however far the jug is turned.
+  if (Node* level = bg.find<Node>("milkPro.inside.depth.level")) level->setRotation(-rotation);
   // What has left the jug shows in the bowl.
   if (Clip* bowl = mc().find("bowlFill")) bowl->gotoAndStop(left);
+}
+
+// Tipped over the bowl, the jug turns about its front corner; leant the other way, it rocks back on its heel, so it
+// never sinks into the counter. Its shadow, one frame a degree, keeps under it.
+void MiniGameNaklonCream::stand(Clip& bg) {
+  const double leant = std::min(bg.rotation(), 0.0) * std::numbers::pi / 180;
+  const double c = std::cos(leant);
+  const double s = std::sin(leant);
+  const Point heel{kHeel.x * bg.scaleX(), kHeel.y * bg.scaleY()};
+  bg.setPosition({home_.x + heel.x - (heel.x * c - heel.y * s), home_.y + heel.y - (heel.x * s + heel.y * c)});
+  if (Clip* shadow = mc().find("jugShadow"))
+    shadow->gotoAndStop(1 + static_cast<int>(std::lround(bg.rotation())) - kLeastRot);
 }
 
 }  // namespace ladle::icecream

@@ -17,8 +17,10 @@ class MiniGameNaklonCream : public MiniGame {
  private:
   void stateGame();
   void pourUpdate(bool finishing);
+  void stand(Clip& bg);
 
   AwaitedMovement tilt_{*this, Movement::Tilt};
+  Point home_;  ///< where the jug stands upright
   int rot_ = 0;
   int rotMax_ = 70;
 };
