@@ -32,6 +32,9 @@ if(CCACHE)
                                   ${CCACHE})
 endif()
 
+# The faster linker. As Debian 12 packages it, it lays out a thread-local variable without an initial value so that
+# the protected part of a program's data starts at the wrong place, and some sizes of program then fail to start: the
+# game keeps no thread-local variables.
 find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)

@@ -29,9 +29,6 @@ constexpr std::uint64_t kBeneathMark = 0xbe;  ///< sets the look of a group's lo
 /// than a frame on one core. Below it, starting the threads would cost more than it saves.
 constexpr double kBandsFrom = 1'000'000;
 
-/// Whether this thread paints a band already: a band is not shared out again.
-thread_local bool paintingABand = false;
-
 /// The pixels that painting an area touches, layer over layer: what each leaf and each mask cover of it.
 double paintingWork(std::span<const Item> items, const Rect& area) {
   double pixels = 0;
@@ -44,24 +41,21 @@ double paintingWork(std::span<const Item> items, const Rect& area) {
   return pixels;
 }
 
-/// Runs `paintBand(band)` over an area cut into bands of whole rows, side by side when the work is large, else at once
-/// over the whole area. While bands are painted, the cache holds still.
+/// Runs `paintBand(band, inBand)` over an area cut into bands of whole rows, side by side when the work is large, else
+/// at once over the whole area; `inBand` tells the painting that it is a band, which is not shared out again. While
+/// bands are painted, the cache holds still.
 template <class PaintBand>
-void inBands(const Rect& area, double work, RasterCache& rasters, const PaintBand& paintBand) {
+void inBands(const Rect& area, double work, RasterCache& rasters, bool withinBand, const PaintBand& paintBand) {
   const std::size_t bands =
-      paintingABand || work + area.width * area.height < kBandsFrom ? 1 : std::min(kMostSideBySide, coresToHelp());
-  if (bands == 1) return paintBand(area);
+      withinBand || work + area.width * area.height < kBandsFrom ? 1 : std::min(kMostSideBySide, coresToHelp());
+  if (bands == 1) return paintBand(area, withinBand);
   // Whole rows each, so that no band's edge is smoothed against the next.
   const auto edge = [&](std::size_t band) {
     return band == bands ? area.bottom() : std::round(area.y + area.height * static_cast<double>(band) / bands);
   };
   const RasterCache::Shared shared(rasters);
   sideBySide(bands, [&](std::size_t band) {
-    const struct Mark {
-      Mark() { paintingABand = true; }
-      ~Mark() { paintingABand = false; }
-    } mark;
-    paintBand(Rect{area.x, edge(band), area.width, edge(band + 1) - edge(band)});
+    paintBand(Rect{area.x, edge(band), area.width, edge(band + 1) - edge(band)}, true);
   });
 }
 
@@ -75,9 +69,9 @@ struct StillPart {
 class Painter {
  public:
   /// `corner` is the screen pixel that the picture's first pixel stands for. It paints `area`, a band of `whole`, and
-  /// decides what to compose and keep by the whole, so that all bands decide alike.
+  /// decides what to compose and keep by the whole, so that all bands decide alike. `inBand`: it runs beside others.
   Painter(Picture& picture, Point corner, const Rect& area, const Rect& whole, Point pixelsPerUnit,
-          RasterCache& rasters)
+          RasterCache& rasters, bool inBand)
       : surface_(surfaceOn(picture)),
         context_(cairo_create(surface_.get())),
         corner_(corner),
@@ -85,7 +79,8 @@ class Painter {
         area_(area),
         whole_(whole),
         pixelsPerUnit_(pixelsPerUnit),
-        rasters_(rasters) {
+        rasters_(rasters),
+        inBand_(inBand) {
     cairo_rectangle(context_.get(), area.x - corner.x, area.y - corner.y, area.width, area.height);
     cairo_clip(context_.get());
   }
@@ -129,8 +124,8 @@ class Painter {
 
   Picture paintedApart(std::span<const Item> items, const Rect& box) {
     Picture picture(static_cast<int>(box.width), static_cast<int>(box.height));
-    inBands(box, paintingWork(items, box), rasters_, [&](const Rect& band) {
-      Painter(picture, {box.x, box.y}, band, box, pixelsPerUnit_, rasters_).paint(items);
+    inBands(box, paintingWork(items, box), rasters_, inBand_, [&](const Rect& band, bool inBand) {
+      Painter(picture, {box.x, box.y}, band, box, pixelsPerUnit_, rasters_, inBand).paint(items);
     });
     return picture;
   }
@@ -193,7 +188,7 @@ class Painter {
     const Raster* beneath = rasters_.findComposed(still.look);
     if (!beneath) beneath = &compose(item, still);
     Picture picture(static_cast<int>(box.width), static_cast<int>(box.height));
-    Painter painter(picture, {box.x, box.y}, box, box, pixelsPerUnit_, rasters_);
+    Painter painter(picture, {box.x, box.y}, box, box, pixelsPerUnit_, rasters_, inBand_);
     painter.canvasFor({.matrix = Matrix::moving(beneath->origin.x, beneath->origin.y)}).paintPicture(beneath->picture);
     painter.paint(std::span<const Item>(item.content).subspan(still.count));
     return picture;
@@ -207,6 +202,7 @@ class Painter {
   Rect whole_;
   Point pixelsPerUnit_;
   RasterCache& rasters_;
+  bool inBand_;
 };
 
 }  // namespace
@@ -215,19 +211,19 @@ void paintArea(Picture& picture, const Rect& area, std::uint32_t background, con
                RasterCache& rasters) {
   const auto& items = list.items();
   const Point pixelsPerUnit = list.pixelsPerUnit();
-  Painter(picture, {}, area, area, pixelsPerUnit, rasters).composeStillParts(items);
+  Painter(picture, {}, area, area, pixelsPerUnit, rasters, false).composeStillParts(items);
   // A backdrop that hides the whole area leaves nothing of the background to be seen.
   const auto first = std::ranges::find_if(items, [&](const Item& item) { return item.box.overlaps(area); });
   const auto* art = first == items.end() || first->alpha < 1 ? nullptr : dynamic_cast<const Art*>(first->leaf);
   const bool hidden = art && art->coversOpaquely(area, first->matrix, pixelsPerUnit, first->colour, rasters);
-  inBands(area, paintingWork(items, area), rasters, [&](const Rect& band) {
+  inBands(area, paintingWork(items, area), rasters, false, [&](const Rect& band, bool inBand) {
     if (!hidden) {
       for (auto y = static_cast<std::size_t>(band.y); y < band.bottom(); ++y) {
         std::fill_n(&picture.pixels[y * picture.width + static_cast<std::size_t>(band.x)], static_cast<int>(band.width),
                     background);
       }
     }
-    Painter(picture, {}, band, area, pixelsPerUnit, rasters).paint(items);
+    Painter(picture, {}, band, area, pixelsPerUnit, rasters, inBand).paint(items);
   });
 }
 
