@@ -13,8 +13,8 @@ namespace {
 constexpr double kSpoonfuls = 3;
 constexpr double kOffStage = 5000;  // where the spoon starts, so that it glides in
 // How far right and up the empty spoon goes to dip into the bag's mouth, from where it waits.
-constexpr double kRefillReach = 390;
-constexpr double kRefillRise = 80;
+constexpr double kRefillReach = 310;
+constexpr double kRefillRise = 70;
 constexpr int kNear = 10;
 constexpr double kFollowShare = 1.0 / 7;
 constexpr int kFarthestFromSpot = 150;
@@ -69,6 +69,7 @@ void MiniGameDragSugar::stateGame() {
     }
   }
   moveSpoon({double(goX_), double(goY_)}, kFollowShare);
+  showBagFront(!drag_);
   if (drag_ && GM::pdis(spoon.x(), spoon.y(), spot.x(), spot.y()) > kFarthestFromSpot) mUp();
   placeLead();
 }
@@ -77,6 +78,10 @@ void MiniGameDragSugar::moveSpoon(Point goal, double share) {
   Clip& spoon = mc().child("spoon");
   spoon.setPosition(spoon.position() + (goal - spoon.position()) * share);
 }
+
+// The bag's front, drawn over the spoon, is the same picture as the bag beneath it, so showing and hiding it changes
+// nothing but whether the spoon may sink into the bag. A held spoon, or one leaving at the end, stays in front.
+void MiniGameDragSugar::showBagFront(bool shown) { mc().child("bagFront").setVisible(shown); }
 
 void MiniGameDragSugar::placeLead() {
   Clip& lead = mc().child("lead");
@@ -120,6 +125,7 @@ void MiniGameDragSugar::stateFinal() {
     if (frame >= drop.from && frame <= drop.to) SoundManager::INS().sfx(kPutDown, kFinalGuard);
   }
   mc().child("lead").setVisible(false);
+  showBagFront(false);
   moveSpoon(kLeaveTo, kLeaveShare);
   MiniGame::stateFinal();
 }

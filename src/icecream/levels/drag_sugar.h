@@ -25,6 +25,7 @@ class MiniGameDragSugar : public MiniGame {
   void moveSpoon(Point goal, double share);
   /// The moving hint: on the spoon while it waits to be picked up, then on the spot to follow until it settles.
   void placeLead();
+  void showBagFront(bool shown);
 
   bool drag_ = false;
   Point start_;
