@@ -28,6 +28,7 @@ class MiniGameDragSugar : public MiniGame {
   void showBagFront(bool shown);
 
   bool drag_ = false;
+  bool refilling_ = false;  // the empty spoon goes to the bag, and back full, by itself
   Point start_;
   int goX_ = 0;
   int goY_ = 0;
