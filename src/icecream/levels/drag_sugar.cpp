@@ -13,8 +13,8 @@ namespace {
 constexpr double kSpoonfuls = 3;
 constexpr double kOffStage = 5000;  // where the spoon starts, so that it glides in
 // How far right and up the empty spoon goes to dip into the bag's mouth, from where it waits.
-constexpr double kRefillReach = 390;
-constexpr double kRefillRise = 80;
+constexpr double kRefillReach = 310;
+constexpr double kRefillRise = 70;
 constexpr int kNear = 10;
 constexpr double kFollowShare = 1.0 / 7;
 constexpr int kFarthestFromSpot = 150;
@@ -45,6 +45,7 @@ MiniGameDragSugar::MiniGameDragSugar(Node& container) : MiniGame(container, "ice
   Clip& bowl = mc().child("mskBowl");
   target_ = std::make_unique<MskSpoon>(mc().child("mskSpoon"), bowl.x(), bowl.y());
   spoon.setX(kOffStage);
+  showBagFront(false);
   mc().child("ten").setVisible(false);
   bowl.setVisible(false);
   placeLead();
@@ -66,9 +67,12 @@ void MiniGameDragSugar::stateGame() {
       goX_ += static_cast<int>(kRefillReach);
       goY_ -= static_cast<int>(kRefillRise);
       if (GM::pdis(spoon.x(), spoon.y(), goX_, goY_) < kNear) spoon.gotoAndStop(kFull);
+    } else if (GM::pdis(spoon.x(), spoon.y(), start_.x, start_.y) < kNear) {
+      refilling_ = false;
     }
   }
   moveSpoon({double(goX_), double(goY_)}, kFollowShare);
+  showBagFront(refilling_);
   if (drag_ && GM::pdis(spoon.x(), spoon.y(), spot.x(), spot.y()) > kFarthestFromSpot) mUp();
   placeLead();
 }
@@ -77,6 +81,11 @@ void MiniGameDragSugar::moveSpoon(Point goal, double share) {
   Clip& spoon = mc().child("spoon");
   spoon.setPosition(spoon.position() + (goal - spoon.position()) * share);
 }
+
+// The bag's front, drawn over the spoon, is the same picture as the bag beneath it, so showing and hiding it changes
+// nothing but whether the spoon may sink into the bag: only on its own trip to the bag and back. A held spoon, or one
+// leaving at the end, stays in front.
+void MiniGameDragSugar::showBagFront(bool shown) { mc().child("bagFront").setVisible(shown); }
 
 void MiniGameDragSugar::placeLead() {
   Clip& lead = mc().child("lead");
@@ -97,6 +106,7 @@ void MiniGameDragSugar::mDown() {
   target_->visibleMc(true);
   mc().child("ten").setVisible(true);
   drag_ = true;
+  refilling_ = false;
 }
 
 void MiniGameDragSugar::mUp() {
@@ -111,6 +121,7 @@ void MiniGameDragSugar::mUp() {
   SoundManager::INS().sfx(kPour, kGuard);
   proPlus();
   spoon.gotoAndStop(kEmpty);
+  refilling_ = true;
   mc().child("bowl").child("sugarIn").gotoAndStop(1 + static_cast<int>(std::lround(pro() / (100 / kSpoonfuls))));
 }
 
@@ -120,6 +131,7 @@ void MiniGameDragSugar::stateFinal() {
     if (frame >= drop.from && frame <= drop.to) SoundManager::INS().sfx(kPutDown, kFinalGuard);
   }
   mc().child("lead").setVisible(false);
+  showBagFront(false);
   moveSpoon(kLeaveTo, kLeaveShare);
   MiniGame::stateFinal();
 }

@@ -25,8 +25,10 @@ class MiniGameDragSugar : public MiniGame {
   void moveSpoon(Point goal, double share);
   /// The moving hint: on the spoon while it waits to be picked up, then on the spot to follow until it settles.
   void placeLead();
+  void showBagFront(bool shown);
 
   bool drag_ = false;
+  bool refilling_ = false;  // the empty spoon goes to the bag, and back full, by itself
   Point start_;
   int goX_ = 0;
   int goY_ = 0;
