@@ -136,6 +136,7 @@ TEST_F(Roswind, TheSyrupGoesInOnlyWhileTheInjectorIsHeldOnTheSpot) {
   player.slideTo({spot.x + 200, spot.y + 40});
   const int away = step.currentFrame();
   EXPECT_LT(away - held, 6) << "only the moments within reach count";
+  EXPECT_EQ(step.child("inj").currentFrame(), away) << "the injector empties a little with each moment";
   player.wait(10);
   EXPECT_EQ(step.currentFrame(), away);
   EXPECT_NEAR(step.toStage(step.child("inj").position()).x, spot.x + 200, 1) << "the injector follows the finger";

@@ -46,6 +46,8 @@ void InjectorStep::tick() {
   if (std::abs(injector_->x() - spotX) >= kReach || std::abs(injector_->y() - spotY) >= kReach) return;
   game_.sfx(kFoamSound, kFoamGuard);
   clip_->nextFrame();
+  // The injector shows a frame for each moment too, so that it empties as the cake fills.
+  injector_->gotoAndStop(clip_->currentFrame());
   game_.bus().send(GameType::PROGRESS_STEP);
 }
 
