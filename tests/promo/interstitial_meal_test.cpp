@@ -7,8 +7,8 @@
 #include "promo/interstitial/interstitial_ads.h"
 #include "promo/interstitial/pic_loader.h"
 #include "promo_game.h"
-#include "stage_sheet.h"
 #include "support/player.h"
+#include "support/stage_sheet.h"
 
 namespace ladle {
 namespace {

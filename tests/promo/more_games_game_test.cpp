@@ -12,8 +12,8 @@
 #include "promo/banner/orvane_banner.h"
 #include "promo/orvane.h"
 #include "promo_game.h"
-#include "stage_sheet.h"
 #include "support/player.h"
+#include "support/stage_sheet.h"
 
 namespace ladle {
 namespace {

@@ -1,11 +1,8 @@
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
-#include "contact_sheet.h"
-#include "display/runtime.h"
 #include "support/playing_game.h"
+#include "support/stage_sheet.h"
 
 namespace ladle {
 namespace {
@@ -45,19 +42,15 @@ class PizzaOven : public PlayingGame, public testing::WithParamInterface<int> {
     EXPECT_EQ(frameOf("pizza_ready"), 2);
   }
   /// Keeps a picture of the screen for a contact sheet, written where LADLE_SHEETS names a folder.
-  void keep(const std::string& caption) {
-    if (std::getenv("LADLE_SHEETS")) sheet_.add(runtime().snapshot(stage(), kStageArea, 0.5), caption);
-  }
+  void keep(const std::string& caption) { sheet_.keep(caption); }
   void TearDown() override {
-    if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0) {
-      std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-      std::replace(name.begin(), name.end(), '/', '_');
-      sheet_.save(std::filesystem::path(folder) / ("pizza_oven_" + name + ".png"), 2);
-    }
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    sheet_.save("pizza_oven_" + name);
   }
 
  private:
-  ContactSheet sheet_;
+  StageSheet sheet_{2};
 };
 
 TEST_P(PizzaOven, ABurntPizzaIsTriedAgainAndFromTheSecondBurnSkipped) {

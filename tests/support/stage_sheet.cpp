@@ -1,4 +1,4 @@
-#include "stage_sheet.h"
+#include "support/stage_sheet.h"
 
 #include <cstdlib>
 #include <filesystem>
