@@ -35,9 +35,11 @@ constexpr double kCupEase = 5;
 
 constexpr int kRailMiddle = 52;  // the rail's frame with the nozzle over the cup's place
 constexpr int kRailEnd = 100;
-constexpr double kLiftTop = 100;     // the machine stays clear of the corner buttons
-constexpr double kLiftBottom = 185;  // the nozzle stays above five scoops heaped in the tallest cups
-constexpr double kLiftAway = 14;     // the machine goes up once every cup is full
+// The beam turns back past these heights: the drawing keeps the machine on the screen at the top and its nozzle
+// above five scoops heaped in the tallest cup at the bottom, the overshoot of the fastest beam included.
+constexpr double kLiftTop = 30;
+constexpr double kLiftBottom = 400;
+constexpr double kLiftAway = 14;  // the machine goes up once every cup is full
 
 // Where a scoop starts, from the gauge's place inside the machine on its rail: the nozzle's mouth.
 constexpr double kNozzleX = 700;
