@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,6 +23,10 @@ struct CupLevel : LateLevel {
   }
   /// Anywhere on the shop, clear of the overlay.
   void tapTheShop() { player.tap({640, 330}); }
+  static bool onScreen(const Rect& shown) {
+    return shown.x >= kStageArea.x && shown.y >= kStageArea.y && shown.right() <= kStageArea.right() &&
+           shown.bottom() <= kStageArea.bottom();
+  }
   /// Whether the machine's tapping hint, while it shows, lies wholly on the screen, where a tap on it reaches the
   /// level and not the overlay.
   bool hintWithinReach() {
@@ -29,9 +34,22 @@ struct CupLevel : LateLevel {
     if (!hint || !hint->visible()) return true;
     const Rect shown = hint->stageBounds();
     const Node& reached = pointer().targetAt(shown.centre());
-    const bool onScreen = shown.x >= kStageArea.x && shown.y >= kStageArea.y && shown.right() <= kStageArea.right() &&
-                          shown.bottom() <= kStageArea.bottom();
-    return onScreen && level->mc().contains(reached);
+    return onScreen(shown) && level->mc().contains(reached);
+  }
+  /// Whether the machine, wherever the beam and the rail have taken it, lies wholly on the screen and clear of the
+  /// overlay's buttons, looked for on a grid over its box.
+  bool machineInSight() {
+    const Rect box = level->mc().child<Node>("railUp.rail.mod").stageBounds();
+    if (!onScreen(box)) return false;
+    constexpr int kAcross = 6;
+    constexpr int kDown = 3;
+    for (int i = 0; i <= kAcross; ++i) {
+      for (int j = 0; j <= kDown; ++j) {
+        const Point spot{box.x + box.width * i / kAcross, box.y + box.height * j / kDown};
+        if (game().gui().covers(spot)) return false;
+      }
+    }
+    return true;
   }
   /// Whether the machine, as its beam sinks, runs into the scoops heaped in the cup, before the last one lands.
   bool machineDipsIntoTheHeap() {
@@ -49,10 +67,21 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   int shotOfCup = 0;
   int hintOutOfReach = 0;
   int machineInHeap = 0;
+  int machineOutOfSight = 0;
+  double liftHighest = 1e9;
+  double liftLowest = -1e9;
   player.onFrame = [&] {
     ++frame;
     hintOutOfReach += !hintWithinReach();
     machineInHeap += machineDipsIntoTheHeap();
+    if (progress < 100) {
+      machineOutOfSight += !machineInSight();
+      const double lift = level->mc().child("railUp").y();
+      if (lift < 30 && liftHighest >= 30) shoot("the beam at its highest @" + std::to_string(frame));
+      if (lift > 400 && liftLowest <= 400) shoot("the beam at its lowest @" + std::to_string(frame));
+      liftHighest = std::min(liftHighest, lift);
+      liftLowest = std::max(liftLowest, lift);
+    }
     if (cups().cupNumber() > cupsSeen) cupsSeen = cups().cupNumber(), shotOfCup = 0;
     const int scoops = level->mc().child("cup.cream").currentFrame();
     if (progress < 100 && scoops > shotOfCup && scoops % 3 == 1) {
@@ -73,6 +102,9 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   EXPECT_EQ(cupsSeen, 7);
   EXPECT_EQ(hintOutOfReach, 0) << "frames on which the tapping hint was off the screen or under the overlay";
   EXPECT_EQ(machineInHeap, 0) << "frames on which the sinking machine ran into the scoops of a cup being filled";
+  EXPECT_EQ(machineOutOfSight, 0) << "frames on which the machine was off the screen or under the overlay";
+  EXPECT_LT(liftHighest, 30) << "the beam rises until it is above 30";
+  EXPECT_GT(liftLowest, 400) << "and sinks until it is below 400";
   EXPECT_EQ(counted, 43) << "six scoops a cup, and one step more for the last cup";
   EXPECT_TRUE(game().winLoad().showWellDone);
   EXPECT_TRUE(played("Sfx_polish1") && played("Sfx_stick") && played("Sfx_winMicro7"));
