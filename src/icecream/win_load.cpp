@@ -69,6 +69,13 @@ void WinLoad::showThisWin() {
   setX(0);
   setVisible(true);
   gotoAndPlay(1);
+  showMade();
+}
+
+void WinLoad::showMade() {
+  // The game has already counted the level done, so the one just finished is the one before the current place.
+  const int finished = Game::INS().levelNowNum() - 1;
+  if (auto* made = find<Clip>("praise.made")) made->gotoAndStop(finished + 1);
 }
 
 void WinLoad::hideThisWin() {

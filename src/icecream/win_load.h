@@ -22,6 +22,8 @@ class WinLoad : public Clip {
   bool showWellDone = true;
 
  private:
+  /// The praise shows what the level just finished made: its picture's frame n is the n-th level's work.
+  void showMade();
   void writeLabels();
   void wireNext(bool withMoreGames);
   void askForAdvert();

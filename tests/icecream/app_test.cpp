@@ -117,6 +117,22 @@ TEST_F(App, TheLastLevelsPlaceEndsTheAppAndHidesTheOverlay) {
   EXPECT_FALSE(Player::sees("game.gui"));
 }
 
+// The praise between levels shows the thing that the level just left has made, a picture for each level.
+TEST_F(App, ThePraiseShowsWhatTheLevelJustLeftMade) {
+  WinLoad& window = game().winLoad();
+  for (int finished = 0; finished < kLevelsBuilt; ++finished) {
+    game().levelNow()->skip();
+    player.waitUntil([&] { return window.currentFrame() == 33; });
+    const Clip* made = window.find<Clip>("praise.made");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->currentFrame(), finished + 1) << "after level " << finished;
+    EXPECT_TRUE(Player::sees("game.win.praise.made"));
+    shoot("after level " + std::to_string(finished));
+    passTheWindow();
+  }
+  saveSheet("praise.png");
+}
+
 TEST_F(App, APressOnTheOverlayNeverReachesTheLevelButAReleaseAlwaysDoes) {
   player.waitUntil([this] { return game().levelNow()->mc().currentFrame() == 20; });
   const Point line = game().levelNow()->mc().child("cutline").toStage({0, 0});
