@@ -64,6 +64,30 @@ const Clip* placedIn(const Clip& clip, std::string_view symbol) {
   return nullptr;
 }
 
+/// The first clip of `symbol` anywhere below `node`, or null.
+const Clip* foundBelow(const Node& node, std::string_view symbol) {
+  for (const auto& child : node.children()) {
+    const auto* placed = dynamic_cast<const Clip*>(child.get());
+    if (placed && placed->symbol() == symbol) return placed;
+    if (const Clip* deeper = foundBelow(*child, symbol)) return deeper;
+  }
+  return nullptr;
+}
+
+// The pasta drained at the end of the boiling is still on the hob when the pan sauce starts, and waits there through
+// the finishing step until it goes into the pan; the layered pasta, which boils none, comes to the same pan without it.
+TEST_F(NoodlesChoices, WaitOnTheHobWhileTheSauceCooks) {
+  constexpr int kLayered = 2;
+  for (const int dish : {kNoodles, kLayered}) {
+    choices().typeID = dish;
+    Owned<Clip> sauce = createSymbol("scenes/pasta/noodles/元件83副本_534");
+    EXPECT_EQ(foundBelow(*sauce, "元件47_390") != nullptr, dish == kNoodles) << "dish " << dish;
+  }
+  choices().typeID = kNoodles;
+  Owned<Clip> finishing = createSymbol("scenes/pasta/noodles/元件83_697");
+  EXPECT_NE(foundBelow(*finishing, "元件47_390"), nullptr);
+}
+
 // The bottle is the noodles' alone: the layered pasta and the shells, made of plain dough, come to the table alike
 // whichever bottle an earlier game of noodles picked.
 TEST_F(NoodlesChoices, LeaveTheOtherPastaDishesTheirPlainDough) {
