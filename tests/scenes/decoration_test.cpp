@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/stores.h"
 #include "scenes/flow/decoration/decoration_screen.h"
+#include "scenes/flow/eating/eating_scene.h"
 #include "scenes/flow/list_glide.h"
 #include "scenes/flow/step_host.h"
 #include "shell/choices.h"
@@ -258,6 +259,39 @@ TEST_F(Decoration, ATabAlwaysOpensItsListAtTheTopAndTheArrowsStepIt) {
   player.wait(8);
   EXPECT_EQ(listY(), DecorationScreen::kTopY);
 }
+
+/// The meal's table goes on from the laid one: the plate, the cup and the third thing first show where and as large
+/// as they were laid, and glide from there to their places for the meal.
+class LaidTable : public Decoration, public testing::WithParamInterface<int> {};
+
+TEST_P(LaidTable, GoesOnIntoTheMealWithoutAJump) {
+  const int dish = GetParam();
+  const EatingCopy& copy = EatingScene::copyFor(dish);
+  const std::array<std::pair<const char*, const char*>, 3> things{
+      {{"Show.LV1", copy.plates[0]}, {"Show.LV2", copy.cup}, {"Show.LV3", copy.third}}};
+  enter(dish);
+  player.waitUntil([] { return Player::sees("main.nextBtn"); });
+  std::vector<Pose> laid;
+  for (const auto& thing : things) laid.push_back(Player::find(at(thing.first))->shownPose());
+  player.tap("main.nextBtn");
+  const std::string cup = at(copy.cup);
+  player.waitUntil([&] { return Player::hostFrame() == steps::kEating + 1 && Player::find(cup); });
+  for (std::size_t i = 0; i < things.size(); ++i) {
+    const Pose shown = Player::find(at(things[i].second))->shownPose();
+    EXPECT_NEAR(shown.x, laid[i].x, 8) << things[i].second;
+    EXPECT_NEAR(shown.y, laid[i].y, 8) << things[i].second;
+    EXPECT_NEAR(shown.scaleX, laid[i].scaleX, 0.03) << things[i].second;
+  }
+  player.wait(20);
+  for (const auto& thing : things) {
+    const Clip& settled = *Player::find(at(thing.second));
+    EXPECT_NEAR(settled.shownPose().x, settled.x(), 0.5) << thing.second;
+    EXPECT_NEAR(settled.shownPose().scaleX, settled.scaleX(), 0.005) << thing.second;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dishes, LaidTable, testing::Values(3, 8),
+                         [](const auto& info) { return "dish" + std::to_string(info.param); });
 
 TEST(ListGlide, StaysBetweenItsLimitsAndSpendsItsSpeed) {
   struct Case {
