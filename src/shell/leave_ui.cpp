@@ -27,6 +27,9 @@ constexpr double kBannerScaleY = kBannerBox.height / 300;
 constexpr Rect kBannerStrip{20 * kBannerScaleX, 20 * kBannerScaleY, 742 * kBannerScaleX, 264 * kBannerScaleY};
 constexpr double kThumbnailSize = 242 * kBannerScaleX;
 
+// A panel fades in over a few frames as it opens, so that it does not pop up over the game.
+constexpr Millis kFadeIn = 200;
+
 }  // namespace
 
 LeaveUi::LeaveUi(GameMain& game) : game_(game), offStage_(createSymbol("shell/LeaveUi")), dialog_(*offStage_) {
@@ -70,6 +73,15 @@ void LeaveUi::open(Panel panel) {
   dialog_->dispatchEvent(resumeOn_ ? EVENT_RESUME_OPEN : EVENT_LEAVE_OPEN);
   dialog_->child("resume_ui").setVisible(resumeOn_);
   dialog_->child("leave_ui").setVisible(!resumeOn_);
+  fadeIn();
+}
+
+void LeaveUi::fadeIn() {
+  fading_.clear();
+  dialog_->setAlpha(0);
+  fading_.tween(0, 1, kFadeIn, [dialog = dialog_](double alpha) {
+    if (dialog) dialog->setAlpha(alpha);
+  });
 }
 
 void LeaveUi::enterStage() {
@@ -81,6 +93,8 @@ void LeaveUi::enterStage() {
 void LeaveUi::close() {
   if (offStage_) return;
   offStage_ = dialog_->detach();
+  fading_.clear();
+  dialog_->setAlpha(1);
   resumeOn_ = false;
   if (game_.adMob().isSupported()) game_.adMob().setVisibility(true);
   if (std::exchange(silenced_, false)) game_.activateSound(true);

@@ -27,6 +27,7 @@ class LeaveUi {
   void onDeactivate();
   void open(Panel panel);
   void enterStage();
+  void fadeIn();
   void close();
 
   GameMain& game_;
@@ -36,6 +37,7 @@ class LeaveUi {
   bool backgroundMode_ = false;
   bool silenced_ = false;  ///< the resume panel has switched the sound off, even if the exit panel has replaced it
   Hooks hooks_;
+  Hooks fading_;
 };
 
 }  // namespace ladle
