@@ -37,6 +37,7 @@ class SweepingKnifeStep : public IGameStep {
   void turnSweep();
   void sweep();
   void cut();
+  void openGapUnder(const Clip& mark);
   void showHints();
   bool underBlade(const Ref<Clip>& mark) const;
   bool inReach(Axis axis) const;
