@@ -42,6 +42,16 @@ struct Roswind : BonusGameTest {
     return found;
   }
 
+  /// The cuts drawn under the marks that have opened: the pieces there have parted.
+  static int openGaps() {
+    int open = 0;
+    for (const auto& child : main().child("stepMC").children()) {
+      const auto* gap = dynamic_cast<const Clip*>(child.get());
+      if (gap && gap->name() == "gap" && gap->currentFrame() > 1) ++open;
+    }
+    return open;
+  }
+
   /// Keeps the finger under the falling berry, at the bowl's height, as a child following it does.
   void catchTheBerries() {
     Clip& step = main().child("stepMC");
@@ -113,6 +123,7 @@ TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
   player.wait(14);
   EXPECT_GT(bar().currentStep(), 0);
   EXPECT_EQ(marks(false).size(), upright) << "a level blade never cuts an upright mark";
+  EXPECT_EQ(openGaps(), bar().currentStep()) << "each cut, and only it, parts the slab where its mark was";
   // A turn asked for while the knife is down comes once the chop is over.
   player.waitUntil([&] { return knife.currentFrame() == 1; });
   press(step.child("btnCut"));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <ranges>
+#include <string_view>
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
@@ -29,9 +30,11 @@ constexpr double kRightmost = 490;
 constexpr double kLeftmost = -340;
 constexpr double kLowest = 150;
 constexpr double kHighest = -240;
-constexpr int kAlong = 20;       // how near the blade must be to a mark's middle, along the sweep
-constexpr int kAcross = 66;      // and across it: the mark's half-length and a little more
-constexpr double kSettled = 10;  // degrees from its way: a knife still turning shows no hand yet
+constexpr int kAlong = 20;                // how near the blade must be to a mark's middle, along the sweep
+constexpr int kAcross = 66;               // and across it: the mark's half-length and a little more
+constexpr double kSettled = 10;           // degrees from its way: a knife still turning shows no hand yet
+constexpr std::string_view kGap = "gap";  // the cut drawn under each mark, opened when the mark is cut
+constexpr int kGapOpening = 2;            // its frames from here on show the pieces parting
 
 int whole(double value) { return static_cast<int>(value); }
 
@@ -133,6 +136,7 @@ void SweepingKnifeStep::cut() {
   std::ranges::copy_if(marks, std::back_inserter(cut), under);
   std::erase_if(marks, under);
   for (const Ref<Clip>& mark : cut) {
+    openGapUnder(*mark);
     mark->remove();
     game_.bus().send(GameType::PROGRESS_STEP);
     game_.sfx(kCrackSound, kEachTick);
@@ -142,6 +146,13 @@ void SweepingKnifeStep::cut() {
       game_.bus().send(GameType::MENU_CHANGE);
       return;
     }
+  }
+}
+
+void SweepingKnifeStep::openGapUnder(const Clip& mark) {
+  for (const auto& child : clip_->children()) {
+    auto* gap = dynamic_cast<Clip*>(child.get());
+    if (gap && gap->name() == kGap && gap->x() == mark.x() && gap->y() == mark.y()) gap->gotoAndPlay(kGapOpening);
   }
 }
 

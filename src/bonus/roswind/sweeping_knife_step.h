@@ -17,8 +17,10 @@ class KnCutV : public Clip {
 
 /// Roswind's second step: the set jellies are chopped into jewels. The knife sweeps to and fro over the slabs,
 /// level along them or upright across them; the child turns it (`btnRot`) and chops (`btnCut`) when the blade is
-/// over a cut mark. A chop holds the knife still while it comes down, then cuts every mark under it. A tapping hand
-/// shows on the chop button while a chop would cut (`hdCut`), and on the turn button while turning leads on (`hdRot`).
+/// over a cut mark. A chop holds the knife still while it comes down, then cuts every mark under it, and the clip
+/// named `gap` at that mark's place plays on from its frame 2, so that the pieces there are seen to part. A tapping
+/// hand shows on the chop button while a chop would cut (`hdCut`), and on the turn button while turning leads on
+/// (`hdRot`).
 class SweepingKnifeStep : public IGameStep {
  public:
   static constexpr int kTicks = 11;
@@ -37,6 +39,7 @@ class SweepingKnifeStep : public IGameStep {
   void turnSweep();
   void sweep();
   void cut();
+  void openGapUnder(const Clip& mark);
   void showHints();
   bool underBlade(const Ref<Clip>& mark) const;
   bool inReach(Axis axis) const;
