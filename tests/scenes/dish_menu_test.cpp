@@ -80,5 +80,20 @@ TEST_F(DishMenu, WithoutAdvertsEverythingIsOpenAndNoPadlockShows) {
   EXPECT_EQ(choices().typeID, 8);
 }
 
+// The cards stand side by side: a treat that spills past its card's width is seen over its neighbour, and a tap on
+// that edge opens the neighbour's game or nothing.
+TEST_F(DishMenu, EachBonusTreatAndItsStandKeepWithinTheWidthOfTheCardThatATapOpens) {
+  for (int bonus = 9; bonus <= 12; ++bonus) {
+    const std::string number = std::to_string(bonus);
+    const Clip& button = *Player::find("main.stepMC.mc.btn" + number);
+    const Rect card = button.child<Node>("b" + number).stageBounds();
+    for (const auto& part : button.children()) {
+      const Rect drawn = part->stageBounds();
+      EXPECT_GE(drawn.x, card.x) << bonus << " " << part->name();
+      EXPECT_LE(drawn.right(), card.right()) << bonus << " " << part->name();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ladle
