@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dishes, EveryPanel,
     testing::Values(Cooked{"burger", 5, {"onion_fried", "mince_seasoned", "patty_stuffed", kWholeDish}},
                     Cooked{"noodles", 1, {"pasta_boiled", "sauce_in_bowl", kWholeDish}},
-                    Cooked{"layered", 2, {"vegetables_cut", "sauce_in_bowl", "layers_built", "layers_baked"}},
+                    Cooked{"layered", 2, {"vegetables_cut", "vegetable_sauce_in_bowl", "layers_built", "layers_baked"}},
                     Cooked{"shells", 3, {"filling_cut", "filling_mixed", "shells_stuffed", "shells_baked"}},
                     Cooked{"cheesecake", 4, {"cake_in_tin", "cake_frozen"}},
                     Cooked{"spread_cake", 6, {"cake_rounds", "nuts_caught", "nuts_peeled", "cake_baked"}},

@@ -20,8 +20,9 @@ struct StepPicture {
 // The steps that end on the win panel, dish by dish. The last step of a dish, which finishes it, shows the dish as it
 // is served unless it leaves the food somewhere of its own (in the oven dish, on the cake stand).
 constexpr std::array kNoodles{StepPicture{kCooking3, "pasta_boiled"}, StepPicture{kCooking4, "sauce_in_bowl"}};
-constexpr std::array kLayered{StepPicture{kCooking3, "vegetables_cut"}, StepPicture{kCooking4, "sauce_in_bowl"},
-                              StepPicture{kCooking5, "layers_built"}, StepPicture{kCooking6, "layers_baked"}};
+constexpr std::array kLayered{StepPicture{kCooking3, "vegetables_cut"},
+                              StepPicture{kCooking4, "vegetable_sauce_in_bowl"}, StepPicture{kCooking5, "layers_built"},
+                              StepPicture{kCooking6, "layers_baked"}};
 constexpr std::array kShells{StepPicture{kCooking3, "filling_cut"}, StepPicture{kCooking4, "filling_mixed"},
                              StepPicture{kCooking5, "shells_stuffed"}, StepPicture{kCooking6, "shells_baked"}};
 constexpr std::array kCheesecake{StepPicture{kCooking3, "cake_in_tin"}, StepPicture{kCooking4, "cake_frozen"}};
