@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <string>
 
 #include "display/text/text_field.h"
 #include "scenes/dishes/cheesecake/freezing_marker.h"
 #include "support/playing_game.h"
+#include "support/stage_sheet.h"
 
 namespace ladle {
 namespace {
@@ -66,6 +68,14 @@ class CheesecakeFreezing : public PlayingGame {
     player.waitUntil([] { return Player::sees("main.stepMC.mc.reset_but"); }, kAttemptTicks);
   }
   static std::string secondsShown() { return scene().child<TextField>("time_txt").text(); }
+  /// Keeps a picture of the screen for a contact sheet, written where LADLE_SHEETS names a folder.
+  void keep(const std::string& caption) { sheet_.keep(caption); }
+  void TearDown() override {
+    sheet_.save(std::string("cheesecake_freezing_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+  }
+
+ private:
+  StageSheet sheet_{2};
 };
 
 TEST_F(CheesecakeFreezing, EightHitsFreezeTheCakeAndAMissThawsItOneFrame) {
@@ -99,6 +109,7 @@ TEST_F(CheesecakeFreezing, RunningOutOffersRetryAndFromTheThirdTimeSkip) {
   for (int attempt = 1; attempt <= 3; ++attempt) {
     const long beeps = played("warning_beep");
     runOut();
+    keep("run out " + std::to_string(attempt));
     EXPECT_EQ(played("warning_beep") - beeps, 7) << "from 5 down to -1";
     EXPECT_FALSE(scene().child<TextField>("time_txt").visible());
     EXPECT_EQ(Player::sees("main.stepMC.mc.skip_but"), attempt == 3) << attempt;
@@ -115,6 +126,7 @@ TEST_F(CheesecakeFreezing, RunningOutOffersRetryAndFromTheThirdTimeSkip) {
     EXPECT_TRUE(scene().child<TextField>("time_txt").visible());
   }
   player.tap("main.stepMC.mc.skip_but");
+  keep("skipped");
   EXPECT_EQ(sceneFrame(), kFrozen);
   EXPECT_FALSE(Player::sees("main.stepMC.mc.reset_but"));
   player.playUntil([] { return hostFrame() > kFridgeStep; });
