@@ -1,8 +1,8 @@
 #include <array>
-#include <cmath>
 
 #include "bonus_fixture.h"
 #include "platform/stores.h"
+#include "support/skill_steps.h"
 
 namespace ladle {
 namespace {
@@ -13,21 +13,6 @@ constexpr int kFinale = 11;
 struct Gantrel : BonusGameTest {
   void SetUp() override { toDishMenu(); }
   Store& store() { return platform().stores().open("gantrel"); }
-
-  /// Taps on the ingredient when the line that sweeps is over it, as a child would once the hint is understood.
-  void cutWhereTheLinesCross() {
-    Clip& board = main().child("stepMC");
-    const Clip& ingredient = board.child("prod");
-    const Point middle = ingredient.toStage({75, 60});
-    const bool upDownSweeps = board.child("lineV").currentFrame() == 1;
-    const double off = upDownSweeps ? std::abs(board.child("lineV").y() - (ingredient.y() + 60))
-                                    : std::abs(board.child("lineH").x() - (ingredient.x() + 75));
-    if (board.child("hitDot").onLastFrame() && off < 30) {
-      player.tap(middle);
-    } else {
-      player.wait(1);
-    }
-  }
 };
 
 TEST_F(Gantrel, IsPlayedFromTheDoughToTheFinaleAndBackToTheDishes) {
@@ -39,7 +24,7 @@ TEST_F(Gantrel, IsPlayedFromTheDoughToTheFinaleAndBackToTheDishes) {
     if (shown != 3 && shown != 4) return false;
     for (int i = 0; i < 3000 && !menu(); ++i) {
       if (i % 40 == 0) sheets.look("cutting");
-      cutWhereTheLinesCross();
+      skill::cutWhereTheLinesCross(player, main().child("stepMC"));
     }
     return true;
   };

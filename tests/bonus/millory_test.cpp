@@ -5,6 +5,7 @@
 #include "bonus_fixture.h"
 #include "framework/bus.h"
 #include "platform/stores.h"
+#include "support/skill_steps.h"
 
 namespace ladle {
 namespace {
@@ -17,19 +18,6 @@ struct Millory : BonusGameTest {
     toDishMenu();
     open();
   }
-
-  /// Presses the bag that the marked place asks for, as the marks show it.
-  void pipeTheMarkedPlace() {
-    Clip& cells = main().child("stepMC.cont");
-    for (const auto& child : cells.children()) {
-      auto* cell = dynamic_cast<Clip*>(child.get());
-      if (!cell || cell->currentFrame() != 2) continue;
-      press(main().child(dynamic_cast<McX*>(cell) ? "stepMC.p1" : "stepMC.p2"));
-      player.wait(2);
-      return;
-    }
-    player.wait(1);
-  }
 };
 
 TEST_F(Millory, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
@@ -40,7 +28,7 @@ TEST_F(Millory, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
     if (shown != 7) return false;
     for (int i = 0; i < 400 && !menu(); ++i) {
       if (i % 4 == 1) sheets.look("piping");
-      pipeTheMarkedPlace();
+      skill::pipeTheMarkedPlace(player, main().child("stepMC"));
     }
     return true;
   });

@@ -1,11 +1,10 @@
 #include <array>
-#include <cmath>
 #include <string>
 
-#include "bonus/pavolen/stoning_step.h"
 #include "bonus_fixture.h"
 #include "framework/bus.h"
 #include "platform/stores.h"
+#include "support/skill_steps.h"
 
 namespace ladle {
 namespace {
@@ -19,43 +18,12 @@ struct Pavolen : BonusGameTest {
 
   static Store& store() { return platform().stores().open("pavolen"); }
   static Clip& stepClip() { return main().child("stepMC"); }
-
-  /// Jabs as a child does: on the hand while it shows, and after that as the cherry passes the green ring.
-  void stoneTheCherries() {
-    for (int i = 0; i < 3000 && !menu(); ++i) {
-      Clip& step = stepClip();
-      const Clip* hand = step.find("hd");
-      const Clip* cherry = step.find("cherry");
-      const bool atRing = cherry && std::hypot(cherry->x() + 20, cherry->y() - 25) < 25;  // within the green ring
-      if (step.currentFrame() == StoningStep::kCirclingFrame && ((hand && hand->visible()) || atRing)) {
-        player.tap({640, 650});
-        player.wait(1);
-      } else {
-        player.wait(1);
-      }
-    }
-  }
-
-  /// Keeps the finger under the falling cherry, at the ice cream's height, as a child following it does.
-  void catchTheCherries() {
-    for (int i = 0; i < 3000 && !menu(); ++i) {
-      Clip& step = stepClip();
-      const Clip* drop = step.find("d1");
-      const Clip* box = step.find("box");
-      if (!drop || !box) return;
-      player.tap(step.toStage({drop->x(), box->y()}));
-    }
-  }
-
-  bool playOwnWay(int shown) {
-    if (shown == 1) stoneTheCherries();
-    if (shown == 8) catchTheCherries();
-    return shown == 1 || shown == 8;
-  }
 };
 
 TEST_F(Pavolen, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
   store().setNumber("level", 0);
+  // Its stoning and catching steps are played by their hint while it shows, and as a child plays them once it has gone.
+  player.ownWay = [this] { return skill::playStepOfSkill(player); };
   open(kPavolen);
   Sheets sheets("pavolen", player);
   ASSERT_NE(entry(), nullptr);
@@ -69,7 +37,7 @@ TEST_F(Pavolen, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
       press(main().child("btnSkip"));
       continue;
     }
-    if (!playOwnWay(shown)) player.playUntil([] { return menu() != nullptr; });
+    player.playUntil([] { return menu() != nullptr; });
     EXPECT_EQ(bar().currentStep(), kTicks[static_cast<std::size_t>(shown - 1)]) << "the bar fills with the last action";
     player.wait(16);
     sheets.look("done");

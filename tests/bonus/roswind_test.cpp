@@ -5,6 +5,7 @@
 #include "bonus_fixture.h"
 #include "framework/bus.h"
 #include "platform/stores.h"
+#include "support/skill_steps.h"
 
 namespace ladle {
 namespace {
@@ -51,17 +52,6 @@ struct Roswind : BonusGameTest {
     }
     return open;
   }
-
-  /// Keeps the finger under the falling berry, at the bowl's height, as a child following it does.
-  void catchTheBerries() {
-    Clip& step = main().child("stepMC");
-    for (int i = 0; i < 3000 && !menu(); ++i) {
-      const Clip* drop = step.find("d1");
-      const Clip* box = step.find("box");
-      if (!drop || !box) return;
-      player.tap(step.toStage({drop->x(), box->y()}));
-    }
-  }
 };
 
 TEST_F(Roswind, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
@@ -77,7 +67,8 @@ TEST_F(Roswind, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
     if (shown == 2) sheets.look("the slabs");
     if (shown == 8) {
       sheets.look("the berries");
-      catchTheBerries();
+      for (int i = 0; i < 3000 && !menu() && skill::catchTheDrop(player, main().child("stepMC")); ++i) {
+      }
     }
     return shown == 8;
   });

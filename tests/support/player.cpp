@@ -105,7 +105,12 @@ void Player::playUntil(const Goal& goal) {
     if (frames_ - sameSince > kLongestAtOneHint)
       giveUp("copying the hint '" + std::string(same->symbol()) + "' leads nowhere");
     if (frames_ - start > kLongestPlay) giveUp("the game goes round in circles");
-    if (!copyHint()) lean(0);
+    if (copyHint()) continue;
+    if (ownWay && ownWay()) {
+      sameSince = frames_;
+    } else {
+      lean(0);
+    }
   }
 }
 

@@ -51,6 +51,9 @@ class Player {
   /// Tips the device towards a sideways reading (positive is left) for one frame.
   void lean(double towards);
 
+  /// Plays a moment of a step that no hint shows, as a child who has watched its hint once; false when there is none.
+  /// `playUntil` turns to it whenever no hint shows.
+  std::function<bool()> ownWay;
   /// Runs after every frame, and whenever the player has found a new hint to copy.
   std::function<void()> onFrame;
   std::function<void(const Clip& hint)> onHint;

@@ -7,6 +7,7 @@
 #include "app/reference_moment.h"
 #include "frame_timer.h"
 #include "support/player.h"
+#include "support/skill_steps.h"
 
 namespace ladle {
 namespace {
@@ -73,6 +74,13 @@ class Play {
         hintShown_ = hint;
         hintSince_ = timer_.frames();
       }
+    };
+    // The bonus games' steps of skill are played as a child plays them once their hint has shown the way; the
+    // frames they take count as played.
+    player_.ownWay = [this] {
+      if (!skill::playStepOfSkill(player_)) return false;
+      counted_ = timer_.frames();
+      return true;
     };
     player_.onHint = [this](const Clip& hint) {
       std::cerr << "bench: frame " << timer_.frames() << ", " << hint.symbol() << '\n';
