@@ -78,5 +78,27 @@ TEST(StepController, ResumesCountsAndSaves) {
   }
 }
 
+TEST(StepController, AFirstVisitSavesNothingAndASkipFromTheFinaleStartsOver) {
+  const TestAssets assets(std::map<std::string, std::string>{{"holder.yaml", "holder: {frames: 12, layers: []}"}});
+  OnDisplay display(assets.options());
+  Store& store = platform().stores().open("small");
+  {
+    SmallGame game(Saving::Current);
+    EXPECT_EQ(game.ask({}), 1) << "the start step asks to resume, and nothing is saved yet";
+    EXPECT_FALSE(store.has("level"));
+    EXPECT_EQ(game.ask({}), 2);
+    EXPECT_EQ(store.number("level"), 2);
+    game.ask(10);
+    game.controller.skip();
+    EXPECT_EQ(game.holder->currentFrame() - 1, 2) << "the finale leaves the count at 2";
+  }
+  SmallGame game(Saving::Following);
+  game.ask(10);
+  game.controller.skip();
+  EXPECT_EQ(game.holder->currentFrame() - 1, 1) << "past the finale the count starts again";
+  EXPECT_EQ(game.ask(GameMainController::kStartOnly), 0);
+  EXPECT_EQ(game.ask({}), 1) << "a request without a number resumes after the start step alone";
+}
+
 }  // namespace
 }  // namespace ladle
