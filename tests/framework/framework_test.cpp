@@ -29,6 +29,25 @@ TEST(Bus, DeliversInOrderOnceEachWithNestedSendsFirst) {
   EXPECT_EQ(heard, "1i2");
 }
 
+TEST(Bus, MisuseIsLoggedAndIgnored) {
+  OnDisplay display;
+  auto& bus = API::eventListener();
+  Hooks owner, stranger;
+  int heard = 0;
+  bus.add("", owner, [&](const BusEvent&) { ++heard; });
+  bus.add("once", owner, [&](const BusEvent&) { ++heard; });
+  bus.remove("never", owner);
+  bus.remove("once", stranger);
+  bus.send("once");
+  bus.remove("once", owner);
+  bus.send("once");
+  EXPECT_EQ(heard, 1);
+  for (const char* line : {"add:invalide value", "remove:has not eventType,eventType:never", "remove:has not callback",
+                           "send:has not eventType:eventTypeonce"}) {
+    EXPECT_TRUE(display.machine.log().contains(line)) << line;
+  }
+}
+
 /// A ten-step game whose start step at once asks to resume.
 struct SmallGame : IStepFactory, StepFittings {
   struct Step : IGameStep {
