@@ -29,6 +29,25 @@ TEST(Bus, DeliversInOrderOnceEachWithNestedSendsFirst) {
   EXPECT_EQ(heard, "1i2");
 }
 
+TEST(Bus, MisuseIsLoggedAndIgnored) {
+  OnDisplay display;
+  auto& bus = API::eventListener();
+  Hooks owner, stranger;
+  int heard = 0;
+  bus.add("", owner, [&](const BusEvent&) { ++heard; });
+  bus.add("once", owner, [&](const BusEvent&) { ++heard; });
+  bus.remove("never", owner);
+  bus.remove("once", stranger);
+  bus.send("once");
+  bus.remove("once", owner);
+  bus.send("once");
+  EXPECT_EQ(heard, 1);
+  for (const char* line : {"add:invalide value", "remove:has not eventType,eventType:never", "remove:has not callback",
+                           "send:has not eventType:eventTypeonce"}) {
+    EXPECT_TRUE(display.machine.log().contains(line)) << line;
+  }
+}
+
 /// A ten-step game whose start step at once asks to resume.
 struct SmallGame : IStepFactory, StepFittings {
   struct Step : IGameStep {
@@ -76,6 +95,28 @@ TEST(StepController, ResumesCountsAndSaves) {
     EXPECT_EQ(game.ask(GameMainController::kResume), step);
     EXPECT_EQ(store.number("level"), step + 1);
   }
+}
+
+TEST(StepController, AFirstVisitSavesNothingAndASkipFromTheFinaleStartsOver) {
+  const TestAssets assets(std::map<std::string, std::string>{{"holder.yaml", "holder: {frames: 12, layers: []}"}});
+  OnDisplay display(assets.options());
+  Store& store = platform().stores().open("small");
+  {
+    SmallGame game(Saving::Current);
+    EXPECT_EQ(game.ask({}), 1) << "the start step asks to resume, and nothing is saved yet";
+    EXPECT_FALSE(store.has("level"));
+    EXPECT_EQ(game.ask({}), 2);
+    EXPECT_EQ(store.number("level"), 2);
+    game.ask(10);
+    game.controller.skip();
+    EXPECT_EQ(game.holder->currentFrame() - 1, 2) << "the finale leaves the count at 2";
+  }
+  SmallGame game(Saving::Following);
+  game.ask(10);
+  game.controller.skip();
+  EXPECT_EQ(game.holder->currentFrame() - 1, 1) << "past the finale the count starts again";
+  EXPECT_EQ(game.ask(GameMainController::kStartOnly), 0);
+  EXPECT_EQ(game.ask({}), 1) << "a request without a number resumes after the start step alone";
 }
 
 }  // namespace

@@ -135,6 +135,29 @@ TEST(Localization, FitsByBreakingAtSpacesAndShrinking) {
   EXPECT_EQ(field.style().size, 41);
 }
 
+TEST(Localization, SomeLanguagesAndSqueezedScreensGetSmallerLetters) {
+  {
+    WithPicker game;
+    TextField& field = placeField({0, 0, 900, 90});
+    Loc::root().locText(field, Loc::IDS_TR_YES, {.lines = 1});
+    const std::pair<const char*, double> picks[] = {{"sv", 39}, {"de", 41}, {"fr", 40}, {"pl", 40}, {"it", 41}};
+    for (const auto& [flag, size] : picks) {
+      game.pick(flag);
+      EXPECT_EQ(field.style().size, size) << flag;
+    }
+  }
+  const auto fittedSize = [](int screenWidth) {
+    OnDisplay display({.screenWidth = screenWidth});
+    TextField& field = placeField({0, 0, 160, 200});
+    Loc::INS().writeInArea(field, "more games", {.lines = 1});
+    return field.style().size;
+  };
+  const double upright = fittedSize(kStageWidth);
+  EXPECT_LT(fittedSize(kStageWidth * 3 / 4), upright) << "three quarters as wide";
+  EXPECT_LT(fittedSize(kStageWidth * 4 / 5), upright) << "four fifths as wide";
+  EXPECT_EQ(fittedSize(973), upright) << "a stretch that rounds to 76 in a hundred is measured as it is";
+}
+
 TEST(Localization, EveryLanguageHasEveryTextAndItStaysInItsField) {
   WithPicker game;
   game.holder->setPosition({400, 60});
