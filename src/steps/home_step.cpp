@@ -31,7 +31,9 @@ void HomeStep::armPlay() {
 
 void HomeStep::dispose() {
   armed_.clear();
-  if (title_) Tool::stopAlls(*title_);
+  if (!title_) return;
+  Tool::stopAlls(*title_);
+  if (Clip* background = title_->find("bg")) Tool::stopAlls(*background);
 }
 
 }  // namespace ladle

@@ -1,6 +1,7 @@
 #include "framework/bus.h"
 #include "framework/game_main_controller.h"
 #include "platform/stores.h"
+#include "steps/main_steps.h"
 #include "support/on_display.h"
 
 namespace ladle {
@@ -117,6 +118,17 @@ TEST(StepController, AFirstVisitSavesNothingAndASkipFromTheFinaleStartsOver) {
   EXPECT_EQ(game.holder->currentFrame() - 1, 1) << "past the finale the count starts again";
   EXPECT_EQ(game.ask(GameMainController::kStartOnly), 0);
   EXPECT_EQ(game.ask({}), 1) << "a request without a number resumes after the start step alone";
+}
+
+TEST(MainSteps, EveryStepFromTheMenuToTheMealCountsNineUnitsAndTheTitleAndTheEndNone) {
+  const MainSteps factory;
+  for (int step = steps::kTitle; step <= steps::kEnd; ++step) {
+    const auto made = factory.getClassNameByStep(step);
+    ASSERT_NE(made, nullptr) << "step " << step;
+    const bool counts = step != steps::kTitle && step != steps::kEnd;
+    EXPECT_EQ(made->singleTotalStep(), counts ? 9 : 0) << "step " << step;
+  }
+  EXPECT_EQ(factory.getClassNameByStep(steps::kEnd + 1), nullptr);
 }
 
 }  // namespace
