@@ -125,6 +125,19 @@ TEST_F(Widgets, TheScrollerStepsThroughYearsUpToThisOne) {
   }
   runner().release(middle.x, 200);
   EXPECT_LT(scroller.yearUser(), 2026);
+
+  // A pointer held a little above where it went down goes on adding that distance every frame: five pixels step
+  // after five frames, and then wait for the pointer to move again.
+  const int year = scroller.yearUser();
+  runner().press(middle.x, 300);
+  runner().move(middle.x, 295);
+  runner().tick(4);
+  EXPECT_EQ(scroller.yearUser(), year);
+  runner().tick(1);
+  EXPECT_EQ(scroller.yearUser(), year - 1);
+  runner().tick(30);
+  EXPECT_EQ(scroller.yearUser(), year - 1);
+  runner().release(middle.x, 295);
 }
 
 TEST_F(Widgets, TheParentsTaskGivesASecondChanceAndThenFails) {

@@ -50,8 +50,9 @@ void QelScroll::everyFrame() {
   switch (state_) {
     case State::Idle: return;
     case State::Dragging:
+      // The distance from the anchor counts every frame, so a pointer held off it keeps stepping, however slowly
+      // it moved there; each step takes the anchor to the pointer.
       accumulator_ += anchor_ - y;
-      anchor_ = y;
       break;
     case State::HoldingUp: accumulator_ += kButtonSpeed; break;
     case State::HoldingDown: accumulator_ -= kButtonSpeed; break;
