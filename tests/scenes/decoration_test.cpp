@@ -102,6 +102,12 @@ TEST_P(EveryList, ShowsEachItemOnTheTableAndHandsTheChoicesToTheMeal) {
       if (category == 1) {
         EXPECT_EQ(frameOf("Show.LV4"), item);
       }
+      // The list rings the card on the table, and only that one.
+      const auto ringOf = [](const std::string& name) { return std::string(kList) + "." + name + ".chosen"; };
+      EXPECT_TRUE(Player::sees(ringOf(card))) << card;
+      if (item > 1) {
+        EXPECT_FALSE(Player::sees(ringOf(prefix + std::to_string(item - 1)))) << card;
+      }
       sheet_.add(runtime().snapshot(stage(), kStageArea, 0.2), card);
     }
     // At its lowest place the last card is wholly in view.
