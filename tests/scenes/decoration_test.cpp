@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kScreen = "main.stepMC.mc";
 constexpr const char* kList = "main.stepMC.mc.list2.itemList2";
 constexpr int kFrameMs = 33;
+constexpr int kLandingTicks = 14;  ///< a chosen thing comes down onto the table in this time
 
 std::string at(std::string_view path) { return std::string(kScreen) + "." + std::string(path); }
 int frameOf(std::string_view path) { return Player::find(at(path))->currentFrame(); }
@@ -96,10 +97,16 @@ TEST_P(EveryList, ShowsEachItemOnTheTableAndHandsTheChoicesToTheMeal) {
       const std::string card = prefix + std::to_string(item);
       bringIntoView(card);
       player.tap(std::string(kList) + "." + card);
-      player.wait(3);
+      player.wait(kLandingTicks);
       ASSERT_EQ(frameOf("Show.LV" + std::to_string(category)), item) << card;
       if (category == 1) {
         EXPECT_EQ(frameOf("Show.LV4"), item);
+      }
+      // The list rings the card on the table, and only that one.
+      const auto ringOf = [](const std::string& name) { return std::string(kList) + "." + name + ".chosen"; };
+      EXPECT_TRUE(Player::sees(ringOf(card))) << card;
+      if (item > 1) {
+        EXPECT_FALSE(Player::sees(ringOf(prefix + std::to_string(item - 1)))) << card;
       }
       sheet_.add(runtime().snapshot(stage(), kStageArea, 0.2), card);
     }

@@ -138,6 +138,7 @@ void DecorationScreen::apply(int category, int item) {
   if (Clip* tip = find("tip")) tip->setVisible(false);
   child(kLayers.at(category - 1)).gotoAndStop(item);
   if (category == 1) child(kPlateFront).gotoAndStop(item);
+  ringChosen();
 }
 
 void DecorationScreen::onTab(int category) {
@@ -153,6 +154,16 @@ void DecorationScreen::onTab(int category) {
 void DecorationScreen::showTab(int category) {
   for (int tab = 1; tab <= kCategories; ++tab) {
     child("itemList3.item" + std::to_string(tab)).gotoAndStop(tab == category ? kChosenTab : 1);
+  }
+  ringChosen();
+}
+
+void DecorationScreen::ringChosen() {
+  // The list shows which of its cards is on the table, so that a finger sees what its tap chose.
+  Clip& list = items();
+  const int chosen = child(kLayers.at(list.currentFrame() - 1)).currentFrame();
+  for (const auto& node : list.children()) {
+    if (Clip* ring = node->find("chosen")) ring->setVisible(itemNumber(node->name()) == chosen);
   }
 }
 

@@ -42,6 +42,7 @@ class DecorationScreen : public Clip, public TornDown, public DecorationStart {
   void tapped(Node* under);
   void apply(int category, int item);
   void hideLocks();
+  void ringChosen();
   void place(double y);
 
   Clip& items() const { return child("list2.itemList2"); }
