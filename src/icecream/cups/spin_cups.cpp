@@ -182,10 +182,19 @@ void SpinCups::pick(std::size_t cup) {
   if (cup == myCup_) {
     state_ = State::ToTarget;
     timer_ = kFlightTicks;
+    sparkle();
   } else {
     state_ = State::FailShow;
     timer_ = kFailTicks;
   }
+}
+
+void SpinCups::sparkle() {
+  Clip& joy = child("joy");
+  joy.setPosition(child("ball").position());
+  joy.setVisible(true);
+  joy.raise();
+  joy.gotoAndPlay(1);
 }
 
 void SpinCups::swirl() {

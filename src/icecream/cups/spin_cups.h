@@ -40,6 +40,8 @@ class SpinCups : public Clip {
   void end();
   void nextMove();
   void pick(std::size_t cup);
+  /// Success: sparkles burst round the ball that was found.
+  void sparkle();
   /// Each cup is pulled towards its home and pushed sideways, so it circles while it travels.
   void swirl();
   void ballOntoItsCup();
