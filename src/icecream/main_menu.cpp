@@ -15,7 +15,6 @@ namespace {
 using Loc = LocalizationGAMETITLE;
 
 constexpr double kMargin = 15;
-constexpr double kPickerDown = 720;
 constexpr double kPickerScale = 2;
 
 }  // namespace
@@ -50,7 +49,7 @@ void MainMenu::setUp() {
   Clip& picker = add(Loc::INS().mcComboBox());
   picker.setScale(kPickerScale);
   putLeft(picker, left);
-  picker.setY(kPickerDown);
+  putBottom(picker, bottom);  // on the line of the sound toggles, whole on the screen
 
   GameMain& document = gameMain();
   if (RateBoxExample* rating = document.rateBox(); rating && document.adMob().isSupported()) {

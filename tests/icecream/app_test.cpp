@@ -152,6 +152,8 @@ TEST_F(App, TheCurtainLeadsToTheTitleWhosePlayStartsAFreshGame) {
   game().levelNow()->skip();
   passTheWindow();
   turn::run([this] { app->zatToMenu(); });
+  player.wait(8);
+  shoot("the curtain closing");
   player.waitUntil([] { return Player::sees("title"); }, 20);
   EXPECT_EQ(app->game(), nullptr);
   const auto curtainUp = [this] {
@@ -159,6 +161,9 @@ TEST_F(App, TheCurtainLeadsToTheTitleWhosePlayStartsAFreshGame) {
   };
   EXPECT_TRUE(curtainUp());
   player.waitUntil([&] { return !curtainUp(); });
+  player.wait(12);
+  shoot("the title");
+  saveSheet("title.png");
   machine.audio().played.clear();
   player.playUntil([this] { return app->game() != nullptr; });
   EXPECT_EQ(level(), 0);

@@ -20,6 +20,7 @@ struct ClosingScreen : LateLevel {
 };
 
 TEST_F(ClosingScreen, PutsTheOverlayAwayAndWritesItsPraiseAndButtons) {
+  player.wait(30);  // the cups have landed
   shoot("closing screen");
   saveSheet("closing.png");
   EXPECT_FALSE(Player::sees("game.gui"));

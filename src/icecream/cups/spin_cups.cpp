@@ -34,6 +34,7 @@ constexpr double kCupsFlyUp = 27;
 constexpr double kOutOfSight = 5000;
 constexpr int kHintAfter = 45;      // ticks of waiting before the hint helps
 constexpr double kHintOnCup = -70;  // on the cup's body, above the ball
+constexpr double kShadeBelow = 52;  // from the ball's middle down to the table it lies on
 
 int cut(double value) { return static_cast<int>(value); }
 
@@ -71,6 +72,11 @@ void SpinCups::newGame() {
 }
 
 void SpinCups::tick() {
+  step();
+  if (state_ != State::Ended) shadeUnderBall();
+}
+
+void SpinCups::step() {
   switch (state_) {
     case State::Show: return show();
     case State::Cup: return swapCups();
@@ -176,10 +182,19 @@ void SpinCups::pick(std::size_t cup) {
   if (cup == myCup_) {
     state_ = State::ToTarget;
     timer_ = kFlightTicks;
+    sparkle();
   } else {
     state_ = State::FailShow;
     timer_ = kFailTicks;
   }
+}
+
+void SpinCups::sparkle() {
+  Clip& joy = child("joy");
+  joy.setPosition(child("ball").position());
+  joy.setVisible(true);
+  joy.raise();
+  joy.gotoAndPlay(1);
 }
 
 void SpinCups::swirl() {
@@ -191,6 +206,16 @@ void SpinCups::swirl() {
     const double a = (GM::pdir(cup.xs, cup.ys, shown.x(), shown.y()) + 90) / kRadiansPerDegree;
     shown.setPosition({shown.x() + spinSpd_ * std::cos(a), shown.y() - spinSpd_ * std::sin(a)});
   }
+}
+
+// The ball's shadow keeps to the table under it, and fades as the ball sets off for the target.
+void SpinCups::shadeUnderBall() {
+  Clip& shade = child("shade");
+  const Clip& ball = child("ball");
+  shade.setPosition({ball.x(), ball.y() + kShadeBelow});
+  if (state_ != State::ToTarget) return;
+  const double left = static_cast<double>(timer_ - kFadeTicks) / (kAimTicks - kFadeTicks);
+  shade.setAlpha(std::clamp(left, 0.0, 1.0));
 }
 
 void SpinCups::ballOntoItsCup() { child("ball").setPosition(cups_[myCup_].mc->position()); }

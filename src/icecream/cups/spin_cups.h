@@ -31,6 +31,7 @@ class SpinCups : public Clip {
   void start();
   void newGame();
   void tick();
+  void step();
   void show();
   void swapCups();
   void hopBall();
@@ -39,9 +40,12 @@ class SpinCups : public Clip {
   void end();
   void nextMove();
   void pick(std::size_t cup);
+  /// Success: sparkles burst round the ball that was found.
+  void sparkle();
   /// Each cup is pulled towards its home and pushed sideways, so it circles while it travels.
   void swirl();
   void ballOntoItsCup();
+  void shadeUnderBall();
   void showHint();
   std::size_t randomCup() const;
   std::size_t otherCup(std::size_t than) const;
