@@ -83,6 +83,7 @@ void AdvertConsent::loadConsent(int showContentStatus) {
       return complete(true);
     }
     form.load(flow_.guard([this, &form](const std::optional<ConsentForm::Error>& failed) {
+      formLoaded_ = !failed;
       if (failed) return complete(false);
       const int status = static_cast<int>(form.status());
       logLine(words("consent status: ", status));
@@ -93,6 +94,12 @@ void AdvertConsent::loadConsent(int showContentStatus) {
       }));
     }));
   }));
+}
+
+void AdvertConsent::showConsentForm() {
+  AdNetwork* ads = network();
+  if (!ads || !formLoaded_) return;
+  ads->consentForm().show(flow_.guard([] {}));
 }
 
 void AdvertConsent::complete(bool readAgain) {

@@ -39,6 +39,9 @@ class AdvertConsent {
 
   /// Runs the consent form, shown only while the network's status is `showContentStatus`; ends with "COMPLETED".
   void loadConsent(int showContentStatus = kStatusRequired);
+  /// Shows the consent form that the last run of `loadConsent` loaded, once more; nothing where none was loaded. Its
+  /// dismissal ends nothing and announces nothing.
+  void showConsentForm();
   /// Reads the three publisher strings from the application defaults, where there are any.
   void loadTFCSettings();
   /// -1 without an ad network.
@@ -75,6 +78,7 @@ class AdvertConsent {
   ConsentRights rights_;
   bool allEnabled_ = true;
   int showStatus_ = kStatusRequired;
+  bool formLoaded_ = false;
   std::optional<std::string> trackingId_;
   Flags advertSpecialFeatures_{};
   Hooks flow_;

@@ -69,6 +69,19 @@ TEST_F(StartUp, TheNetworksFormGivesTheRightsItsStringsAllow) {
   EXPECT_FALSE(gameMain().preloaderActive());
 }
 
+TEST_F(StartUp, TheLoadedFormCanBeShownAgainAndNothingShowsWithoutOne) {
+  startWith("int_fundingchoice=1; str_country=str_EU; int_coppa=0; int_coppa_eu=0;");
+  ASSERT_TRUE(tickUntil(settled, 20));
+  ASSERT_EQ(form().shown, 1);
+  AdvertConsent::instance().showConsentForm();
+  EXPECT_EQ(form().shown, 2) << "the form loaded at start-up shows again";
+
+  form().loadError = ConsentForm::Error{.id = 3, .message = "no form"};
+  AdvertConsent::instance().loadConsent(AdvertConsent::kStatusObtained);
+  AdvertConsent::instance().showConsentForm();
+  EXPECT_EQ(form().shown, 2) << "a form that failed to load is not shown";
+}
+
 TEST_F(StartUp, TheFormIsTaggedForAMinorWhoGetsNoRights) {
   form().leaves = {{"IABTCF_PublisherConsent", "1111111111"}, {"IABTCF_PublisherLegitimateInterests", "1111111111"}};
   startWith("int_fundingchoice=1; str_country=str_EU; int_coppa_eu=1;");
