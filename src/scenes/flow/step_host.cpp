@@ -72,8 +72,8 @@ void StepHost::setSouce(int step) {
 }
 
 void StepHost::readAheadAfter(int step) {
-  // After the meal Replay returns to a menu that was read before.
-  if (step >= steps::kEating) return;
+  // After the meal the menu comes back; what it was read from may have made room for the dish meanwhile.
+  if (step >= steps::kEating) return readAhead(frameOf(steps::kMenu), "stepMC", 1);
   // On the menu the dish is still to be chosen: every dish's first step is read.
   if (step == steps::kMenu) return readAhead(frameOf(steps::kCooking1), "stepMC", kEveryFrame);
   int next = stepAfter(step);
@@ -130,6 +130,7 @@ void StepHost::enterLateCooking() {
 }
 
 void StepHost::enterEating() {
+  readAheadAfter(currentFrame() - 1);
   playOnce("Xiao");
   for (const char* name : {"btnSave", "btnReplay"}) hooks().on(child(name), events::kOver, [] { playOnce("Do"); });
   hooks().on(child("btnSave"), events::kClick, [this] { savePicture(); });
