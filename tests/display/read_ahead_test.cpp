@@ -24,7 +24,9 @@ box:
     - {use: second/scene, name: mc, frames: 2}
 )";
 constexpr const char* kScene = "scene:\n  layers:\n    - {use: t/inner, name: part}\n";
-constexpr const char* kInner = "inner:\n  layers:\n    - {zone: [0, 0, 10, 10]}\n";
+constexpr const char* kInner = "inner:\n  layers:\n    - {zone: [0, 0, 10, 10]}\n    - {use: t/square, at: [20, 0]}\n";
+constexpr const char* kSquare =
+    "<svg xmlns='http://www.w3.org/2000/svg'><rect x='0' y='0' width='40' height='30' fill='#3366cc'/></svg>";
 
 struct ReadingAhead : testing::Test {
   Clip& holder() {
@@ -37,7 +39,7 @@ struct ReadingAhead : testing::Test {
   }
   /// The game's files can no longer be read: what was not read before is lost.
   void loseTheFiles() {
-    for (const char* file : {"first/scene.yaml", "second/scene.yaml", "t/inner.yaml"}) {
+    for (const char* file : {"first/scene.yaml", "second/scene.yaml", "t/inner.yaml", "t/square.svg"}) {
       std::filesystem::remove(platform().assetFolder() / file);
     }
   }
@@ -46,7 +48,8 @@ struct ReadingAhead : testing::Test {
   TestAssets assets{{{"t/clips.yaml", kHolder},
                      {"first/scene.yaml", kScene},
                      {"second/scene.yaml", kScene},
-                     {"t/inner.yaml", kInner}}};
+                     {"t/inner.yaml", kInner},
+                     {"t/square.svg", kSquare}}};
   OnDisplay display{assets.options()};
 };
 
@@ -57,7 +60,11 @@ TEST_F(ReadingAhead, ReadsWhatTheChildWillShowOnTheAskedFrameAndAllItPlaces) {
   loseTheFiles();
   turn::run([&] { made.gotoAndStop(2); });
   Clip& box = made.child("step");
-  EXPECT_NE(box.find("mc.part"), nullptr);
+  ASSERT_NE(box.find("mc.part"), nullptr);
+  // Its drawings were measured too: the screen that shows them need not read their files for it.
+  const Rect part = box.child("mc.part").localBounds();
+  EXPECT_DOUBLE_EQ(part.right(), 60);
+  EXPECT_DOUBLE_EQ(part.bottom(), 30);
   // The box's second frame was not asked for, and its scene was never read.
   turn::run([&] { box.gotoAndStop(2); });
   EXPECT_EQ(box.find("mc"), nullptr);

@@ -1,5 +1,6 @@
 #include "display/library/read_ahead.h"
 
+#include "display/library/drawing.h"
 #include "display/library/library.h"
 #include "display/library/markup.h"
 
@@ -27,6 +28,8 @@ void ReadAhead::expand(Library& library, const Pending& pending) {
   std::shared_ptr<const Timeline> inner;
   try {
     inner = library.timelineOf(layer);
+    // A drawing is measured now, a little at a time, rather than with all of its screen's in the screen's first frame.
+    if (!inner && !layer.symbol.empty()) library.drawing(layer.symbol, layer.parameters, layer.where)->bounds();
   } catch (const AssetError&) {
     return;  // told when, if ever, the game shows it
   }
