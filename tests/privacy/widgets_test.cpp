@@ -168,6 +168,15 @@ TEST_F(Widgets, TheParentsTaskGivesASecondChanceAndThenFails) {
   shot("widgets-task-minus");
 }
 
+TEST_F(Widgets, ATextsFormatReadsBackAsText) {
+  auto& plain = widget<QelText>("txt_plain");
+  EXPECT_EQ(plain.read("color"), ConsentValue(std::to_string(0x1F6FA0)));
+  EXPECT_EQ(plain.read("textSize"), ConsentValue(34.0));
+  QelText unset;
+  EXPECT_EQ(unset.read("color"), ConsentValue(std::string("null")));
+  EXPECT_EQ(unset.read("textSize"), ConsentValue(0.0));
+}
+
 TEST_F(Widgets, ALinkIsPressedThroughItsWords) {
   shot("widgets-words");
   auto& link = widget<QelText>("txt_link");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "display/text/text_field.h"
 #include "privacy/script_text.h"
@@ -158,7 +159,8 @@ bool QelText::write(std::string_view name, const ConsentValue& value) {
 
 std::optional<ConsentValue> QelText::read(std::string_view name) {
   if (name == "textSize") return look_.size.value_or(0);
-  if (name == "color") return look_.colour ? ConsentValue(static_cast<double>(*look_.colour)) : ConsentValue("null");
+  // The format's colour reads back as text, as a script would write the number out.
+  if (name == "color") return ConsentValue(look_.colour ? std::to_string(*look_.colour) : std::string("null"));
   if (name == "textColor") return static_cast<double>(field_->style().colour);
   if (name == "text") return field_->text();
   if (name == "width") return field_->style().box.width;
