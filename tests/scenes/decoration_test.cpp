@@ -9,10 +9,12 @@
 #include "platform/platform.h"
 #include "platform/stores.h"
 #include "scenes/flow/decoration/decoration_screen.h"
+#include "scenes/flow/decoration/hint_turns.h"
 #include "scenes/flow/eating/eating_scene.h"
 #include "scenes/flow/list_glide.h"
 #include "scenes/flow/step_host.h"
 #include "shell/choices.h"
+#include "shell/tip.h"
 #include "steps/main_steps.h"
 #include "support/on_display.h"
 #include "support/player.h"
@@ -147,6 +149,58 @@ TEST_F(Decoration, AChildWhoCopiesTheHintsDressesTheTableEatsAndPlaysAgain) {
   EXPECT_EQ(choices().dieID, 2);  // the card that the hint taps
   player.tap("main.btnReplay");
   player.waitUntil([] { return Player::hostFrame() == steps::kMenu + 1; });
+}
+
+/// The hands that can be seen on the stage.
+int handsSeen(const Node& node) {
+  if (!node.visible() || node.alpha() <= 0 || node.gone()) return 0;
+  if (dynamic_cast<const TIP*>(&node)) return 1;
+  int hands = 0;
+  for (const auto& child : node.children()) hands += handsSeen(*child);
+  return hands;
+}
+
+/// The laid table's hands take turns, as a child who cannot read needs them: the cards' first, then Next's, and never
+/// two at once.
+class HandsOfTheTable : public Decoration {
+ protected:
+  void enterWatchingTheHands() {
+    enter(3);
+    player.onFrame = [this] { most_ = std::max(most_, handsSeen(stage())); };
+  }
+  static bool nextsHand() {
+    const Clip* hand = Player::hint();
+    return hand && Player::find("main.nextBtn")->contains(*hand);
+  }
+  static bool cardsHand() { return Player::sees(at("tip")) && !nextsHand(); }
+
+  void TearDown() override { EXPECT_LE(most_, 1) << "two hands at once"; }
+
+  int most_ = 0;
+};
+
+TEST_F(HandsOfTheTable, NextsHandComesOnceSomethingIsOnTheTable) {
+  enterWatchingTheHands();
+  player.waitUntil([] { return Player::sees("main.nextBtn"); });
+  EXPECT_TRUE(cardsHand()) << "Next is there, but its hand waits for a choice";
+  player.tap(std::string(kList) + ".p3");
+  player.waitUntil(nextsHand, 30);
+  EXPECT_FALSE(Player::sees(at("tip")));
+  EXPECT_EQ(frameOf("Show.LV1"), 3);
+}
+
+TEST_F(HandsOfTheTable, NextsHandComesWhenTheChildWaitsWithNothingChosen) {
+  constexpr int kWaitFrames = HintTurns::kWaitForNext / kFrameMs;
+  enterWatchingTheHands();
+  player.wait(kWaitFrames / 2);
+  // A tab, the list or an arrow under the finger: the child is busy, and the wait begins again.
+  player.tap(at("itemList3.item2"));
+  player.wait(kWaitFrames - 10);
+  EXPECT_TRUE(cardsHand());
+  player.waitUntil(nextsHand, 30);
+  EXPECT_FALSE(Player::sees(at("tip")));
+  player.wait(kWaitFrames);
+  EXPECT_TRUE(nextsHand()) << "and it stays";
 }
 
 TEST_F(Decoration, ItsDelayedNextDiesWithIt) {

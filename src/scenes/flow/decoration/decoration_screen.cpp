@@ -80,11 +80,15 @@ void DecorationScreen::setUp() {
   list.gotoAndStop(1);
   showTab(1);
   hideLocks();
+  hints_.begin();
 }
 
 void DecorationScreen::init2() {
   hooks().after(kNextDelay, [this] {
-    if (auto* host = ancestor<SceneHost>()) host->showNext();
+    auto* host = ancestor<SceneHost>();
+    if (!host) return;
+    host->showNext();
+    if (Clip* next = dynamic_cast<Clip&>(*host).find("nextBtn")) hints_.nextShown(*next);
   });
 }
 
@@ -135,7 +139,7 @@ void DecorationScreen::tapped(Node* under) {
 
 void DecorationScreen::apply(int category, int item) {
   click();
-  if (Clip* tip = find("tip")) tip->setVisible(false);
+  hints_.chosen();
   child(kLayers.at(category - 1)).gotoAndStop(item);
   if (category == 1) child(kPlateFront).gotoAndStop(item);
   ringChosen();

@@ -5,6 +5,7 @@
 #include "ads/rewarded_unlock.h"
 #include "display/clip.h"
 #include "display/hooks.h"
+#include "scenes/flow/decoration/hint_turns.h"
 #include "scenes/flow/list_glide.h"
 #include "scenes/flow/scene_host.h"
 
@@ -56,6 +57,7 @@ class DecorationScreen : public Clip, public TornDown, public DecorationStart {
   double startScrollY_ = 0;  ///< the pointer in the list at the press, less the list's place
   int pressTicks_ = 0;       ///< of the tap timer, since the press
   Hooks pressed_{watch()};   ///< while the finger is on the list
+  HintTurns hints_{*this};
 };
 
 }  // namespace ladle
