@@ -9,7 +9,8 @@ constexpr int kPavolen = 12;  // its treat on the dish menu
 constexpr int kScooping = 7;
 constexpr int kScoopingTicks = 4;
 constexpr int kToppings = 8;
-constexpr int kTumbling = 6;  // frames into the fall of a missed cherry
+constexpr int kTumbling = 6;          // frames into the fall of a missed cherry
+constexpr double kHalfwayDown = 330;  // the falling cherry's origin; its fruit is drawn well above it
 
 Store& store() { return platform().stores().open("pavolen"); }
 Clip& stepClip() { return BonusGameTest::main().child("stepMC"); }
@@ -44,7 +45,7 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
   Sheets sheets("pavolen_toppings", player);
   // Each cherry is looked at halfway down, as the coupe comes under it or stays away.
   const auto judge = [&](bool missing) {
-    player.waitUntil([&] { return step.toStage(drop.position()).y > 200; });
+    player.waitUntil([&] { return step.toStage(drop.position()).y > kHalfwayDown; });
     sheets.look(missing ? "falling past" : "falling");
     followTheCherry(player, missing);
     sheets.look(missing ? "missed" : "caught");
