@@ -9,6 +9,8 @@ constexpr int kPavolen = 12;  // its treat on the dish menu
 constexpr int kScooping = 7;
 constexpr int kScoopingTicks = 4;
 constexpr int kToppings = 8;
+constexpr int kTumbling = 6;          // frames into the fall of a missed cherry
+constexpr double kHalfwayDown = 330;  // the falling cherry's origin; its fruit is drawn well above it
 
 Store& store() { return platform().stores().open("pavolen"); }
 Clip& stepClip() { return BonusGameTest::main().child("stepMC"); }
@@ -43,7 +45,7 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
   Sheets sheets("pavolen_toppings", player);
   // Each cherry is looked at halfway down, as the coupe comes under it or stays away.
   const auto judge = [&](bool missing) {
-    player.waitUntil([&] { return step.toStage(drop.position()).y > 200; });
+    player.waitUntil([&] { return step.toStage(drop.position()).y > kHalfwayDown; });
     sheets.look(missing ? "falling past" : "falling");
     followTheCherry(player, missing);
     sheets.look(missing ? "missed" : "caught");
@@ -53,6 +55,7 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
   EXPECT_EQ(box.currentFrame(), 3) << "two cherries on the ice cream";
   player.wait(1);
   EXPECT_EQ(drop.currentFrame(), 2) << "the third comes as a pair";
+  const double missedAt = step.toStage(drop.position()).x;
   judge(true);
   EXPECT_EQ(box.currentFrame(), 2) << "a cherry fallen past knocks one off";
   EXPECT_EQ(bar().currentStep(), 2) << "and never takes a tick back";
@@ -61,6 +64,12 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
   EXPECT_EQ(plays("Sfx_polish1"), 2);
   player.wait(1);
   EXPECT_EQ(drop.currentFrame(), 1);
+  const Clip& fall = step.child("fall");
+  player.wait(kTumbling);
+  sheets.look("tumbling past");
+  EXPECT_TRUE(fall.isPlaying()) << "the missed cherry is seen going on down";
+  EXPECT_DOUBLE_EQ(step.toStage(fall.position()).x, missedAt) << "from where it was";
+  EXPECT_EQ(fall.child("fruit").currentFrame(), 2) << "the pair that was missed";
   judge(false);
   EXPECT_EQ(box.currentFrame(), 3);
   EXPECT_EQ(bar().currentStep(), 2);

@@ -2,6 +2,7 @@
 
 #include "bonus/kit/bonus_rules.h"
 #include "bonus/kit/kit_bindings.h"
+#include "bonus/pavolen/cherry_tumble.h"
 #include "bonus/pavolen/pavolen_main.h"
 #include "display/library/library.h"
 
@@ -11,6 +12,7 @@ void bindPavolen(Library& library) {
   bindKit(library, bonusRules("pavolen"));
   library.bind<IceCream_Main>("bonus/IceCream_Main");
   library.bind<McMainPVL>("bonus/pavolen/McMainPVL");
+  library.bind<CherryTumble>("bonus/pavolen/cherry_tumble");
 }
 
 }  // namespace ladle
