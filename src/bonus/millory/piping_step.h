@@ -33,13 +33,20 @@ class PipingStep : public IGameStep {
   void chooseCell();
   void showHint();
   void pipe(Nozzle nozzle);
+  static Nozzle nozzleOf(const Clip& cell);
+  Clip* pipeOf(Nozzle nozzle) const;
+  void sendBagHome(Clip* cell);
+  void showBags();
+  bool overTheCake(Nozzle nozzle) const;
   void tick();
 
   BonusPlay& game_;
   Ref<Clip> clip_;
   Ref<Clip> starPipe_;
   Ref<Clip> roundPipe_;
+  Ref<Clip> cells_;
   Ref<Clip> cell_;
+  Ref<Clip> piping_;  // the place piped last, whose bag may still be over the cake
   Nozzle colour_ = Nozzle::Star;
   std::vector<Ref<Clip>> remaining_;
   std::vector<Ref<Clip>> filled_;
