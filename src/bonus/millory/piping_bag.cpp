@@ -20,11 +20,7 @@ void sendHome(Clip& trip) {
 void standInGlass(Clip& pipe, bool inGlass) {
   const int out = pipe.labelFrame("out");
   if (out <= 0 || (pipe.currentFrame() == out) != inGlass) return;
-  if (inGlass) {
-    pipe.gotoAndStop(1);
-  } else {
-    pipe.gotoAndStop(out);
-  }
+  pipe.gotoAndStop(inGlass ? 1 : out);
 }
 
 void refuse(Clip& pipe) {

@@ -17,7 +17,8 @@ class McX : public Clip {
 
 /// Millory's seventh step: the cake's top is dotted with marked places, star-shaped and round. One at a time a
 /// place is marked, and the child presses the piping bag with the matching nozzle, star (`p1`) or round (`p2`).
-/// The wrong bag knocks two finished rosettes off again, to be piped anew.
+/// The wrong bag knocks two finished rosettes off again, to be piped anew. A bag flies from its glass to the place
+/// it pipes and back; a press that comes before it is back sends it home at once, so that only one bag ever pipes.
 class PipingStep : public IGameStep {
  public:
   static constexpr int kTicks = 15;
