@@ -1,9 +1,11 @@
 #include "bonus/millory/piping_step.h"
 #include "bonus/kit/effects.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "bonus/kit/bonus_play.h"
+#include "bonus/millory/piping_bag.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
 #include "platform/chance.h"
@@ -19,7 +21,6 @@ constexpr int kFilling = 3;
 constexpr int kEmptying = 22;
 constexpr int kEndDelay = 22;  // frames, 0.75 s: the last rosette is seen before the menu
 constexpr int kKnockedOff = 2;
-constexpr int kSqueeze = 2;  // the bag's frame where a squeeze begins
 
 template <class T>
 T takeAt(std::vector<T>& list, std::size_t index) {
@@ -39,8 +40,9 @@ void PipingStep::play(Clip& main) {
   if (!clip_) return;
   starPipe_ = clip_->find("p1");
   roundPipe_ = clip_->find("p2");
-  if (Clip* cont = clip_->find("cont")) {
-    for (const auto& child : cont->children() | std::views::reverse) {
+  cells_ = clip_->find("cont");
+  if (cells_) {
+    for (const auto& child : cells_->children() | std::views::reverse) {
       if (auto* cell = dynamic_cast<Clip*>(child.get())) remaining_.emplace_back(*cell);
     }
   }
@@ -57,7 +59,7 @@ void PipingStep::chooseCell() {
   }
   cell_ = takeAt(remaining_, drawIndex(remaining_.size()));
   if (!cell_) return chooseCell();
-  colour_ = dynamic_cast<McX*>(cell_.get()) ? Nozzle::Star : Nozzle::Round;
+  colour_ = nozzleOf(*cell_);
   // A place knocked off a moment ago may still be emptying: it is marked afresh.
   if (cell_->currentFrame() >= kFilling) {
     cell_->gotoAndStop(kMarked);
@@ -73,14 +75,13 @@ void PipingStep::showHint() {
   }
   if (hints_ <= 0) return;
   --hints_;
-  const Ref<Clip>& pipe = colour_ == Nozzle::Star ? starPipe_ : roundPipe_;
-  if (Clip* hint = pipe ? pipe->find("hd") : nullptr) hint->setVisible(true);
+  if (Clip* pipe = pipeOf(colour_)) {
+    if (Clip* hint = pipe->find("hd")) hint->setVisible(true);
+  }
 }
 
 void PipingStep::pipe(Nozzle nozzle) {
   if (endIn_ > 0 || !cell_) return;
-  const Ref<Clip>& pressed = nozzle == Nozzle::Star ? starPipe_ : roundPipe_;
-  if (pressed) pressed->gotoAndPlay(kSqueeze);  // the bag answers every press
   if (nozzle == colour_) {
     game_.sfx(kPolish, kPipeGuard);
     game_.sfx(kFoam, kPipeGuard);
@@ -89,22 +90,55 @@ void PipingStep::pipe(Nozzle nozzle) {
     } else {
       --errors_;
     }
+    sendBagHome(piping_.get());
     if (cell_->currentFrame() < kFilling) cell_->gotoAndPlay(kFilling);
+    piping_ = cell_;
     filled_.push_back(cell_);
-    return chooseCell();
+    chooseCell();
+    return showBags();
   }
   game_.sfx(kWrong, kPipeGuard);
+  if (Clip* pressed = pipeOf(nozzle)) piping_bag::refuse(*pressed);
   for (int i = 0; i < kKnockedOff && !filled_.empty(); ++i) {
     ++errors_;
     hints_ = 1;
     showHint();
     Ref<Clip> knocked = takeAt(filled_, drawIndex(filled_.size()));
     remaining_.push_back(knocked);
+    sendBagHome(knocked.get());
     if (knocked) knocked->gotoAndPlay(kEmptying);
   }
 }
 
+PipingStep::Nozzle PipingStep::nozzleOf(const Clip& cell) {
+  return dynamic_cast<const McX*>(&cell) ? Nozzle::Star : Nozzle::Round;
+}
+
+Clip* PipingStep::pipeOf(Nozzle nozzle) const { return (nozzle == Nozzle::Star ? starPipe_ : roundPipe_).get(); }
+
+/// A bag still over the cake goes home before the next one pipes, so that only one ever does.
+void PipingStep::sendBagHome(Clip* cell) {
+  if (Clip* trip = cell ? cell->find("bag") : nullptr) piping_bag::sendHome(*trip);
+}
+
+/// Each bag is seen once: in its glass, or on its trip over the cake.
+void PipingStep::showBags() {
+  for (const Nozzle nozzle : {Nozzle::Star, Nozzle::Round}) {
+    if (Clip* pipe = pipeOf(nozzle)) piping_bag::standInGlass(*pipe, !overTheCake(nozzle));
+  }
+}
+
+bool PipingStep::overTheCake(Nozzle nozzle) const {
+  if (!cells_) return false;
+  return std::ranges::any_of(cells_->children(), [&](const auto& child) {
+    const auto* cell = dynamic_cast<const Clip*>(child.get());
+    const Clip* trip = cell ? cell->find("bag") : nullptr;
+    return trip && nozzleOf(*cell) == nozzle && piping_bag::underWay(*trip);
+  });
+}
+
 void PipingStep::tick() {
+  showBags();
   if (endIn_ <= 0) return;
   if (--endIn_ > 0) return;
   dispose();
@@ -117,6 +151,8 @@ void PipingStep::dispose() {
   starPipe_ = {};
   roundPipe_ = {};
   cell_ = {};
+  piping_ = {};
+  cells_ = {};
   remaining_.clear();
   filled_.clear();
 }

@@ -17,7 +17,8 @@ class McX : public Clip {
 
 /// Millory's seventh step: the cake's top is dotted with marked places, star-shaped and round. One at a time a
 /// place is marked, and the child presses the piping bag with the matching nozzle, star (`p1`) or round (`p2`).
-/// The wrong bag knocks two finished rosettes off again, to be piped anew.
+/// The wrong bag knocks two finished rosettes off again, to be piped anew. A bag flies from its glass to the place
+/// it pipes and back; a press that comes before it is back sends it home at once, so that only one bag ever pipes.
 class PipingStep : public IGameStep {
  public:
   static constexpr int kTicks = 15;
@@ -33,13 +34,20 @@ class PipingStep : public IGameStep {
   void chooseCell();
   void showHint();
   void pipe(Nozzle nozzle);
+  static Nozzle nozzleOf(const Clip& cell);
+  Clip* pipeOf(Nozzle nozzle) const;
+  void sendBagHome(Clip* cell);
+  void showBags();
+  bool overTheCake(Nozzle nozzle) const;
   void tick();
 
   BonusPlay& game_;
   Ref<Clip> clip_;
   Ref<Clip> starPipe_;
   Ref<Clip> roundPipe_;
+  Ref<Clip> cells_;
   Ref<Clip> cell_;
+  Ref<Clip> piping_;  // the place piped last, whose bag may still be over the cake
   Nozzle colour_ = Nozzle::Star;
   std::vector<Ref<Clip>> remaining_;
   std::vector<Ref<Clip>> filled_;

@@ -1,0 +1,99 @@
+#include "bonus/millory/piping_bag.h"
+#include "bonus/millory/piping_step.h"
+#include "bonus_fixture.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kPipingStep = 7;
+constexpr int kPlaces = 15;
+constexpr int kMarked = 2;     // a place's frame while it waits for its rosette
+constexpr int kFastPress = 2;  // ticks between two presses: faster than any child
+
+/// The party cake's rosettes, piped by a child who presses as fast as the screen lets them.
+struct MilloryPiping : BonusGameTest {
+  void SetUp() override {
+    toDishMenu();
+    open();
+    for (int skips = 0; skips < kPipingStep - 1; ++skips) {
+      player.wait(6);
+      press(main().child("btnSkip"));
+    }
+    ASSERT_EQ(step(), kPipingStep);
+  }
+
+  static Clip& places() { return main().child("stepMC.cont"); }
+  static Clip* marked() {
+    for (const auto& child : places().children()) {
+      if (auto* place = dynamic_cast<Clip*>(child.get()); place && place->currentFrame() == kMarked) return place;
+    }
+    return nullptr;
+  }
+  /// The bag that fits the marked place, or the other one.
+  static Clip& bagFor(const Clip& place, bool fitting) {
+    const bool star = dynamic_cast<const McX*>(&place) != nullptr;
+    return main().child(star == fitting ? "stepMC.p1" : "stepMC.p2");
+  }
+  /// The bags on their way out to a place or piping there.
+  static int bagsPiping() {
+    int piping = 0;
+    for (const auto& child : places().children()) {
+      const Clip* trip = child->find("bag");
+      piping += trip != nullptr && piping_bag::pipes(*trip);
+    }
+    return piping;
+  }
+  /// Whether a bag is seen twice, in its glass and on its way over the cake.
+  static bool seenTwice(std::string_view pipe) {
+    const bool star = pipe == "stepMC.p1";
+    const bool inGlass = main().child(pipe).currentFrame() != main().child(pipe).labelFrame("out");
+    for (const auto& child : places().children()) {
+      const Clip* trip = child->find("bag");
+      const bool itsBag = (dynamic_cast<const McX*>(child.get()) != nullptr) == star;
+      if (trip && itsBag && piping_bag::underWay(*trip) && inGlass) return true;
+    }
+    return false;
+  }
+
+  /// One press through the screen's pointer, and the ticks until the next. After a press that pipes, its bag and
+  /// no other is over the cake; after a wrong one, no new bag comes.
+  void pressFast(const Clip& bag, bool pipes, Sheets& sheets) {
+    tap(Player::pointOn(bag));
+    for (int tick = 0; tick < kFastPress; ++tick) {
+      player.wait(1);
+      if (pipes) {
+        EXPECT_EQ(bagsPiping(), 1) << "one bag pipes at a time";
+      } else {
+        EXPECT_LE(bagsPiping(), 1);
+      }
+      for (const char* pipe : {"stepMC.p1", "stepMC.p2"}) EXPECT_FALSE(seenTwice(pipe)) << pipe;
+      if (looks_-- > 0) sheets.look("fast");
+    }
+  }
+  int looks_ = 12;  // ticks of fast piping kept on the contact sheet
+};
+
+TEST_F(MilloryPiping, FastPressesSendEachBagHomeBeforeTheNextPipesAndEveryPlaceIsFilled) {
+  Sheets sheets("millory_fast", player);
+  int presses = 0;
+  bool knockedOff = false;
+  for (; presses < 4 * kPlaces && bar().currentStep() < kPlaces; ++presses) {
+    Clip* place = marked();
+    ASSERT_NE(place, nullptr) << "a place is always marked while the step lasts";
+    // Once, with rosettes on the cake, the wrong bag: it knocks off the rosettes under a bag still at work.
+    const bool wrong = !knockedOff && bar().currentStep() == 3;
+    knockedOff = knockedOff || wrong;
+    pressFast(bagFor(*place, !wrong), !wrong, sheets);
+  }
+  EXPECT_TRUE(knockedOff);
+  EXPECT_EQ(bar().currentStep(), kPlaces) << "every place is filled, the knocked-off ones again, and ticks once";
+  EXPECT_EQ(presses, kPlaces + 3) << "fifteen places, the two knocked off again, and the wrong press";
+  player.wait(30);
+  EXPECT_EQ(bagsPiping(), 0) << "both bags are home at the end";
+  for (const char* pipe : {"stepMC.p1", "stepMC.p2"}) EXPECT_EQ(main().child(pipe).currentFrame(), 1) << pipe;
+  sheets.look("home");
+  sheets.keep(kPipingStep);
+}
+
+}  // namespace
+}  // namespace ladle
