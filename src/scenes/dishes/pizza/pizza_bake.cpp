@@ -37,10 +37,12 @@ PizzaBake::PizzaBake(const Seed& seed) : PizzaOven(seed, true) {
     pouring(false);
     gestures.moveOver("hit");
   });
-  for (const int frame : kPours) {
-    at(frame, [this] {
+  for (int pour = 0; pour < static_cast<int>(kPours.size()); ++pour) {
+    at(kPours.at(pour), [this, pour] {
       sounds.once("Dao");
       pouring(true);
+      // Each pour leaves less in the bowl, and the last empties it.
+      child("bowl.tip.heap").gotoAndStop(pour + 2);
     });
   }
   for (const int frame : kPoursEnd) {
