@@ -41,7 +41,7 @@ PizzaBake::PizzaBake(const Seed& seed) : PizzaOven(seed, true) {
     at(kPours.at(pour), [this, pour] {
       sounds.once("Dao");
       pouring(true);
-      // Each pour leaves less in the bowl, and the last empties it.
+      // What is left in the bowl rests full on its frame 1; each pour takes it a frame on, and the last empties it.
       child("bowl.tip.heap").gotoAndStop(pour + 2);
     });
   }
