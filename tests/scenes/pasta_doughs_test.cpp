@@ -111,5 +111,23 @@ TEST_F(PastaDough, KneadingNeedsBothHandsInTurn) {
   EXPECT_TRUE(Player::sees("main.nextBtn"));
 }
 
+// The flour bag let go over the bowl stays in sight until the scene shows it tipping there: no frame shows neither.
+TEST_F(PastaDough, ADroppedBagStaysInSightUntilTheSceneShowsItTipping) {
+  cookUntil(1, 1);
+  player.wait(10);  // the bag and the bowl come in
+  const Ref<Clip> bag = Player::find("main.stepMC.mc.aa");
+  ASSERT_TRUE(bag);
+  const Point onBowl = Player::pointOn(*Player::find("main.stepMC.mc.hit"));
+  player.press(Player::pointOn(*bag));
+  runner.move(onBowl.x, onBowl.y);
+  bool moved = false;
+  for (int tick = 0; tick < 10 && !moved; ++tick) {
+    runner.tick();
+    moved = sceneFrame() > 1;
+    EXPECT_TRUE(moved || Player::sees("main.stepMC.mc.aa")) << "neither the bag nor its tipping shows, tick " << tick;
+  }
+  EXPECT_TRUE(moved);
+}
+
 }  // namespace
 }  // namespace ladle

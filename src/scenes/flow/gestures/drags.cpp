@@ -46,13 +46,23 @@ class DropGesture : public Gesture {
   }
 
   void land() {
-    putBack();
+    held_.clear();
+    scene_.gestures.letGo();
+    showWaiting(true);
     item_->stop();
-    item_->setVisible(false);
     if (Clip* shadow = scene_.find(shadow_)) shadow->setVisible(false);
     if (Clip* tip = scene_.find("tip")) tip->setAlpha(0);
     ShakeHelp::getInstance().stop();
     Tool::stopTip(scene_);
+    // What the scene makes of the drop shows only from the next frame on. Until then the item stays where it was let
+    // go; it goes home unseen as that frame begins, before the scene moves on, so that no frame shows neither.
+    scene_.hooks().after(0, [item = item_, home = home_, depth = depth_] {
+      if (!item) return;
+      item->setVisible(false);
+      item->makeButton();
+      item->setDepth(depth);
+      item->setPose(home);
+    });
     finish(options_.sound, options_.then);
   }
 
