@@ -19,6 +19,7 @@ constexpr double kRefillReach = 350;
 constexpr double kRefillRise = 70;
 constexpr double kDipTurn = -30;
 constexpr double kDipTurnShare = 0.5;
+constexpr double kTurnShare = 0.3;  // of the way to its turn each update, so that a spoon picked up mid-dip levels out
 constexpr int kNear = 10;
 constexpr double kFollowShare = 1.0 / 7;
 constexpr int kFarthestFromSpot = 150;
@@ -92,7 +93,8 @@ void MiniGameDragSugar::tiltSpoon() {
   const Point dip{start_.x + kRefillReach, start_.y - kRefillRise};
   const double turning = GM::pdis(start_.x, start_.y, dip.x, dip.y) * kDipTurnShare;
   const double near = 1 - GM::pdis(spoon.x(), spoon.y(), dip.x, dip.y) / turning;
-  spoon.setRotation(refilling_ ? kDipTurn * std::clamp(near, 0.0, 1.0) : 0);
+  const double turn = refilling_ ? kDipTurn * std::clamp(near, 0.0, 1.0) : 0;
+  spoon.setRotation(spoon.rotation() + (turn - spoon.rotation()) * kTurnShare);
 }
 
 // The bag's front, drawn over the spoon, is the same picture as the bag beneath it, so showing and hiding it changes
