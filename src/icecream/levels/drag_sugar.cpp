@@ -1,5 +1,6 @@
 #include "icecream/levels/drag_sugar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "icecream/app.h"
@@ -12,9 +13,13 @@ namespace {
 
 constexpr double kSpoonfuls = 3;
 constexpr double kOffStage = 5000;  // where the spoon starts, so that it glides in
-// How far right and up the empty spoon goes to dip into the bag's mouth, from where it waits.
-constexpr double kRefillReach = 310;
+// How far right and up the empty spoon goes to dip into the bag's mouth, from where it waits; and how far it turns,
+// handle up, over the second half of the way, so that its bowl sinks into the mouth and its handle stays on the screen.
+constexpr double kRefillReach = 350;
 constexpr double kRefillRise = 70;
+constexpr double kDipTurn = -30;
+constexpr double kDipTurnShare = 0.5;
+constexpr double kTurnShare = 0.3;  // of the way to its turn each update, so that a spoon picked up mid-dip levels out
 constexpr int kNear = 10;
 constexpr double kFollowShare = 1.0 / 7;
 constexpr int kFarthestFromSpot = 150;
@@ -72,6 +77,7 @@ void MiniGameDragSugar::stateGame() {
     }
   }
   moveSpoon({double(goX_), double(goY_)}, kFollowShare);
+  tiltSpoon();
   showBagFront(refilling_);
   if (drag_ && GM::pdis(spoon.x(), spoon.y(), spot.x(), spot.y()) > kFarthestFromSpot) mUp();
   placeLead();
@@ -80,6 +86,15 @@ void MiniGameDragSugar::stateGame() {
 void MiniGameDragSugar::moveSpoon(Point goal, double share) {
   Clip& spoon = mc().child("spoon");
   spoon.setPosition(spoon.position() + (goal - spoon.position()) * share);
+}
+
+void MiniGameDragSugar::tiltSpoon() {
+  Clip& spoon = mc().child("spoon");
+  const Point dip{start_.x + kRefillReach, start_.y - kRefillRise};
+  const double turning = GM::pdis(start_.x, start_.y, dip.x, dip.y) * kDipTurnShare;
+  const double near = 1 - GM::pdis(spoon.x(), spoon.y(), dip.x, dip.y) / turning;
+  const double turn = refilling_ ? kDipTurn * std::clamp(near, 0.0, 1.0) : 0;
+  spoon.setRotation(spoon.rotation() + (turn - spoon.rotation()) * kTurnShare);
 }
 
 // The bag's front, drawn over the spoon, is the same picture as the bag beneath it, so showing and hiding it changes

@@ -23,6 +23,8 @@ class MiniGameDragSugar : public MiniGame {
  private:
   void stateGame();
   void moveSpoon(Point goal, double share);
+  /// The empty spoon turns its handle up as it nears the bag's mouth, and back as it leaves full.
+  void tiltSpoon();
   /// The moving hint: on the spoon while it waits to be picked up, then on the spot to follow until it settles.
   void placeLead();
   void showBagFront(bool shown);
