@@ -69,6 +69,8 @@ void WinLoad::showThisWin() {
   setX(0);
   setVisible(true);
   gotoAndPlay(1);
+  // The praise ribbon is placed afresh on each passage: it is written as it comes, so that it never lands blank.
+  label(*this, "wd.txt", Loc::IDS_TR_WELL_DONE);
   showMade();
 }
 
@@ -90,7 +92,6 @@ void WinLoad::hideThisWin() {
 void WinLoad::writeLabels() {
   label(*this, "bt1.txt", Loc::IDS_TR_NEXT);
   label(*this, "bt2.txt", Loc::IDS_TR_MORE_GAMES);
-  label(*this, "wd.txt", Loc::IDS_TR_WELL_DONE);
 }
 
 void WinLoad::wireNext(bool withMoreGames) {

@@ -1,3 +1,4 @@
+#include "display/text/text_field.h"
 #include "framework/bus.h"
 #include "icecream/sound_manager.h"
 #include "icecream/zat.h"
@@ -131,6 +132,23 @@ TEST_F(App, ThePraiseShowsWhatTheLevelJustLeftMade) {
     passTheWindow();
   }
   saveSheet("praise.png");
+}
+
+// The ribbon is placed afresh on each passage, and it must never be seen blank while it lands.
+TEST_F(App, ThePraiseRibbonReadsWellDoneFromTheFirstPictureOfEachPassage) {
+  for (int passage = 1; passage <= 2; ++passage) {
+    player.playUntil([this] { return windowOpen(); });
+    int seen = 0;
+    player.onFrame = [&] {
+      if (!Player::sees("game.win.wd")) return;
+      ++seen;
+      EXPECT_EQ(game().winLoad().child<TextField>("wd.txt").text(), "WELL DONE!")
+          << "passage " << passage << ", frame " << game().winLoad().currentFrame();
+    };
+    passTheWindow();
+    player.onFrame = nullptr;
+    EXPECT_GT(seen, 20) << "the praise shows while the panel waits";
+  }
 }
 
 TEST_F(App, APressOnTheOverlayNeverReachesTheLevelButAReleaseAlwaysDoes) {
