@@ -6,6 +6,7 @@
 
 #include "contact_sheet.h"
 #include "display/runtime.h"
+#include "display/text/text_field.h"
 #include "scenes/flow/win_panel_pictures.h"
 #include "shell/choices.h"
 #include "steps/main_steps.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kDishes = 8;
 constexpr int kPlatedDishes = 7;  ///< the ice cream, dish 8, stands in its glass instead
+constexpr int kPraiseFrame = 12;  ///< the ribbon has unrolled and the praise is written
 constexpr int kPanelSettled = 20;
 constexpr int kTableFrame = steps::kDecoration + 1;
 constexpr const char* kWholeDish = "the whole dish";
@@ -95,8 +97,15 @@ TEST_P(EveryPanel, ShowsWhatTheStepJustDoneMade) {
   chooseDish(GetParam().card);
   std::vector<std::string> made;
   bool settled = false;
+  int praiseTooSoon = 0;
   player.onFrame = [&] {
     const Clip* panel = Player::find("main.win");
+    // The praise shows with its ribbon, not before it, though it still holds the words of the last panel.
+    const TextField* praise = panel ? panel->find<TextField>("txt") : nullptr;
+    if (praise && Player::sees("main.win") && panel->currentFrame() < kPraiseFrame && praise->visible() &&
+        praise->alpha() > 0 && !praise->text().empty()) {
+      ++praiseTooSoon;
+    }
     const bool now = panel && Player::sees("main.win") && panel->currentFrame() == kPanelSettled;
     if (now && !settled) {
       const Clip& picture = panel->child("made");
@@ -108,6 +117,7 @@ TEST_P(EveryPanel, ShowsWhatTheStepJustDoneMade) {
   };
   player.playUntil([] { return Player::hostFrame() >= kTableFrame; });
   EXPECT_EQ(made, GetParam().made);
+  EXPECT_EQ(praiseTooSoon, 0) << "frames that showed the praise before its ribbon";
 }
 
 INSTANTIATE_TEST_SUITE_P(
