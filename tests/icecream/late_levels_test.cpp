@@ -1,5 +1,7 @@
 #include <array>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "late_level.h"
 
@@ -60,6 +62,28 @@ TEST_F(LateLevel, TheJugNeverSinksIntoTheCounterAndItsShadowKeepsUnderIt) {
     EXPECT_NEAR(level->mc().child<Node>("jugShadow").stageBounds().centre().x, bg().toStage(kBelly).x, kHalfJug)
         << "leaning " << lean;
   }
+}
+
+TEST_F(LateLevel, TheTiltHintStaysLevelAndInPlaceWhileTheJugIsLeantBack) {
+  start(8);
+  // Where the hint stands on the stage, and how far its top is turned.
+  const auto hintNow = [this] {
+    const Node& hint = *bg().child<Node>("milk.upright").children().front();
+    const Point at = hint.toStage({0, 0});
+    const Point above = hint.toStage({0, -100});
+    return std::pair{at, std::atan2(above.x - at.x, at.y - above.y) * 180 / std::numbers::pi};
+  };
+  const auto [upright, level] = hintNow();
+  // Far enough for the jug to rock right back on its heel; the hint rides with it no further than the heel lifts it.
+  constexpr double kRide = 60;
+  leanFor(0.85, 40);
+  ASSERT_LT(bg().rotation(), -15);
+  const auto [leant, turned] = hintNow();
+  shoot("leant back");
+  saveSheet("level8_leant.png");
+  EXPECT_NEAR(leant.x, upright.x, kRide);
+  EXPECT_NEAR(leant.y, upright.y, kRide);
+  EXPECT_NEAR(turned, level, 1);
 }
 
 TEST_F(LateLevel, SkippingStopsAskingForTheTilt) {

@@ -64,6 +64,7 @@ void MiniGameNaklonCream::pourUpdate(bool finishing) {
   // All the cream is out: neither a pour nor a hint shows while the jug swings back.
   milk.setVisible(!finishing);
   milk.gotoAndStop(std::max(1, 1 + static_cast<int>(kMilkFrames * rotation / rotMax_)));
+  keepHintUpright(milk, rotation);
   if (bg.currentFrame() > kEmptyAbove) {
     milk.setY(kMilkLow);
   } else {
@@ -81,6 +82,14 @@ void MiniGameNaklonCream::pourUpdate(bool finishing) {
   if (Node* level = bg.find<Node>("milkPro.inside.depth.level")) level->setRotation(-rotation);
   // What has left the jug shows in the bowl.
   if (Clip* bowl = mc().find("bowlFill")) bowl->gotoAndStop(left);
+}
+
+// The pour's frames turn its hint back by the jug's angle over the bowl; leant the other way the pour holds its first
+// frame, so the hint is turned back here, and stays level where the child can read it instead of swinging over the
+// shelf.
+void MiniGameNaklonCream::keepHintUpright(Clip& milk, double rotation) {
+  Node* upright = milk.find<Node>("upright");
+  if (upright && milk.currentFrame() == 1) upright->setRotation(std::max(-rotation, 0.0));
 }
 
 // Tipped over the bowl, the jug turns about its front corner; leant the other way, it rocks back on its heel, so it

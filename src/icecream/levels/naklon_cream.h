@@ -18,6 +18,7 @@ class MiniGameNaklonCream : public MiniGame {
   void stateGame();
   void pourUpdate(bool finishing);
   void stand(Clip& bg);
+  static void keepHintUpright(Clip& milk, double rotation);
 
   AwaitedMovement tilt_{*this, Movement::Tilt};
   Point home_;  ///< where the jug stands upright
