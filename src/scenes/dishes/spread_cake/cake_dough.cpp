@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "display/library/easing.h"
 #include "display/runtime.h"
 
 namespace ladle {
@@ -9,6 +10,13 @@ namespace {
 
 constexpr int kTipToPour = -20;
 constexpr int kMovesPerStage = 5;
+
+/// Let go over its bowl, the carried dough drops in from that very place over these frames; it settles with a squash on
+/// the frame after, as the timeline has it.
+constexpr int kLetGo = 275;
+constexpr int kInBowl = 283;
+/// Where the carried dough lies in its bowl: its picture there is the one the next step starts with.
+constexpr Point kDoughInBowl{200, 510};
 
 /// Each egg: the frame where the box gives it, and the egg that is carried on the next frame.
 struct Egg {
@@ -60,8 +68,18 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
     sounds.once("take_meat");
     gestures.carry("hand_dough", {.target = "dough_bowl", .reach = Reach::Shape});
   });
+  atEach(kLetGo, kInBowl, [this] { dropDoughIntoBowl(); });
   soundAt(284, "take_meat");
   nextAt(289);
+}
+
+void CakeDough::dropDoughIntoBowl() {
+  Node& dough = child("hand_dough");
+  if (currentFrame() == kLetGo) letGoAt_ = dough.position();
+  // Across, smoothly; down, faster as it falls.
+  const double time = 1.0 * (currentFrame() - kLetGo + 1) / (kInBowl - kLetGo + 1);
+  const Point way = kDoughInBowl - letGoAt_;
+  dough.setPosition({letGoAt_.x + way.x * Easing{}(time), letGoAt_.y + way.y * Easing{Easing::Curve::In}(time)});
 }
 
 void CakeDough::spreadByHand() {

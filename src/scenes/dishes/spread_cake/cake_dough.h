@@ -14,9 +14,12 @@ class CakeDough : public Scene {
   /// The flour is spread by one hand at a time: the moving hint until the finger rubs, then the child's own hand.
   void spreadByHand();
   void showHand(bool rubbing);
+  /// Takes the dough from where the finger let it go down into its bowl, one frame at a time.
+  void dropDoughIntoBowl();
 
   Hooks spreading_{watch()};
   bool rubbing_ = false;
+  Point letGoAt_;
 };
 
 }  // namespace ladle
