@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "display/library/easing.h"
 #include "display/runtime.h"
 
 namespace ladle {
@@ -11,19 +10,20 @@ namespace {
 constexpr int kTipToPour = -20;
 constexpr int kMovesPerStage = 5;
 
-/// Let go over its bowl, the carried dough drops in from that very place over these frames; it settles with a squash on
-/// the frame after, as the timeline has it.
-constexpr int kLetGo = 275;
-constexpr int kInBowl = 283;
-/// Where the carried dough lies in its bowl: its picture there is the one the next step starts with.
-constexpr Point kDoughInBowl{200, 510};
-
-/// Each egg: the frame where the box gives it, and the egg that is carried on the next frame.
+/// Each egg: the frame where the box gives it, the egg that is carried on the next frame, and the egg that cracks over
+/// the well after it.
 struct Egg {
   int taken;
   const char* carried;
+  const char* cracks;
 };
-constexpr std::array<Egg, 4> kEggs{{{81, "egg"}, {113, "egg2"}, {146, "egg3"}, {179, "egg3"}}};
+constexpr std::array<Egg, 4> kEggs{
+    {{81, "egg", "egg_crack0"}, {113, "egg2", "egg_crack1"}, {146, "egg3", "egg_crack2"}, {179, "egg3", "egg_crack3"}}};
+
+/// The egg reaches its place over the well while it jiggles there, before its shell opens.
+constexpr int kEggToWell = 4;
+/// The dough drops into its bowl and settles there with a squash on the frame after.
+constexpr Landing kDoughLands{275, 283, "dough_in_bowl", {0, 20}};
 
 }  // namespace
 
@@ -55,8 +55,11 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
     });
     at(egg.taken + 1, [this, &egg] {
       sounds.once("take_meat");
-      gestures.carry(egg.carried, {.target = "bowl_hit", .reach = Reach::Shape, .sound = "egg"});
+      gestures.carry(egg.carried, {.target = "bowl_hit", .reach = Reach::Shape, .sound = "egg", .then = [this, &egg] {
+                                     letGo(egg.carried);
+                                   }});
     });
+    landOn({egg.taken + 2, egg.taken + 1 + kEggToWell, egg.cracks, {}});
   }
   at(213, [this] { gestures.tap("mc"); });
   at(214, [this] {
@@ -66,20 +69,28 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
   at(255, [this] { gestures.tap("dough"); });
   at(274, [this] {
     sounds.once("take_meat");
-    gestures.carry("hand_dough", {.target = "dough_bowl", .reach = Reach::Shape});
+    gestures.carry("hand_dough",
+                   {.target = "dough_bowl", .reach = Reach::Shape, .then = [this] { letGo("hand_dough"); }});
   });
-  atEach(kLetGo, kInBowl, [this] { dropDoughIntoBowl(); });
+  landOn(kDoughLands);
   soundAt(284, "take_meat");
   nextAt(289);
 }
 
-void CakeDough::dropDoughIntoBowl() {
-  Node& dough = child("hand_dough");
-  if (currentFrame() == kLetGo) letGoAt_ = dough.position();
-  // Across, smoothly; down, faster as it falls.
-  const double time = 1.0 * (currentFrame() - kLetGo + 1) / (kInBowl - kLetGo + 1);
-  const Point way = kDoughInBowl - letGoAt_;
-  dough.setPosition({letGoAt_.x + way.x * Easing{}(time), letGoAt_.y + way.y * Easing{Easing::Curve::In}(time)});
+void CakeDough::letGo(const char* carried) { letGoAt_ = child(carried).position(); }
+
+void CakeDough::landOn(const Landing& landing) {
+  atEach(landing.first, landing.last, [this, landing] {
+    Node& lands = child(landing.lands);
+    if (currentFrame() == landing.first) {
+      // Come to without a let-go, it is already in place.
+      landsTo_ = lands.position();
+      landsFrom_ = letGoAt_ ? *letGoAt_ + landing.held : landsTo_;
+      letGoAt_.reset();
+    }
+    const double time = 1.0 * (currentFrame() - landing.first + 1) / (landing.last - landing.first + 1);
+    lands.setPosition(landingAt(landsFrom_, landsTo_, time));
+  });
 }
 
 void CakeDough::spreadByHand() {
