@@ -56,10 +56,10 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
     at(egg.taken + 1, [this, &egg] {
       sounds.once("take_meat");
       gestures.carry(egg.carried, {.target = "bowl_hit", .reach = Reach::Shape, .sound = "egg", .then = [this, &egg] {
-                                     letGo(egg.carried);
+                                     landings_.letGo(egg.carried);
                                    }});
     });
-    landOn({egg.taken + 2, egg.taken + 1 + kEggToWell, egg.cracks, {}});
+    landings_.add({egg.taken + 2, egg.taken + 1 + kEggToWell, egg.cracks, {}});
   }
   at(213, [this] { gestures.tap("mc"); });
   at(214, [this] {
@@ -70,27 +70,11 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
   at(274, [this] {
     sounds.once("take_meat");
     gestures.carry("hand_dough",
-                   {.target = "dough_bowl", .reach = Reach::Shape, .then = [this] { letGo("hand_dough"); }});
+                   {.target = "dough_bowl", .reach = Reach::Shape, .then = [this] { landings_.letGo("hand_dough"); }});
   });
-  landOn(kDoughLands);
+  landings_.add(kDoughLands);
   soundAt(284, "take_meat");
   nextAt(289);
-}
-
-void CakeDough::letGo(const char* carried) { letGoAt_ = child(carried).position(); }
-
-void CakeDough::landOn(const Landing& landing) {
-  atEach(landing.first, landing.last, [this, landing] {
-    Node& lands = child(landing.lands);
-    if (currentFrame() == landing.first) {
-      // Come to without a let-go, it is already in place.
-      landsTo_ = lands.position();
-      landsFrom_ = letGoAt_ ? *letGoAt_ + landing.held : landsTo_;
-      letGoAt_.reset();
-    }
-    const double time = 1.0 * (currentFrame() - landing.first + 1) / (landing.last - landing.first + 1);
-    lands.setPosition(landingAt(landsFrom_, landsTo_, time));
-  });
 }
 
 void CakeDough::spreadByHand() {

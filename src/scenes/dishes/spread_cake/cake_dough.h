@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "display/hooks.h"
 #include "scenes/dishes/spread_cake/landing.h"
 #include "scenes/flow/scene.h"
@@ -17,16 +15,10 @@ class CakeDough : public Scene {
   /// The flour is spread by one hand at a time: the moving hint until the finger rubs, then the child's own hand.
   void spreadByHand();
   void showHand(bool rubbing);
-  /// Keeps the place where the finger let the carried thing go.
-  void letGo(const char* carried);
-  /// Takes the thing that lands from there to its place, one frame at a time.
-  void landOn(const Landing& landing);
 
   Hooks spreading_{watch()};
   bool rubbing_ = false;
-  std::optional<Point> letGoAt_;
-  Point landsFrom_;
-  Point landsTo_;
+  Landings landings_{*this};
 };
 
 }  // namespace ladle
