@@ -23,7 +23,7 @@ constexpr std::array<Egg, 4> kEggs{
 /// The egg reaches its place over the well while it jiggles there, before its shell opens.
 constexpr int kEggToWell = 4;
 /// The dough drops into its bowl and settles there with a squash on the frame after.
-constexpr Landing kDoughLands{275, 283, "dough_in_bowl", {0, 20}};
+constexpr Landing kDoughLands{275, "dough_in_bowl", 9, {0, 20}};
 
 }  // namespace
 
@@ -59,7 +59,7 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
                                      landings_.letGo(egg.carried);
                                    }});
     });
-    landings_.add({egg.taken + 2, egg.taken + 1 + kEggToWell, egg.cracks, {}});
+    landings_.add({egg.taken + 2, egg.cracks, kEggToWell});
   }
   at(213, [this] { gestures.tap("mc"); });
   at(214, [this] {

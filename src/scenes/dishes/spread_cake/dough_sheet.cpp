@@ -6,7 +6,7 @@ namespace {
 /// The dough is taken over the roller's mouth from where the finger let it go, growing from the size it was carried
 /// at, before it drops in.
 constexpr double kCarriedSize = 0.55 / 0.85;
-constexpr Landing kDoughLands{3, 6, "dough_to_roller", {}, kCarriedSize};
+constexpr Landing kDoughLands{3, "dough_to_roller", 4, {}, kCarriedSize};
 
 }  // namespace
 
