@@ -6,6 +6,9 @@ namespace ladle {
 namespace {
 
 constexpr int kStrokes = 4;
+/// The jar is brought down beside the cake while the spoon by it waits to be taken.
+constexpr int kJarDownTicks = 7;
+constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
 
 /// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of cocoa. A
 /// step that only the first layer has is 0 in the others.
@@ -68,8 +71,10 @@ constexpr std::array<CakeLayer, 3> kLayers{{
 
 }  // namespace
 
+void CakeLayers::tap() { gestures.tap("hit1", {.sound = "take_meat"}); }
+
 void CakeLayers::tapOn(int frame) {
-  at(frame, [this] { gestures.tap("hit1", {.sound = "take_meat"}); });
+  at(frame, [this] { tap(); });
 }
 
 void CakeLayers::carryOn(int frame, const char* item, Cue sound) {
@@ -93,9 +98,12 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
     if (layer.jarCarry) {
       at(layer.jarCarry, [this] {
         sounds.once("jar");
-        gestures.carry("jar", {.target = "hit2", .reach = Reach::Shape});
+        gestures.carry("jar", {.target = "hit2", .reach = Reach::Shape, .then = [this] { landings_.letGo("jar"); }});
       });
-      tapOn(layer.spoonTap);
+      at(layer.spoonTap, [this] {
+        landings_.land(kJarLands);
+        tap();
+      });
     }
     for (const auto& spoon : {layer.spoonFirst, layer.spoonSecond}) {
       for (const int frame : spoon) carryOn(frame, "spoon", "put_meat");
