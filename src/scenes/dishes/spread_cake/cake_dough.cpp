@@ -10,12 +10,20 @@ namespace {
 constexpr int kTipToPour = -20;
 constexpr int kMovesPerStage = 5;
 
-/// Each egg: the frame where the box gives it, and the egg that is carried on the next frame.
+/// Each egg: the frame where the box gives it, the egg that is carried on the next frame, and the egg that cracks over
+/// the well after it.
 struct Egg {
   int taken;
   const char* carried;
+  const char* cracks;
 };
-constexpr std::array<Egg, 4> kEggs{{{81, "egg"}, {113, "egg2"}, {146, "egg3"}, {179, "egg3"}}};
+constexpr std::array<Egg, 4> kEggs{
+    {{81, "egg", "egg_crack0"}, {113, "egg2", "egg_crack1"}, {146, "egg3", "egg_crack2"}, {179, "egg3", "egg_crack3"}}};
+
+/// The egg reaches its place over the well while it jiggles there, before its shell opens.
+constexpr int kEggToWell = 4;
+/// The dough drops into its bowl and settles there with a squash on the frame after.
+constexpr Landing kDoughLands{275, "dough_in_bowl", 9, {0, 20}};
 
 }  // namespace
 
@@ -47,8 +55,11 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
     });
     at(egg.taken + 1, [this, &egg] {
       sounds.once("take_meat");
-      gestures.carry(egg.carried, {.target = "bowl_hit", .reach = Reach::Shape, .sound = "egg"});
+      gestures.carry(egg.carried, {.target = "bowl_hit", .reach = Reach::Shape, .sound = "egg", .then = [this, &egg] {
+                                     landings_.letGo(egg.carried);
+                                   }});
     });
+    landings_.add({egg.taken + 2, egg.cracks, kEggToWell});
   }
   at(213, [this] { gestures.tap("mc"); });
   at(214, [this] {
@@ -58,8 +69,10 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
   at(255, [this] { gestures.tap("dough"); });
   at(274, [this] {
     sounds.once("take_meat");
-    gestures.carry("hand_dough", {.target = "dough_bowl", .reach = Reach::Shape});
+    gestures.carry("hand_dough",
+                   {.target = "dough_bowl", .reach = Reach::Shape, .then = [this] { landings_.letGo("hand_dough"); }});
   });
+  landings_.add(kDoughLands);
   soundAt(284, "take_meat");
   nextAt(289);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/hooks.h"
+#include "scenes/dishes/spread_cake/landing.h"
 #include "scenes/flow/scene.h"
 
 namespace ladle {
@@ -17,6 +18,7 @@ class CakeDough : public Scene {
 
   Hooks spreading_{watch()};
   bool rubbing_ = false;
+  Landings landings_{*this};
 };
 
 }  // namespace ladle

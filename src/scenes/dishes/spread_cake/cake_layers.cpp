@@ -6,6 +6,13 @@ namespace ladle {
 namespace {
 
 constexpr int kStrokes = 4;
+/// The jar is brought down beside the cake while the spoon by it waits to be taken.
+constexpr int kJarDownTicks = 7;
+constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
+/// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped.
+constexpr int kRoundDownTicks = 9;
+constexpr double kCarriedRound = 0.9 / 1.3;
+constexpr std::array<const char*, 3> kRounds{"round0", "round1", "round2"};
 
 /// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of cocoa. A
 /// step that only the first layer has is 0 in the others.
@@ -68,8 +75,10 @@ constexpr std::array<CakeLayer, 3> kLayers{{
 
 }  // namespace
 
+void CakeLayers::tap() { gestures.tap("hit1", {.sound = "take_meat"}); }
+
 void CakeLayers::tapOn(int frame) {
-  at(frame, [this] { gestures.tap("hit1", {.sound = "take_meat"}); });
+  at(frame, [this] { tap(); });
 }
 
 void CakeLayers::carryOn(int frame, const char* item, Cue sound) {
@@ -86,16 +95,27 @@ void CakeLayers::strokes(int first, bool takesSpoon) {
 }
 
 CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
-  for (const CakeLayer& layer : kLayers) {
+  for (std::size_t n = 0; n < kLayers.size(); ++n) {
+    const CakeLayer& layer = kLayers[n];
     tapOn(layer.roundTap);
-    carryOn(layer.roundCarry, "sheet", "put_meat");
-    tapOn(layer.jarTap);
+    at(layer.roundCarry, [this] {
+      gestures.carry("sheet", {.target = "hit2", .reach = Reach::Shape, .sound = "put_meat", .then = [this] {
+                                 landings_.letGo("sheet");
+                               }});
+    });
+    at(layer.jarTap, [this, round = kRounds[n]] {
+      landings_.land({0, round, kRoundDownTicks, {}, kCarriedRound});
+      tap();
+    });
     if (layer.jarCarry) {
       at(layer.jarCarry, [this] {
         sounds.once("jar");
-        gestures.carry("jar", {.target = "hit2", .reach = Reach::Shape});
+        gestures.carry("jar", {.target = "hit2", .reach = Reach::Shape, .then = [this] { landings_.letGo("jar"); }});
       });
-      tapOn(layer.spoonTap);
+      at(layer.spoonTap, [this] {
+        landings_.land(kJarLands);
+        tap();
+      });
     }
     for (const auto& spoon : {layer.spoonFirst, layer.spoonSecond}) {
       for (const int frame : spoon) carryOn(frame, "spoon", "put_meat");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/dishes/spread_cake/landing.h"
 #include "scenes/flow/scene.h"
 
 namespace ladle {
@@ -10,9 +11,13 @@ class CakeLayers : public Scene {
   explicit CakeLayers(const Seed& seed);
 
  private:
+  /// A tap on `hit1`, which takes things up.
+  void tap();
   void tapOn(int frame);
   void carryOn(int frame, const char* item, Cue sound = {});
   void strokes(int first, bool takesSpoon);
+
+  Landings landings_{*this};
 };
 
 }  // namespace ladle

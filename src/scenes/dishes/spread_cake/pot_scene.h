@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scenes/dishes/spread_cake/landing.h"
 #include "scenes/flow/scene.h"
 
 namespace ladle {
@@ -8,6 +9,9 @@ namespace ladle {
 class PotScene : public Scene {
  public:
   explicit PotScene(const Seed& seed);
+
+ private:
+  Landings landings_{*this};
 };
 
 }  // namespace ladle

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "display/clip.h"
+#include "display/geometry.h"
+#include "display/hooks.h"
+
+namespace ladle {
+
+/// What the finger lets go is carried on by the thing that lands in its place: on frame `first`, that sets out from
+/// where the carried one was let go, drawn `held` from the finger and `shrunk` to the carried one's size, and lies in
+/// its own place and size `ticks` later, whether the scene plays on or waits meanwhile.
+struct Landing {
+  int first;
+  const char* lands;
+  int ticks;
+  Point held = {};
+  double shrunk = 1;
+};
+
+/// The landings of a scene. The thing that lands is a child of its own, whose keys stop once it is moved: let it be
+/// placed anew for any keys after its landing.
+class Landings {
+ public:
+  explicit Landings(Clip& scene) : scene_(scene), ticking_(scene.watch()) {}
+
+  /// Keeps the place where the finger let the carried child go, for the next landing.
+  void letGo(const char* carried) { letGoAt_ = scene_.child(carried).position(); }
+  /// Lands on its frame, which has no other script.
+  void add(const Landing& landing);
+  /// Sets the landing out now, from a frame's own script.
+  void land(const Landing& landing);
+
+ private:
+  void pose(double time);
+
+  Clip& scene_;
+  Hooks ticking_;
+  std::optional<Point> letGoAt_;
+  Ref<Node> lands_;
+  Point from_;
+  Point to_;
+  Point size_;  ///< its own scale, across and down
+  double shrunk_ = 1;
+  int age_ = 0;
+  int ticks_ = 1;
+};
+
+}  // namespace ladle

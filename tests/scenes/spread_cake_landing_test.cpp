@@ -1,0 +1,69 @@
+#include <string>
+
+#include "support/playing_game.h"
+
+namespace ladle {
+namespace {
+
+constexpr int kSpreadCake = 6;
+
+/// Something the child carries and lets go over its place, and the thing that lands there in its stead.
+struct Carried {
+  const char* name;
+  int hostFrame;
+  int carriedOn;      ///< the scene's frame where it follows the finger
+  const char* item;   ///< what the finger carries
+  const char* lands;  ///< what lands on the next frame
+  Point outside;      ///< a place of the finger just outside the target
+  Point inside;       ///< one move further, just inside it, far from where the thing lands
+  Point held;         ///< where the landing thing is drawn from the finger, as the carried one was
+  Point place;        ///< where it lies once landed
+  int ticks;          ///< how long it takes, counting the frame where it sets out
+};
+
+class LetGo : public PlayingGame, public testing::WithParamInterface<Carried> {
+ protected:
+  static Clip* child(const char* name) { return Player::find(std::string("main.stepMC.mc.") + name); }
+};
+
+TEST_P(LetGo, TheThingLetGoIsTheOneThatLandsFromWhereTheFingerLeftIt) {
+  const Carried& carried = GetParam();
+  chooseDish(kSpreadCake);
+  player.playUntil(
+      [&] { return hostFrame() == carried.hostFrame && sceneFrame() == carried.carriedOn && Player::hint(); });
+  player.slideTo(carried.outside);
+  ASSERT_EQ(sceneFrame(), carried.carriedOn) << "still carried outside the target";
+  player.slideTo(carried.inside);
+  ASSERT_EQ(sceneFrame(), carried.carriedOn + 1);
+
+  // One of it at a time, and the one that lands starts where the other was let go.
+  EXPECT_EQ(child(carried.item), nullptr);
+  const Clip* lands = child(carried.lands);
+  ASSERT_NE(lands, nullptr);
+  const Point letGo = carried.inside + carried.held;
+  EXPECT_LT(distance(lands->position(), letGo), distance(letGo, carried.place) / 4) << "it does not jump";
+
+  player.wait(carried.ticks - 1);
+  EXPECT_NEAR(lands->position().x, carried.place.x, 0.5);
+  EXPECT_NEAR(lands->position().y, carried.place.y, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpreadCake, LetGo,
+    testing::Values(
+        Carried{"dough_into_its_bowl",
+                3,
+                274,
+                "hand_dough",
+                "dough_in_bowl",
+                {345, 470},
+                {328, 470},
+                {0, 20},
+                {200, 530},
+                9},
+        Carried{
+            "dough_into_the_roller", 4, 2, "dough", "dough_to_roller", {468, 400}, {484, 400}, {0, 0}, {640, 240}, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ladle
