@@ -52,10 +52,13 @@ void MainMenu::setUp() {
   putBottom(picker, bottom);  // on the line of the sound toggles, whole on the screen
 
   GameMain& document = gameMain();
+  // Every other showing of a title may ask for a rating.
   if (RateBoxExample* rating = document.rateBox(); rating && document.adMob().isSupported()) {
-    if (rating->areRatingConditionsMet() && !rating->didRateCurrentVersion()) rating->showRatingDialog();
+    const bool even = document.countPlay() % 2 == 0;
+    if (rating->areRatingConditionsMet() && !rating->didRateCurrentVersion() && even) rating->showRatingDialog();
     rating->incrementEventCounter();
   }
+  document.raiseCountPlay();
   for (const auto name : {"btnMG", "btnLogo"}) {
     wiring_.on(child(name), events::kPress, [] { Main::INS().moreGamesBtn(); });
   }

@@ -45,6 +45,9 @@ class GameMain : public Clip, public Document {
   PromoVisits& promoVisits() { return *promoVisits_; }
   /// True during start-up and while an advert is up.
   bool preloaderActive() const { return preloaderActive_; }
+  /// How often a title has been shown: the step host's, and the ice cream's own.
+  int countPlay() const { return countPlay_; }
+  void raiseCountPlay() { ++countPlay_; }
 
   Clip& clip() override { return *this; }
   Clip* bar_content() override { return find("bar_content"); }
@@ -68,6 +71,7 @@ class GameMain : public Clip, public Document {
   std::unique_ptr<GameMainController> controller_;
   AdvertBreak adverts_{*this};
   bool preloaderActive_ = true;
+  int countPlay_ = 0;
 };
 
 /// The running game's document clip.

@@ -4,6 +4,7 @@
 #include "icecream/zat.h"
 #include "icecream_fixture.h"
 #include "platform/settings.h"
+#include "shell/game_main.h"
 
 namespace ladle::icecream {
 namespace {
@@ -169,6 +170,7 @@ TEST_F(App, APressOnTheOverlayNeverReachesTheLevelButAReleaseAlwaysDoes) {
 TEST_F(App, TheCurtainLeadsToTheTitleWhosePlayStartsAFreshGame) {
   game().levelNow()->skip();
   passTheWindow();
+  const int titlesBefore = gameMain().countPlay();
   turn::run([this] { app->zatToMenu(); });
   player.wait(8);
   shoot("the curtain closing");
@@ -182,6 +184,7 @@ TEST_F(App, TheCurtainLeadsToTheTitleWhosePlayStartsAFreshGame) {
   player.wait(12);
   shoot("the title");
   saveSheet("title.png");
+  EXPECT_EQ(gameMain().countPlay(), titlesBefore + 1) << "a title counts as shown, the ice cream's too";
   machine.audio().played.clear();
   player.playUntil([this] { return app->game() != nullptr; });
   EXPECT_EQ(level(), 0);

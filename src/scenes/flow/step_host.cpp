@@ -84,7 +84,7 @@ void StepHost::readAheadAfter(int step) {
 void StepHost::enterTitle() {
   readAheadAfter(currentFrame() - 1);
   gameMain().readyGame();
-  ++countPlay_;
+  gameMain().raiseCountPlay();
   offerRating();
   souce_ = steps::kMenu;
 }
@@ -99,7 +99,7 @@ void StepHost::offerRating() {
   }
   if (prompt->areRatingConditionsMet() && !prompt->didRateCurrentVersion()) prompt->showRatingDialog();
   prompt->incrementEventCounter();
-  if (button) button->setVisible(countPlay_ > 1 && !prompt->didRateCurrentVersion());
+  if (button) button->setVisible(gameMain().countPlay() > 1 && !prompt->didRateCurrentVersion());
 }
 
 void StepHost::enterMenu() {

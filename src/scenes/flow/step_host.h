@@ -41,7 +41,6 @@ class StepHost : public Clip, public SceneHost {
   void savePicture();
 
   int souce_ = 1;
-  int countPlay_ = 0;  ///< how often the title has been shown
   Ref<Clip> bonusGame_;
 };
 
