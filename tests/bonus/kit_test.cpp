@@ -114,6 +114,16 @@ TEST_F(Gather, PlaysFromActionToActionAndEndsOnceWithAFullBar) {
   EXPECT_EQ(ends, "add");
 }
 
+// The driver's own way on plays the clip on without a product or a tick of the bar.
+TEST_F(Gather, ItsOwnWayOnOnlyPlaysTheClipOn) {
+  display.runner.tick(5);
+  ASSERT_EQ(frame(), 1);
+  driver.animateNext();
+  display.runner.tick(5);
+  EXPECT_EQ(frame(), 3);
+  EXPECT_EQ(ticks, 0);
+}
+
 TEST(SoundKit, GuardsEachEffectAndSwitchesTheMusic) {
   OnDisplay display;
   auto& audio = display.machine.audio();

@@ -149,6 +149,8 @@ void BaseGatherStep::showGoodJob() {
   game_.bus().send(GameType::MENU_CHANGE, std::nullopt, rules().fillsBar ? "add" : "");
 }
 
+void BaseGatherStep::animateNext() { game_.flaPlay = true; }
+
 void BaseGatherStep::dispose() {
   if (clip_ && rules().stopsWhenDisposed) clip_->stop();
   hooks_.clear();

@@ -28,6 +28,9 @@ class BaseGatherStep {
   void playSuper(Clip& stepMC, int prdNum);
   void dispose();
   int productNeedNow() const { return productNeedNow_; }
+  /// Sets the game's play flag, so that the clip plays on. The drag handler, the arrow tap and the traced figures
+  /// go through the game's own `animateNext` instead, which also ticks the bar.
+  void animateNext();
   /// Whether it is handed the main clip rather than the step clip.
   bool drivesStepMC() const;
 
