@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kTicksToTitle = 8 * kFramesPerSecond;
 constexpr int kOverlayTicks = 3 * kFramesPerSecond;
-constexpr int kRewardTicks = 150;  ///< how long the stand-in's rewarded advert must be watched
+constexpr int kRewardTicks = 150;         ///< how long the stand-in's rewarded advert must be watched
+constexpr int kDialogEntranceTicks = 24;  ///< the no-connection dialog has settled in its place
 
 HeadlessOptions standIn(std::filesystem::path data = {}, std::string makerUrl = {}) {
   HeadlessOptions options;
@@ -294,6 +295,7 @@ TEST_F(OfflineAdverts, OfflineTheRewardedAdvertFailsWithTheDialogAndTheNetworksR
   EXPECT_EQ(events.back(), "FAILED_LOAD");
   for (int shown = 0; shown < 2; ++shown) gameMain().adverts().rewarded([] {});
   ASSERT_NE(NNetwork::INS(), nullptr);
+  runner.tick(kDialogEntranceTicks);
   keep("offline: the dialogs");
   const Ref<NNetworkDialog> upper = NNetwork::INS()->dialog();
   std::vector<Ref<NNetworkDialog>> dialogs;
