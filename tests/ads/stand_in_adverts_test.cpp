@@ -22,7 +22,7 @@ namespace {
 constexpr int kTicksToTitle = 8 * kFramesPerSecond;
 constexpr int kOverlayTicks = 3 * kFramesPerSecond;
 constexpr int kRewardTicks = 150;         ///< how long the stand-in's rewarded advert must be watched
-constexpr int kDialogEntranceTicks = 24;  ///< the no-connection dialog has settled in its place
+constexpr int kDialogEntranceTicks = 24;  ///< a dialog has eased into its place
 
 HeadlessOptions standIn(std::filesystem::path data = {}, std::string makerUrl = {}) {
   HeadlessOptions options;
@@ -267,6 +267,7 @@ TEST_F(StandInAdverts, TheRateButtonOpensTheRateDialogAndHidesOnceRated) {
   tapOn(button);
   Clip* dialog = stage().find("standInRate");
   ASSERT_NE(dialog, nullptr);
+  runner.tick(kDialogEntranceTicks);
   keep("the rate dialog");
   EXPECT_EQ(dialog->child<TextField>("title").text(), "Rate Little Ladle") << "the table's text";
   tapOn(dialog->child("laterBtn"));
