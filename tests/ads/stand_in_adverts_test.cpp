@@ -334,5 +334,34 @@ TEST_F(OfflineAdverts, ANetworkThatReturnsInTheBackgroundReloadsOnceAtTheActivat
   EXPECT_EQ(std::ranges::count(machine.log().lines, "[NetworkInfoState] reload admobActivateBackOn"), 1);
 }
 
+/// The rating dialog in a device language, for the parent who reads it there.
+struct RateDialogInLanguage : StandInAdverts, testing::WithParamInterface<const char*> {
+  static HeadlessOptions inLanguage() {
+    HeadlessOptions options = standIn();
+    options.language = GetParam();
+    return options;
+  }
+  RateDialogInLanguage() : StandInAdverts(inLanguage()) {}
+};
+
+TEST_P(RateDialogInLanguage, EveryTextFitsItsBoxWhole) {
+  tapOn(stage().add(createSymbol("ads/RateUsBtn")));
+  Clip* dialog = stage().find("standInRate");
+  ASSERT_NE(dialog, nullptr);
+  for (const char* path : {"title", "message", "rateBtn.label", "laterBtn.label", "neverBtn.label"}) {
+    const auto& field = dialog->child<TextField>(path);
+    ASSERT_FALSE(field.text().empty()) << path;
+    EXPECT_LE(field.textHeight(), field.style().box.height) << path << ": " << field.text();
+    EXPECT_LE(field.textWidth(), field.style().box.width) << path << ": " << field.text();
+  }
+  runner.tick(kDialogEntranceTicks);
+  keep(GetParam());
+}
+
+// Every device language that the game has a table for.
+INSTANTIATE_TEST_SUITE_P(EveryTable, RateDialogInLanguage,
+                         testing::Values("ar", "cs", "da", "de", "en", "es", "fi", "fr", "hi", "hu", "it", "ja", "ko",
+                                         "ms", "nb", "nl", "pl", "pt", "ru", "sv", "th", "tr", "zh"));
+
 }  // namespace
 }  // namespace ladle
