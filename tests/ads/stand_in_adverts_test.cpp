@@ -21,7 +21,8 @@ namespace {
 
 constexpr int kTicksToTitle = 8 * kFramesPerSecond;
 constexpr int kOverlayTicks = 3 * kFramesPerSecond;
-constexpr int kRewardTicks = 150;  ///< how long the stand-in's rewarded advert must be watched
+constexpr int kRewardTicks = 150;         ///< how long the stand-in's rewarded advert must be watched
+constexpr int kDialogEntranceTicks = 24;  ///< a dialog has eased into its place
 
 HeadlessOptions standIn(std::filesystem::path data = {}, std::string makerUrl = {}) {
   HeadlessOptions options;
@@ -266,6 +267,7 @@ TEST_F(StandInAdverts, TheRateButtonOpensTheRateDialogAndHidesOnceRated) {
   tapOn(button);
   Clip* dialog = stage().find("standInRate");
   ASSERT_NE(dialog, nullptr);
+  runner.tick(kDialogEntranceTicks);
   keep("the rate dialog");
   EXPECT_EQ(dialog->child<TextField>("title").text(), "Rate Little Ladle") << "the table's text";
   tapOn(dialog->child("laterBtn"));
@@ -294,6 +296,7 @@ TEST_F(OfflineAdverts, OfflineTheRewardedAdvertFailsWithTheDialogAndTheNetworksR
   EXPECT_EQ(events.back(), "FAILED_LOAD");
   for (int shown = 0; shown < 2; ++shown) gameMain().adverts().rewarded([] {});
   ASSERT_NE(NNetwork::INS(), nullptr);
+  runner.tick(kDialogEntranceTicks);
   keep("offline: the dialogs");
   const Ref<NNetworkDialog> upper = NNetwork::INS()->dialog();
   std::vector<Ref<NNetworkDialog>> dialogs;
@@ -330,6 +333,35 @@ TEST_F(OfflineAdverts, ANetworkThatReturnsInTheBackgroundReloadsOnceAtTheActivat
   runner.activate();
   EXPECT_EQ(std::ranges::count(machine.log().lines, "[NetworkInfoState] reload admobActivateBackOn"), 1);
 }
+
+/// The rating dialog in a device language, for the parent who reads it there.
+struct RateDialogInLanguage : StandInAdverts, testing::WithParamInterface<const char*> {
+  static HeadlessOptions inLanguage() {
+    HeadlessOptions options = standIn();
+    options.language = GetParam();
+    return options;
+  }
+  RateDialogInLanguage() : StandInAdverts(inLanguage()) {}
+};
+
+TEST_P(RateDialogInLanguage, EveryTextFitsItsBoxWhole) {
+  tapOn(stage().add(createSymbol("ads/RateUsBtn")));
+  Clip* dialog = stage().find("standInRate");
+  ASSERT_NE(dialog, nullptr);
+  for (const char* path : {"title", "message", "rateBtn.label", "laterBtn.label", "neverBtn.label"}) {
+    const auto& field = dialog->child<TextField>(path);
+    ASSERT_FALSE(field.text().empty()) << path;
+    EXPECT_LE(field.textHeight(), field.style().box.height) << path << ": " << field.text();
+    EXPECT_LE(field.textWidth(), field.style().box.width) << path << ": " << field.text();
+  }
+  runner.tick(kDialogEntranceTicks);
+  keep(GetParam());
+}
+
+// Every device language that the game has a table for.
+INSTANTIATE_TEST_SUITE_P(EveryTable, RateDialogInLanguage,
+                         testing::Values("ar", "cs", "da", "de", "en", "es", "fi", "fr", "hi", "hu", "it", "ja", "ko",
+                                         "ms", "nb", "nl", "pl", "pt", "ru", "sv", "th", "tr", "zh"));
 
 }  // namespace
 }  // namespace ladle

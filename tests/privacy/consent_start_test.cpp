@@ -12,6 +12,8 @@
 namespace ladle {
 namespace {
 
+constexpr int kScreenEntranceTicks = 24;  ///< a screen that has just opened has eased into its place
+
 using testing::Contains;
 
 bool settled() { return BootUp::instance().isInit(); }
@@ -65,6 +67,7 @@ TEST_F(ConsentStart, AFirstStartAsksAndASecondDoesNot) {
   tap("txt_info.btn");
   ASSERT_TRUE(privacyShown());
   tickUntil([] { return !PrivacyPolicy::INS().child<TextField>("txt").text().starts_with("Please"); });
+  tickFor(kScreenEntranceTicks);
   shot("consent-privacy-text");
   tap(PrivacyPolicy::INS().child("btnClose"));
   EXPECT_FALSE(privacyShown());
