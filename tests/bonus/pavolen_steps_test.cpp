@@ -34,6 +34,8 @@ halving:
     - {use: knife, name: knf, at: [600, 300]}
     - {use: button, name: btnCCW, at: [100, 600]}
     - {use: button, name: btnCW, at: [1100, 600]}
+    - {use: hand, name: hdCW, at: [1100, 600], hidden: true}
+    - {use: hand, name: hdCCW, at: [100, 600], hidden: true}
 hand: {frames: 30, layers: []}
 kept: {frames: 6, rests: true, layers: []}
 stoning:
@@ -205,6 +207,30 @@ TEST_F(Halving, TheKnifeHomesOnTheCherryAndTurnsByItselfAndByTheButton) {
   display.runner.tick(1);
   display.tap({100, 600});
   EXPECT_EQ(knife().rotation(), -169) << "turns are read from -180 to 180";
+}
+
+TEST_F(Halving, AHandShowsWhatToPressAndFaintlyThatTheKnifeMayBeTurnedOnItsWay) {
+  struct Case {
+    double degrees;
+    bool over;
+    bool stab, turn;
+    double turnAlpha;
+  };
+  for (const Case& c : {Case{90, true, true, false, 1}, Case{40, true, false, true, 1},
+                        Case{40, false, false, true, HalvingStep::kAheadAlpha}, Case{90, false, false, false, 1}}) {
+    SCOPED_TRACE(std::to_string(c.degrees) + (c.over ? " over the cherry" : " away from it"));
+    holdKnifeOverCherry(c.degrees);
+    if (!c.over) {
+      knife().setPosition({200, 100});
+      display.runner.tick(1);
+    }
+    const Clip& turn = board().child("hdCCW");
+    EXPECT_EQ(board().child("hdCW").visible(), c.stab);
+    EXPECT_EQ(turn.visible(), c.turn);
+    if (c.turn) {
+      EXPECT_DOUBLE_EQ(turn.alpha(), c.turnAlpha);
+    }
+  }
 }
 
 TEST_F(Halving, WithNoCherryLeftTheClipPlaysToItsEndAndTheStepEndsOnce) {

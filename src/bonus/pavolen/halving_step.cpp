@@ -36,10 +36,11 @@ constexpr int kTens = 10;
 
 int whole(double value) { return static_cast<int>(value); }
 
-void show(Clip* hint, bool shown) {
+void show(Clip* hint, bool shown, double alpha = 1) {
   if (!hint) return;
   if (shown && !hint->visible()) hint->gotoAndPlay(1);
   hint->setVisible(shown);
+  hint->setAlpha(alpha);
 }
 
 /// Degrees as the display reads them back: whole, and from -180 to 180.
@@ -119,7 +120,7 @@ void HalvingStep::stab() {
 
 void HalvingStep::tick() {
   Clip* blade = knife();
-  if (!blade || blade->currentFrame() != kReady || noCherryLeft()) showHints(false, false);
+  if (!blade || blade->currentFrame() != kReady || noCherryLeft()) showHint(Hint::none);
   if (!blade || blade->currentFrame() != kReady) return;
   if (noCherryLeft()) {
     // Nothing is left to line up with: the glow of the last cherry goes out.
@@ -167,16 +168,19 @@ void HalvingStep::judge() {
   if (!mark) return;
   mark->gotoAndStop(kReady);
   const Clip* target = cherry();
-  if (icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) > kReach) return showHints(false, false);
   const bool aligned = alongCherry(normalised(blade->rotation()), normalised(target->rotation()));
+  if (icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) > kReach) {
+    return showHint(aligned ? Hint::none : Hint::turnAhead);
+  }
   if (aligned) mark->gotoAndStop(kAligned);
-  showHints(aligned, !aligned);
+  showHint(aligned ? Hint::stab : Hint::turn);
 }
 
-void HalvingStep::showHints(bool stab, bool turn) {
+void HalvingStep::showHint(Hint hint) {
   if (!clip_) return;
-  show(clip_->find("hdCW"), stab);
-  show(clip_->find("hdCCW"), turn);
+  show(clip_->find("hdCW"), hint == Hint::stab);
+  const bool turning = hint == Hint::turn || hint == Hint::turnAhead;
+  show(clip_->find("hdCCW"), turning, hint == Hint::turnAhead ? kAheadAlpha : 1);
 }
 
 void HalvingStep::dispose() {
