@@ -13,11 +13,11 @@ namespace {
 
 constexpr double kSpoonfuls = 3;
 constexpr double kOffStage = 5000;  // where the spoon starts, so that it glides in
-// How far right of where it waits the empty spoon goes, level, to dip into the bag's mouth; and how far it turns,
-// handle up, over the second half of the way, so that its bowl sinks into the mouth and its handle stays on the screen.
+// How far right of where it waits the empty spoon goes, level, to dip into the bag's mouth; and how far its picture
+// turns, handle up, over the last tenth of the way, so that its bowl, passing over the bag's rim, sinks into the mouth.
 constexpr double kRefillReach = 500;
 constexpr double kDipTurn = -30;
-constexpr double kDipTurnShare = 0.5;
+constexpr double kDipTurnShare = 0.1;
 constexpr double kTurnShare = 0.3;  // of the way to its turn each update, so that a spoon picked up mid-dip levels out
 constexpr int kNear = 10;
 constexpr double kFollowShare = 1.0 / 7;
@@ -92,7 +92,8 @@ void MiniGameDragSugar::tiltSpoon() {
   const Point dip{start_.x + kRefillReach, start_.y};
   const double near = 1 - GM::pdis(spoon.x(), spoon.y(), dip.x, dip.y) / (kRefillReach * kDipTurnShare);
   const double turn = refilling_ ? kDipTurn * std::clamp(near, 0.0, 1.0) : 0;
-  spoon.setRotation(spoon.rotation() + (turn - spoon.rotation()) * kTurnShare);
+  Clip& picture = spoon.child("dip");
+  picture.setRotation(picture.rotation() + (turn - picture.rotation()) * kTurnShare);
 }
 
 // The bag's front, drawn over the spoon, is the same picture as the bag beneath it, so showing and hiding it changes
