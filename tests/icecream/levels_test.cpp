@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -136,6 +137,27 @@ TEST_F(Levels, TheSpoonPoursOnlyOverTheBowlAndDropsWhenItStraysFromTheSpot) {
   player.release();
   EXPECT_EQ(progress(), 0) << "let go away from the bowl";
   EXPECT_EQ(part("spoon").currentFrame(), 1);
+}
+
+TEST_F(Levels, TheEmptySpoonRefillsLevelAndFiveHundredToTheRightOfWhereItWaits) {
+  goToLevel(3);
+  player.waitUntil([this] { return shows("lead"); });
+  player.wait(60);  // settled in its saucer
+  const Point start = part("spoon").position();
+  player.playUntil([this] { return progress() > 0; });
+  player.release();
+  ASSERT_EQ(part("spoon").currentFrame(), 2);
+  double farthest = 0;
+  player.waitUntil([&] {
+    const Clip& spoon = part("spoon");
+    farthest = std::max(farthest, spoon.x());
+    return spoon.currentFrame() == 1;
+  });
+  const double refillX = start.x + 500;
+  EXPECT_LT(std::abs(part("spoon").x() - refillX), 10) << "full again once over the refill point";
+  EXPECT_LE(farthest, refillX);
+  player.waitUntil([&] { return std::abs(part("spoon").x() - start.x) < 1; });
+  EXPECT_NEAR(part("spoon").y(), start.y, 1) << "back to where it waits";
 }
 
 TEST_F(Levels, TheDeviceIsAskedToShakeOrPinchOnlyWhileTheLevelWaitsForIt) {

@@ -13,12 +13,11 @@ namespace {
 
 constexpr double kSpoonfuls = 3;
 constexpr double kOffStage = 5000;  // where the spoon starts, so that it glides in
-// How far right and up the empty spoon goes to dip into the bag's mouth, from where it waits; and how far it turns,
-// handle up, over the second half of the way, so that its bowl sinks into the mouth and its handle stays on the screen.
-constexpr double kRefillReach = 350;
-constexpr double kRefillRise = 70;
+// How far right of where it waits the empty spoon goes, level, to dip into the bag's mouth; and how far its picture
+// turns, handle up, over the last tenth of the way, so that its bowl, passing over the bag's rim, sinks into the mouth.
+constexpr double kRefillReach = 500;
 constexpr double kDipTurn = -30;
-constexpr double kDipTurnShare = 0.5;
+constexpr double kDipTurnShare = 0.1;
 constexpr double kTurnShare = 0.3;  // of the way to its turn each update, so that a spoon picked up mid-dip levels out
 constexpr int kNear = 10;
 constexpr double kFollowShare = 1.0 / 7;
@@ -69,9 +68,9 @@ void MiniGameDragSugar::stateGame() {
     goX_ = static_cast<int>(start_.x);
     goY_ = static_cast<int>(start_.y);
     if (spoon.currentFrame() == kEmpty) {
+      // Full again once it is over the bag's mouth, whatever its height, and so it heads back with its spoonful.
       goX_ += static_cast<int>(kRefillReach);
-      goY_ -= static_cast<int>(kRefillRise);
-      if (GM::pdis(spoon.x(), spoon.y(), goX_, goY_) < kNear) spoon.gotoAndStop(kFull);
+      if (std::abs(spoon.x() - goX_) < kNear) spoon.gotoAndStop(kFull);
     } else if (GM::pdis(spoon.x(), spoon.y(), start_.x, start_.y) < kNear) {
       refilling_ = false;
     }
@@ -90,11 +89,11 @@ void MiniGameDragSugar::moveSpoon(Point goal, double share) {
 
 void MiniGameDragSugar::tiltSpoon() {
   Clip& spoon = mc().child("spoon");
-  const Point dip{start_.x + kRefillReach, start_.y - kRefillRise};
-  const double turning = GM::pdis(start_.x, start_.y, dip.x, dip.y) * kDipTurnShare;
-  const double near = 1 - GM::pdis(spoon.x(), spoon.y(), dip.x, dip.y) / turning;
+  const Point dip{start_.x + kRefillReach, start_.y};
+  const double near = 1 - GM::pdis(spoon.x(), spoon.y(), dip.x, dip.y) / (kRefillReach * kDipTurnShare);
   const double turn = refilling_ ? kDipTurn * std::clamp(near, 0.0, 1.0) : 0;
-  spoon.setRotation(spoon.rotation() + (turn - spoon.rotation()) * kTurnShare);
+  Clip& picture = spoon.child("dip");
+  picture.setRotation(picture.rotation() + (turn - picture.rotation()) * kTurnShare);
 }
 
 // The bag's front, drawn over the spoon, is the same picture as the bag beneath it, so showing and hiding it changes
