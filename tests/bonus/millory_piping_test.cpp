@@ -55,6 +55,17 @@ struct MilloryPiping : BonusGameTest {
     return false;
   }
 
+  /// The trips over the cake of the star bag, or of the round one: a bag is in one place at a time.
+  static int tripsOut(bool star) {
+    int out = 0;
+    for (const auto& child : places().children()) {
+      const Clip* trip = child->find("bag");
+      const bool itsBag = (dynamic_cast<const McX*>(child.get()) != nullptr) == star;
+      out += trip != nullptr && itsBag && piping_bag::underWay(*trip);
+    }
+    return out;
+  }
+
   /// One press through the screen's pointer, and the ticks until the next. After a press that pipes, its bag and
   /// no other is over the cake; after a wrong one, no new bag comes.
   void pressFast(const Clip& bag, bool pipes, Sheets& sheets) {
@@ -67,6 +78,7 @@ struct MilloryPiping : BonusGameTest {
         EXPECT_LE(bagsPiping(), 1);
       }
       for (const char* pipe : {"stepMC.p1", "stepMC.p2"}) EXPECT_FALSE(seenTwice(pipe)) << pipe;
+      for (const bool star : {true, false}) EXPECT_LE(tripsOut(star), 1) << "a bag flies to one place at a time";
       if (looks_-- > 0) sheets.look("fast");
     }
   }

@@ -91,7 +91,9 @@ void PipingStep::pipe(Nozzle nozzle) {
       --errors_;
     }
     sendBagHome(piping_.get());
+    Clip* out = tripOut(colour_);
     if (cell_->currentFrame() < kFilling) cell_->gotoAndPlay(kFilling);
+    if (Clip* trip = cell_->find("bag"); out && trip && trip != out) hop_.start(*out, *trip);
     piping_ = cell_;
     filled_.push_back(cell_);
     chooseCell();
@@ -124,20 +126,23 @@ void PipingStep::sendBagHome(Clip* cell) {
 /// Each bag is seen once: in its glass, or on its trip over the cake.
 void PipingStep::showBags() {
   for (const Nozzle nozzle : {Nozzle::Star, Nozzle::Round}) {
-    if (Clip* pipe = pipeOf(nozzle)) piping_bag::standInGlass(*pipe, !overTheCake(nozzle));
+    if (Clip* pipe = pipeOf(nozzle)) piping_bag::standInGlass(*pipe, tripOut(nozzle) == nullptr);
   }
 }
 
-bool PipingStep::overTheCake(Nozzle nozzle) const {
-  if (!cells_) return false;
-  return std::ranges::any_of(cells_->children(), [&](const auto& child) {
-    const auto* cell = dynamic_cast<const Clip*>(child.get());
-    const Clip* trip = cell ? cell->find("bag") : nullptr;
-    return trip && nozzleOf(*cell) == nozzle && piping_bag::underWay(*trip);
-  });
+/// The trip of the bag with this nozzle while it is over the cake; none while the bag stands in its glass.
+Clip* PipingStep::tripOut(Nozzle nozzle) const {
+  if (!cells_) return nullptr;
+  for (const auto& child : cells_->children()) {
+    auto* cell = dynamic_cast<Clip*>(child.get());
+    Clip* trip = cell ? cell->find("bag") : nullptr;
+    if (trip && nozzleOf(*cell) == nozzle && piping_bag::underWay(*trip)) return trip;
+  }
+  return nullptr;
 }
 
 void PipingStep::tick() {
+  hop_.tick();
   showBags();
   if (endIn_ <= 0) return;
   if (--endIn_ > 0) return;
@@ -147,6 +152,7 @@ void PipingStep::tick() {
 
 void PipingStep::dispose() {
   hooks_.clear();
+  hop_ = {};
   clip_ = {};
   starPipe_ = {};
   roundPipe_ = {};

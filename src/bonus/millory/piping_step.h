@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bonus/millory/bag_hop.h"
 #include "display/clip.h"
 #include "framework/game_step.h"
 
@@ -18,7 +19,8 @@ class McX : public Clip {
 /// Millory's seventh step: the cake's top is dotted with marked places, star-shaped and round. One at a time a
 /// place is marked, and the child presses the piping bag with the matching nozzle, star (`p1`) or round (`p2`).
 /// The wrong bag knocks two finished rosettes off again, to be piped anew. A bag flies from its glass to the place
-/// it pipes and back; a press that comes before it is back sends it home at once, so that only one bag ever pipes.
+/// it pipes and back; a press of the other bag before it is back sends it home at once, so that only one bag ever
+/// pipes, and a press of the same bag sends it straight on to its next place.
 class PipingStep : public IGameStep {
  public:
   static constexpr int kTicks = 15;
@@ -38,7 +40,7 @@ class PipingStep : public IGameStep {
   Clip* pipeOf(Nozzle nozzle) const;
   void sendBagHome(Clip* cell);
   void showBags();
-  bool overTheCake(Nozzle nozzle) const;
+  Clip* tripOut(Nozzle nozzle) const;
   void tick();
 
   BonusPlay& game_;
@@ -49,6 +51,7 @@ class PipingStep : public IGameStep {
   Ref<Clip> cell_;
   Ref<Clip> piping_;  // the place piped last, whose bag may still be over the cake
   Nozzle colour_ = Nozzle::Star;
+  BagHop hop_;
   std::vector<Ref<Clip>> remaining_;
   std::vector<Ref<Clip>> filled_;
   int hints_ = 3;
