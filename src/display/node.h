@@ -124,6 +124,8 @@ class Node : public EventDispatcher {
 
   /// The pose that is drawn: `pose` with the timeline's gliding and flourishes, which geometry and hit tests ignore.
   Pose shownPose() const;
+  /// Lays a movement over the drawn pose, as a timeline's flourishes do, for objects that code places and animates.
+  void setShownOffset(const Pose& offset) { flourish_ = offset; }
   Point pivot() const { return pivot_; }
 
   // Geometry

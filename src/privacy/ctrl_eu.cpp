@@ -335,12 +335,14 @@ void CtrlEU::makePopup(const std::string& name) {
   if (++popupsThisEvent_ > kMostPopupsPerEvent) throw ScriptBroken("popups lead to each other without end");
   const int generation = ++generation_;
   raise();
+  const bool shadeWasUp = showing_;
   cover_->setVisible(true);
   cover_->raise();
   curPopUp_->raise();
   showing_ = true;
   frames_.onTick([this] { everyFrame(); });
   disposeElements();
+  entrance_.enter(*cover_, shadeWasUp, *curPopUp_);
   for (const auto& [known, body] : popups_) {
     if (known != name) continue;
     for (const auto& [element, pairs] : script_text::objects(body)) {
@@ -397,7 +399,7 @@ void CtrlEU::toGame() {
   save();
   frames_.clear();
   disposeElements();
-  cover_->setVisible(false);
+  entrance_.leave(*cover_);
   showing_ = false;
   PrivacyPolicy::INS().formsClosed();
 }
@@ -452,7 +454,7 @@ void CtrlEU::breakDown(const std::string& why) {
   store().setText(kScriptKey, rememberedBefore_);
   frames_.clear();
   disposeElements();
-  cover_->setVisible(false);
+  entrance_.leave(*cover_);
   showing_ = false;
   PrivacyPolicy::INS().scriptBroken();
 }

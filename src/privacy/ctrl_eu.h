@@ -7,6 +7,7 @@
 #include "display/clip.h"
 #include "platform/network.h"
 #include "privacy/consent_values.h"
+#include "privacy/popup_entrance.h"
 #include "privacy/script_object.h"
 #include "privacy/script_text.h"
 
@@ -122,6 +123,7 @@ class CtrlEU : public Clip, public ScriptObject {
   std::string rememberedBefore_;
   Hooks frames_{watch()};
   Hooks rights_;
+  PopupEntrance entrance_;
   Request callback_;
   double aspectStageWH_ = 1;
   int popupsThisEvent_ = 0;

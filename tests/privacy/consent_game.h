@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "platform/common/disk.h"
 #include "platform/native/settable_stand_ins.h"
+#include "privacy/popup_entrance.h"
 #include "stand_in_routes.h"
 #include "support/on_display.h"
 #include "support/player.h"
@@ -54,6 +55,11 @@ class ConsentGame {
   void tap(const std::string& elementPath);
   /// Saves the screen under the sheets folder, when one is given.
   void shot(const std::string& name);
+  /// Saves the screen once a popup that has just opened has come to rest in its place.
+  void settledShot(const std::string& name) {
+    tickFor(PopupEntrance::kTicks);
+    shot(name);
+  }
 
   HeadlessPlatform& machine() { return game_->machine; }
   HeadlessRunner& runner() { return game_->runner; }

@@ -54,16 +54,16 @@ TEST_F(ConsentStart, AFirstStartAsksAndASecondDoesNot) {
   start();
   ASSERT_TRUE(tickUntil(showsPopup));
   EXPECT_FALSE(gameMain().child("bar_content").visible());
-  shot("consent-age-empty");
+  settledShot("consent-age-empty");
   enterAge("7");
   shot("consent-age-7");
   tap("btn_ok");
   ASSERT_NE(element("prtask_sum"), nullptr);
-  shot("consent-parents-task");
+  settledShot("consent-parents-task");
   EXPECT_FALSE(settled());
   solveTask();
   ASSERT_NE(element("btn_agree"), nullptr);
-  shot("consent-agree");
+  settledShot("consent-agree");
   tap("txt_info.btn");
   ASSERT_TRUE(privacyShown());
   tickUntil([] { return !PrivacyPolicy::INS().child<TextField>("txt").text().starts_with("Please"); });
@@ -128,7 +128,7 @@ TEST_F(ConsentStart, TheCornerMenuShowsThePrivacyTextAndReopensTheSettings) {
   tap(*consent);
   ASSERT_NE(element("prtask_sum"), nullptr);
   solveTask();
-  shot("consent-settings");
+  settledShot("consent-settings");
   tap("btn_no");
   EXPECT_FALSE(showsPopup());
   tickUntil([] { return false; }, 3);

@@ -57,7 +57,7 @@ struct Widgets : testing::Test, ConsentGame {
 
 TEST_F(Widgets, TheDigitPadTakesTwoDigitsAndTellsAValidAge) {
   show("popup_pads");
-  shot("widgets-pads-empty");
+  settledShot("widgets-pads-empty");
   auto& pad = widget<AgePad>("agebtns9_nine");
   press("agebtns9_nine", "bb");
   EXPECT_EQ(shown("agebtns9_nine"), "");
@@ -98,7 +98,7 @@ TEST_F(Widgets, TheScrollerStepsThroughYearsUpToThisOne) {
   EXPECT_EQ(yearLines(), "2008\n---\n2009\n");
   EXPECT_EQ(scroller.userAge(), 18);
   EXPECT_FALSE(scroller.yearMoved());
-  shot("widgets-year-task");
+  settledShot("widgets-year-task");
   tap(scroller.child("mc.btnUp"));
   EXPECT_EQ(yearLines(), "2007\n2008\n2009\n");
   EXPECT_EQ(scroller.yearUser(), 2008);
@@ -154,7 +154,7 @@ TEST_F(Widgets, TheParentsTaskGivesASecondChanceAndThenFails) {
   tap(answer(false));
   EXPECT_EQ(task.state(), QelParentsTask::kWrong);
   EXPECT_TRUE(task.child<TextField>("mc.txt_wrong").visible());
-  shot("widgets-task-wrong");
+  settledShot("widgets-task-wrong");
   tap(answer(false));
   EXPECT_EQ(task.state(), QelParentsTask::kFailed);
   tap(answer(true));
@@ -178,7 +178,7 @@ TEST_F(Widgets, ATextsFormatReadsBackAsText) {
 }
 
 TEST_F(Widgets, ALinkIsPressedThroughItsWords) {
-  shot("widgets-words");
+  settledShot("widgets-words");
   auto& link = widget<QelText>("txt_link");
   EXPECT_EQ(link.field().text(), "Read the privacy rules here.");
   EXPECT_EQ(widget<QelText>("txt_plain").part("btn"), nullptr);

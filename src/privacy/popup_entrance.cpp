@@ -1,0 +1,88 @@
+#include "privacy/popup_entrance.h"
+
+#include <algorithm>
+
+#include "display/library/timeline.h"
+#include "privacy/widgets/qel_button.h"
+
+namespace ladle {
+namespace {
+
+Motion motion(Pose offset, int ticks, Easing::Curve curve, int delay = 0) {
+  Motion made;
+  made.offset = offset;
+  made.ticks = ticks;
+  made.delay = delay;
+  made.easing.curve = curve;
+  return made;
+}
+
+const Motion& shadeFade() {
+  static const Motion fade = motion({.alpha = 0}, PopupEntrance::kShadeTicks, Easing::Curve::Out);
+  return fade;
+}
+
+/// A button grows from its middle: widgets keep their top left corner on their origin, so the growth is centred by
+/// moving it as it scales.
+Pose poppedAt(const Node& button, int age, int delay) {
+  const Motion pop = motion({.scaleX = 0, .scaleY = 0}, PopupEntrance::kButtonTicks, Easing::Curve::Back, delay);
+  Pose offset = pop.arriving(age);
+  const Rect own = button.localBounds();
+  const double middleX = (own.x + own.width / 2) * button.scaleX();
+  const double middleY = (own.y + own.height / 2) * button.scaleY();
+  offset.x += middleX * (1 - offset.scaleX);
+  offset.y += middleY * (1 - offset.scaleY);
+  return offset;
+}
+
+}  // namespace
+
+void PopupEntrance::enter(Node& shade, bool shadeWasUp, Node& panel) {
+  ticks_.clear();
+  age_ = 0;
+  shade.setTakesPointer(true);
+  shade.setChildrenTakePointer(true);
+  shade.setShownOffset(shadeWasUp ? Pose{} : shadeFade().arriving(0));
+  step(shade, !shadeWasUp, panel);
+  ticks_.onTick([this, &shade, &panel, fadeShade = !shadeWasUp] {
+    ++age_;
+    if (age_ < kTicks) return step(shade, fadeShade, panel);
+    ticks_.clear();
+    shade.setShownOffset({});
+    settle(panel);
+  });
+}
+
+void PopupEntrance::step(Node& shade, bool fadeShade, Node& panel) {
+  if (fadeShade) shade.setShownOffset(shadeFade().arriving(age_));
+  static const Motion drop = motion({.y = kPanelDrop, .alpha = 0}, kPanelTicks, Easing::Curve::Back);
+  panel.setShownOffset(drop.arriving(age_));
+  int delay = kFirstButtonDelay;
+  for (const auto& child : panel.children()) {
+    if (!dynamic_cast<const QelButton*>(child.get())) continue;
+    child->setShownOffset(poppedAt(*child, age_, delay));
+    delay = std::min(delay + kButtonStagger, kMostButtonDelay);
+  }
+}
+
+void PopupEntrance::settle(Node& panel) {
+  panel.setShownOffset({});
+  for (const auto& child : panel.children()) child->setShownOffset({});
+}
+
+void PopupEntrance::leave(Node& shade) {
+  ticks_.clear();
+  age_ = 0;
+  // The game behind takes presses again at once: the fading shade is only a picture.
+  shade.ignorePointer();
+  ticks_.onTick([this, &shade] {
+    ++age_;
+    shade.setShownOffset(shadeFade().leaving(age_));
+    if (age_ < kShadeTicks) return;
+    ticks_.clear();
+    shade.setVisible(false);
+    shade.setShownOffset({});
+  });
+}
+
+}  // namespace ladle

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "display/hooks.h"
+#include "display/node.h"
+
+namespace ladle {
+
+/// How a consent popup comes and goes, as the game's other dialogs do: the shade fades in, the panel drops in and
+/// settles with a little bounce, then its buttons pop up one after another; on closing, the shade eases away.
+/// Only the picture moves, so a press reaches a button wherever its pose puts it, from the first frame on.
+class PopupEntrance {
+ public:
+  static constexpr int kShadeTicks = 7;        ///< the shade fades in, or out, over this many ticks
+  static constexpr int kPanelTicks = 10;       ///< the panel's drop, overshoot and settling
+  static constexpr double kPanelDrop = -90;    ///< how far above its place the panel sets out
+  static constexpr int kButtonTicks = 9;       ///< one button's pop
+  static constexpr int kFirstButtonDelay = 6;  ///< the first button waits for the panel to land
+  static constexpr int kButtonStagger = 2;     ///< each button after the first waits this much longer
+  static constexpr int kMostButtonDelay = 16;  ///< a popup of many buttons still shows them all soon
+  /// The whole entrance: by then every popup has settled.
+  static constexpr int kTicks = kMostButtonDelay + kButtonTicks;
+
+  /// Plays a popup's entrance. The shade fades only when it was not already up, so that going from one popup to the
+  /// next keeps it still while the new panel drops in.
+  void enter(Node& shade, bool shadeWasUp, Node& panel);
+  /// Eases the shade away, then hides it. The panel's widgets have already gone.
+  void leave(Node& shade);
+
+ private:
+  void step(Node& shade, bool fadeShade, Node& panel);
+  static void settle(Node& panel);
+
+  Hooks ticks_;
+  int age_ = 0;
+};
+
+}  // namespace ladle
