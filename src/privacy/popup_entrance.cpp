@@ -44,12 +44,14 @@ void PopupEntrance::enter(Node& shade, bool shadeWasUp, Node& panel) {
   shade.setChildrenTakePointer(true);
   shade.setShownOffset(shadeWasUp ? Pose{} : shadeFade().arriving(0));
   step(shade, !shadeWasUp, panel);
-  ticks_.onTick([this, &shade, &panel, fadeShade = !shadeWasUp] {
+  // A popup may be taken down while it still comes in: then its entrance ends with it.
+  ticks_.onTick([this, shown = Ref<Node>(&shade), popup = Ref<Node>(&panel), fadeShade = !shadeWasUp] {
+    if (!shown || !popup) return ticks_.clear();
     ++age_;
-    if (age_ < kTicks) return step(shade, fadeShade, panel);
+    if (age_ < kTicks) return step(*shown, fadeShade, *popup);
     ticks_.clear();
-    shade.setShownOffset({});
-    settle(panel);
+    shown->setShownOffset({});
+    settle(*popup);
   });
 }
 
@@ -75,13 +77,14 @@ void PopupEntrance::leave(Node& shade) {
   age_ = 0;
   // The game behind takes presses again at once: the fading shade is only a picture.
   shade.ignorePointer();
-  ticks_.onTick([this, &shade] {
+  ticks_.onTick([this, shown = Ref<Node>(&shade)] {
+    if (!shown) return ticks_.clear();
     ++age_;
-    shade.setShownOffset(shadeFade().leaving(age_));
+    shown->setShownOffset(shadeFade().leaving(age_));
     if (age_ < kShadeTicks) return;
     ticks_.clear();
-    shade.setVisible(false);
-    shade.setShownOffset({});
+    shown->setVisible(false);
+    shown->setShownOffset({});
   });
 }
 
