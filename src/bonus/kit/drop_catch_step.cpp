@@ -44,6 +44,9 @@ void DropCatchStep::tick() {
   if (game_.rules().kinds.dropFlickers) drop->gotoAndStop((count_ + 1) % 3 == 0 && count_ != 0 ? 2 : 1);
   if (Clip* hint = clip_->find("hd")) {
     const bool hinted = count_ < kHintedCatches;
+    // The hand plays its arrival again wherever it comes in: back from unseen, or over a drop that starts again
+    // somewhere else. So it pops in where it is, rather than ghosting up or leaping across.
+    if (hinted && (hint->alpha() <= 0 || hint->x() != drop->x())) hint->gotoAndPlay(1);
     if (hinted) hint->setX(drop->x());
     hint->setAlpha(hint->alpha() + (hinted ? kHintFade : -kHintFade));
   }
