@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bonus/kit/bonus_play.h"
+#include "bonus/kit/missed_drop.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
 #include "platform/chance.h"
@@ -56,6 +57,7 @@ void DropCatchStep::tick() {
 void DropCatchStep::judge() {
   Clip& box = clip_->child("box");
   Clip& drop = clip_->child("d1");
+  const Point judgedAt = drop.position();
   drop.setY(drop.y() - (kLift - kLiftLoss * count_));
   if (std::abs(box.x() - drop.x()) < game_.rules().kinds.catchReach) {
     ++count_;
@@ -76,6 +78,9 @@ void DropCatchStep::judge() {
     count_ = std::max(0, count_ - 1);
     if (flash_) flash_->gotoAndPlay(1);
     box.gotoAndStop(1 + count_);
+    if (auto* fall = dynamic_cast<MissedDrop*>(clip_->find("fall"))) {
+      fall->missed(judgedAt, drop.currentFrame(), drop.x() - box.x());
+    }
   }
   drop.setX(kLeftmost + kSpan * platform().chance().fraction());
 }
