@@ -36,19 +36,26 @@ class DropGesture : public Gesture {
     });
   }
 
-  void putBack() {
+  /// The finger lets go: the item waits to be taken again, or, once it has landed, is done with.
+  void letGoOf() {
     held_.clear();
     scene_.gestures.letGo();
     showWaiting(true);
-    item_->makeButton();
-    item_->setDepth(depth_);
-    item_->setPose(home_);
+  }
+
+  static void goHome(Clip& item, const Pose& home, int depth) {
+    item.makeButton();
+    item.setDepth(depth);
+    item.setPose(home);
+  }
+
+  void putBack() {
+    letGoOf();
+    goHome(*item_, home_, depth_);
   }
 
   void land() {
-    held_.clear();
-    scene_.gestures.letGo();
-    showWaiting(true);
+    letGoOf();
     item_->stop();
     if (Clip* shadow = scene_.find(shadow_)) shadow->setVisible(false);
     if (Clip* tip = scene_.find("tip")) tip->setAlpha(0);
@@ -59,9 +66,7 @@ class DropGesture : public Gesture {
     scene_.hooks().after(0, [item = item_, home = home_, depth = depth_] {
       if (!item) return;
       item->setVisible(false);
-      item->makeButton();
-      item->setDepth(depth);
-      item->setPose(home);
+      goHome(*item, home, depth);
     });
     finish(options_.sound, options_.then);
   }
