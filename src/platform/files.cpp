@@ -1,10 +1,19 @@
 #include "platform/files.h"
 
+#include <utility>
+
 namespace ladle {
 namespace {
 
 constexpr std::size_t kLengthBytes = 2;
 constexpr std::size_t kLongestString = 0xffff;
+
+/// The bytes of a text file, or nothing for a text too long to be one.
+std::optional<std::string> stringFile(std::string_view text) {
+  if (text.size() > kLongestString) return std::nullopt;
+  std::string bytes{static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xff)};
+  return bytes.append(text);
+}
 
 }  // namespace
 
@@ -17,9 +26,14 @@ std::optional<std::string> Files::readString(Folder folder, std::string_view pat
 }
 
 bool Files::writeString(Folder folder, std::string_view path, std::string_view text) {
-  if (text.size() > kLongestString) return false;
-  std::string bytes{static_cast<char>(text.size() >> 8), static_cast<char>(text.size() & 0xff)};
-  return write(folder, path, bytes.append(text));
+  const auto bytes = stringFile(text);
+  return bytes && write(folder, path, *bytes);
+}
+
+bool Files::writeStringBehind(Folder folder, std::string_view path, std::string_view text) {
+  auto bytes = stringFile(text);
+  if (bytes) writeBehind(folder, path, std::move(*bytes));
+  return bytes.has_value();
 }
 
 }  // namespace ladle

@@ -21,6 +21,9 @@ class Files {
   virtual std::optional<std::string> read(Folder folder, std::string_view path) const = 0;
   /// Makes missing folders, and replaces the file whole or not at all. A failure is logged.
   virtual bool write(Folder folder, std::string_view path, std::string_view bytes) = 0;
+  /// As `write`, but the disk is waited for behind the game, so that a frame never holds for it; what is read
+  /// afterwards sees the new bytes. A failure is logged, for callers that would only have logged it.
+  virtual void writeBehind(Folder folder, std::string_view path, std::string bytes) = 0;
   virtual bool exists(Folder folder, std::string_view path) const = 0;
   /// Removes a file or an empty folder.
   virtual bool remove(Folder folder, std::string_view path) = 0;
@@ -36,6 +39,8 @@ class Files {
   std::optional<std::string> readString(Folder folder, std::string_view path) const;
   /// False, with the file left as it was, also for a text of more than 65535 bytes.
   bool writeString(Folder folder, std::string_view path, std::string_view text);
+  /// Likewise behind the game; false, with nothing handed, for a text of more than 65535 bytes.
+  bool writeStringBehind(Folder folder, std::string_view path, std::string_view text);
 };
 
 }  // namespace ladle

@@ -115,7 +115,7 @@ void PrivacyText::layOut(const std::optional<std::string>& text, bool fromPage) 
     platform().log().note("[CtrlEU] the privacy text is too long for its cache, and is shown without being kept");
     platform().files().remove(Folder::Storage, kCacheFile);
   } else {
-    platform().files().writeString(Folder::Storage, kCacheFile, html);
+    platform().files().writeStringBehind(Folder::Storage, kCacheFile, html);
   }
   box.height = field_.textHeight() + kRoomBelowText;
   field_.set(&TextStyle::box, box);

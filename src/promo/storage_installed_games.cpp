@@ -117,7 +117,8 @@ void StorageInstalledGames::saveInstalledGames() {
   for (const Folder folder : kSharedFolders) saveStringFile(folder, joined);
   Store& store = localStore();
   store.setText(STORE_FIELD, joined);
-  if (!store.flush()) log("the local store could not be written");
+  // Handed to the disk at once; the store logs a refusal and tries again.
+  store.save();
 }
 
 std::optional<std::string> StorageInstalledGames::loadStringFile(Folder folder) const {
@@ -130,7 +131,7 @@ std::optional<std::string> StorageInstalledGames::loadStringFile(Folder folder) 
 
 void StorageInstalledGames::saveStringFile(Folder folder, std::string_view text) {
   if (!enabledWrite_ || (shared(folder) && !externalWrite_)) return;
-  if (!platform().files().writeString(folder, filePath(), text)) log(words("could not write ", filePath()));
+  if (!platform().files().writeStringBehind(folder, filePath(), text)) log(words("too long to write: ", filePath()));
 }
 
 }  // namespace ladle

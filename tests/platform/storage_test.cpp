@@ -87,6 +87,29 @@ TEST(Files, HoldOneStringAndStayInTheirFolder) {
   EXPECT_FALSE(files.read(Folder::User, "/etc/passwd"));
 }
 
+TEST(Files, WrittenBehindReadAsWrittenAndAreKeptWhenTheGameEnds) {
+  TemporaryFolder data;
+  {
+    HeadlessPlatform machine({.dataFolder = data.path()});
+    Files& files = machine.files();
+    EXPECT_TRUE(files.writeStringBehind(Folder::Storage, "games/list.str", "soup,cake"));
+    EXPECT_EQ(files.readString(Folder::Storage, "games/list.str"), "soup,cake");
+    EXPECT_EQ(files.list(Folder::Storage, "games"), std::vector<std::string>{"list.str"});
+    EXPECT_FALSE(files.writeStringBehind(Folder::Storage, "games/list.str", std::string(0x10000, 'y')));
+    files.writeBehind(Folder::Storage, "games/icon.ibm", "png");
+    files.writeBehind(Folder::Storage, "../out", "x");
+    EXPECT_EQ(machine.log().warnings.size(), 1u) << "a path that leaves its folder is refused at once";
+  }
+  HeadlessPlatform again({.dataFolder = data.path()});
+  EXPECT_EQ(again.files().read(Folder::Storage, "games/icon.ibm"), "png");
+  EXPECT_EQ(again.files().readString(Folder::Storage, "games/list.str"), "soup,cake");
+
+  HeadlessPlatform diskless({.dataFolder = "/dev/null/data"});
+  diskless.files().writeBehind(Folder::Storage, "list.str", "x");
+  EXPECT_FALSE(diskless.files().exists(Folder::Storage, "list.str"));
+  EXPECT_EQ(diskless.log().warnings.size(), 1u) << "a refused write is logged";
+}
+
 TEST(SaveDialog, NeverOverwrites) {
   HeadlessPlatform machine;
   for (const char* bytes : {"first", "second"}) machine.saveDialog().save("meal.jpg", bytes);

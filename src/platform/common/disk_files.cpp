@@ -24,6 +24,15 @@ const char* nameOf(Folder folder) {
 DiskFiles::DiskFiles(fs::path dataFolder, Log& log, std::optional<std::string> externalFolder)
     : dataFolder_(std::move(dataFolder)), log_(log), externalFolder_(std::move(externalFolder)) {}
 
+DiskFiles::~DiskFiles() { settle(); }
+
+void DiskFiles::settle() const {
+  writer_.settle();
+  for (const auto& [file, error] : writer_.takeOutcomes()) {
+    if (error) log_.warn(fmt::format("[Files] cannot write {}: {}", file.string(), error.message()));
+  }
+}
+
 std::optional<fs::path> DiskFiles::locate(Folder folder, std::string_view path) const {
   const fs::path relative(path);
   if (relative.is_absolute() || path.find('\0') != std::string_view::npos ||
@@ -35,11 +44,13 @@ std::optional<fs::path> DiskFiles::locate(Folder folder, std::string_view path) 
 }
 
 std::optional<std::string> DiskFiles::read(Folder folder, std::string_view path) const {
+  settle();
   const auto file = locate(folder, path);
   return file ? readFile(*file) : std::nullopt;
 }
 
 bool DiskFiles::write(Folder folder, std::string_view path, std::string_view bytes) {
+  settle();
   const auto file = locate(folder, path);
   if (!file) return false;
   const std::error_code error = writeFileAtomically(*file, bytes);
@@ -47,19 +58,26 @@ bool DiskFiles::write(Folder folder, std::string_view path, std::string_view byt
   return !error;
 }
 
+void DiskFiles::writeBehind(Folder folder, std::string_view path, std::string bytes) {
+  if (const auto file = locate(folder, path)) writer_.write(*file, std::move(bytes));
+}
+
 bool DiskFiles::exists(Folder folder, std::string_view path) const {
+  settle();
   const auto file = locate(folder, path);
   std::error_code ignored;
   return file && fs::exists(*file, ignored);
 }
 
 bool DiskFiles::remove(Folder folder, std::string_view path) {
+  settle();
   const auto file = locate(folder, path);
   std::error_code ignored;
   return file && fs::remove(*file, ignored);
 }
 
 std::vector<std::string> DiskFiles::list(Folder folder, std::string_view path) const {
+  settle();
   std::vector<std::string> names;
   const auto place = locate(folder, path);
   if (!place) return names;

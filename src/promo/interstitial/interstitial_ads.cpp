@@ -80,7 +80,7 @@ void InterstitialAds::redraw() {
 void InterstitialAds::store() const {
   if (!storageAllowed()) return;
   // A set too long for the file's count is not kept; the one on the server will come again.
-  (void)platform().files().writeString(folderOf(external_), setFile(), data_.dump());
+  (void)platform().files().writeStringBehind(folderOf(external_), setFile(), data_.dump());
 }
 
 }  // namespace ladle

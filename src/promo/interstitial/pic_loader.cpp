@@ -129,7 +129,7 @@ void PicLoader::downloaded(long id, const Response& response) {
   const auto kept = std::make_shared<const Picture>(std::move(*picture));
   memory_[address] = kept;
   if (const auto path = filePath(address)) {
-    (void)platform().files().write(folderOf(external_), *path, picture_file::encode(*kept));
+    platform().files().writeBehind(folderOf(external_), *path, picture_file::encode(*kept));
   }
   fill(address, kept);
 }

@@ -39,7 +39,7 @@ void MoreGamesDisk::writeList(const std::vector<std::string>& keys) {
   if (!moreGamesMayStore()) return;
   std::string text;
   for (const auto& key : keys) text += (text.empty() ? "" : ",") + key;
-  files_.writeString(where(), folder_ + "/list_" + gameKey_ + ".jsn", text);
+  files_.writeStringBehind(where(), folder_ + "/list_" + gameKey_ + ".jsn", text);
 }
 
 std::optional<GameInfo> MoreGamesDisk::readInfo(std::string_view key) const {
@@ -57,7 +57,7 @@ std::optional<GameInfo> MoreGamesDisk::readInfo(std::string_view key) const {
 void MoreGamesDisk::writeInfo(const GameInfo& info) {
   const auto folder = gameFolder(info.key());
   if (!folder || !moreGamesMayStore()) return;
-  files_.writeString(where(), *folder + "/info.jsn", gameInfo2Obj(info).dump());
+  files_.writeStringBehind(where(), *folder + "/info.jsn", gameInfo2Obj(info).dump());
 }
 
 std::optional<std::string> MoreGamesDisk::readIcon(std::string_view key) const {
@@ -71,7 +71,7 @@ std::optional<std::string> MoreGamesDisk::readIcon(std::string_view key) const {
 void MoreGamesDisk::writeIcon(std::string_view key, std::string_view png) {
   const auto folder = gameFolder(key);
   if (!folder || !moreGamesMayStore() || png.empty()) return;
-  files_.write(where(), *folder + "/ico.ibm", png);
+  files_.writeBehind(where(), *folder + "/ico.ibm", std::string(png));
 }
 
 std::optional<std::string> MoreGamesDisk::gameFolder(std::string_view key) const {
