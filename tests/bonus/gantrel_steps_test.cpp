@@ -29,6 +29,7 @@ cutting:
     - {use: marker, name: hitDot}
     - {use: ingredient, name: prod, at: [500, 300]}
     - {use: place_to_go, name: here, at: [575, 360]}
+    - {use: hand, name: tip, hidden: true}
 darting:
   layers:
     - {use: ingredient, name: prod, at: [500, 300]}
@@ -128,6 +129,35 @@ TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMa
   for (int cut = 0; cut < 5; ++cut) pressWithLinesAt(575, 360);
   EXPECT_EQ(ticks, CrosshairStep::kTicks);
   EXPECT_EQ(ends, "add");
+  step.dispose();
+}
+
+TEST_F(PizzaStep, TheHandRidesOnTheIngredientWhileATapWouldHelp) {
+  Clip& board = show("cutting");
+  CrosshairStep step(game, CrosshairStep::Pace::Wandering);
+  step.play(*main);
+  display.runner.tick(10);
+  Clip& hand = board.child("tip");
+  // The up-and-down line sweeps and the sideways one is held; the lines are set before the tick looks at them.
+  const auto handWith = [&](double x, double y) {
+    board.child("lineH").setX(x);
+    board.child("lineV").setY(y);
+    display.runner.tick(1);
+    return hand.visible();
+  };
+  const struct {
+    double x, y;
+    bool shown;
+    const char* why;
+  } kCases[] = {
+      {575, 360, true, "the lines cross on the ingredient: a tap cuts"},
+      {575, 100, false, "the held line is on it: the other has yet to come"},
+      {100, 100, true, "the held line misses it: a tap sets that line sweeping"},
+  };
+  for (const auto& with : kCases) EXPECT_EQ(handWith(with.x, with.y), with.shown) << with.why;
+  EXPECT_EQ(hand.position(), (Point{575, 360})) << "on the ingredient's middle, though it was laid elsewhere";
+  display.tap({20, 20});
+  EXPECT_FALSE(handWith(575, 360)) << "not while the marker plays";
   step.dispose();
 }
 
