@@ -1,6 +1,8 @@
 #include <array>
 #include <cmath>
+#include <optional>
 
+#include "bonus/roswind/rocking_stack.h"
 #include "bonus/roswind/sweeping_knife_step.h"
 #include "bonus_fixture.h"
 #include "framework/bus.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr int kRoswind = 11;  // its treat on the dish menu
 constexpr std::array kTicks{10, 11, 4, 12, 8, 3, 117, 15, 9};
 constexpr int kFinale = 10;
+constexpr int kRocking = 43;   // the turning-out step waits there, the plate laid on the mould
+constexpr int kToTheSide = 4;  // frames more, so that the circle ends with the rocking to one side
 
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
@@ -123,6 +127,37 @@ TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
   EXPECT_EQ(knife.x(), x) << "the knife holds still while it comes down";
   player.wait(20);
   EXPECT_NEAR(knife.rotation(), -90, 1);
+}
+
+TEST_F(Roswind, TheCakeIsTurnedOutFromWhereverItsRockingHadReached) {
+  store().setNumber("level", 6);
+  open(kRoswind);
+  ASSERT_EQ(step(), 6);
+  Clip& step = main().child("stepMC");
+  player.playUntil([&] { return step.currentFrame() == kRocking; });
+  ASSERT_EQ(step.currentFrame(), kRocking);
+  const Clip* stack = nullptr;
+  for (const auto& child : step.children()) {
+    for (const auto& inner : child->children()) {
+      if (const auto* found = dynamic_cast<const RockingStack*>(inner.get())) stack = found;
+    }
+  }
+  ASSERT_NE(stack, nullptr);
+  // Its turn as seen: the timeline's, on the group that holds it, and the rocking's own.
+  const auto shown = [&] { return stack->parent()->shownPose().rotation + stack->shownPose().rotation; };
+  // Waits until the rocking is well to one side as the child's circle ends.
+  player.waitUntil([&] { return std::abs(shown()) > 3; });
+  player.wait(kToTheSide);
+  double rocked = 0;
+  std::optional<double> setOut;
+  player.onFrame = [&] {
+    if (step.currentFrame() == kRocking) rocked = shown();
+    if (step.currentFrame() > kRocking && !setOut) setOut = stack->shownPose().rotation;
+  };
+  player.playUntil([&] { return setOut.has_value(); });
+  player.onFrame = nullptr;
+  EXPECT_GT(std::abs(rocked), 1) << "it was rocking as the turn began";
+  EXPECT_NEAR(*setOut, rocked, 1) << "the turn sets out from the rocking's angle, never from upright";
 }
 
 TEST_F(Roswind, TheSyrupGoesInOnlyWhileTheInjectorIsHeldOnTheSpot) {
