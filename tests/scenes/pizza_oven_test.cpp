@@ -14,6 +14,7 @@ constexpr int kOpens = 94;      ///< where the oven opens
 constexpr int kGoesOn = 111;    ///< where the step goes on after the oven
 constexpr int kWholeBake = 90;  ///< frames from the switch to the oven opening by itself, and some
 constexpr int kHandsTurn = 75;  ///< frames after a second burn by which Skip's hand has taken over
+constexpr int kSettles = 5;     ///< frames for a change of the picture to play out, well before the next stop moves on
 
 std::string scenePart(const std::string& name) { return "main.stepMC.mc." + name; }
 int frameOf(const std::string& name) { return Player::find(scenePart(name))->currentFrame(); }
@@ -70,6 +71,8 @@ TEST_P(PizzaOven, ABurntPizzaIsTriedAgainAndFromTheSecondBurnSkipped) {
   EXPECT_FALSE(Player::sees(scenePart("skip_but")));
 
   player.tap(scenePart("reset_but"));
+  player.wait(kSettles);
+  keep("Reset: a fresh pizza, the door shut");
   EXPECT_EQ(sceneFrame(), 7);
   EXPECT_FALSE(Player::sees(scenePart("reset_but")));
   expectRawPizza();
