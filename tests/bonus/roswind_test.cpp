@@ -1,6 +1,8 @@
 #include <array>
 #include <cmath>
+#include <optional>
 
+#include "bonus/roswind/rocking_stack.h"
 #include "bonus/roswind/sweeping_knife_step.h"
 #include "bonus_fixture.h"
 #include "framework/bus.h"
@@ -13,6 +15,10 @@ namespace {
 constexpr int kRoswind = 11;  // its treat on the dish menu
 constexpr std::array kTicks{10, 11, 4, 12, 8, 3, 117, 15, 9};
 constexpr int kFinale = 10;
+constexpr int kBerries = 8;
+constexpr int kRolling = 8;    // frames into the roll of a missed berry
+constexpr int kRocking = 43;   // the turning-out step waits there, the plate laid on the mould
+constexpr int kToTheSide = 4;  // frames more, so that the circle ends with the rocking to one side
 
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
@@ -125,6 +131,37 @@ TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
   EXPECT_NEAR(knife.rotation(), -90, 1);
 }
 
+TEST_F(Roswind, TheCakeIsTurnedOutFromWhereverItsRockingHadReached) {
+  store().setNumber("level", 6);
+  open(kRoswind);
+  ASSERT_EQ(step(), 6);
+  Clip& step = main().child("stepMC");
+  player.playUntil([&] { return step.currentFrame() == kRocking; });
+  ASSERT_EQ(step.currentFrame(), kRocking);
+  const Clip* stack = nullptr;
+  for (const auto& child : step.children()) {
+    for (const auto& inner : child->children()) {
+      if (const auto* found = dynamic_cast<const RockingStack*>(inner.get())) stack = found;
+    }
+  }
+  ASSERT_NE(stack, nullptr);
+  // Its turn as seen: the timeline's, on the group that holds it, and the rocking's own.
+  const auto shown = [&] { return stack->parent()->shownPose().rotation + stack->shownPose().rotation; };
+  // Waits until the rocking is well to one side as the child's circle ends.
+  player.waitUntil([&] { return std::abs(shown()) > 3; });
+  player.wait(kToTheSide);
+  double rocked = 0;
+  std::optional<double> setOut;
+  player.onFrame = [&] {
+    if (step.currentFrame() == kRocking) rocked = shown();
+    if (step.currentFrame() > kRocking && !setOut) setOut = stack->shownPose().rotation;
+  };
+  player.playUntil([&] { return setOut.has_value(); });
+  player.onFrame = nullptr;
+  EXPECT_GT(std::abs(rocked), 1) << "it was rocking as the turn began";
+  EXPECT_NEAR(*setOut, rocked, 1) << "the turn sets out from the rocking's angle, never from upright";
+}
+
 TEST_F(Roswind, TheSyrupGoesInOnlyWhileTheInjectorIsHeldOnTheSpot) {
   store().setNumber("level", 7);
   open(kRoswind);
@@ -146,6 +183,36 @@ TEST_F(Roswind, TheSyrupGoesInOnlyWhileTheInjectorIsHeldOnTheSpot) {
   player.waitUntil([] { return menu() != nullptr; });
   player.release();
   EXPECT_EQ(bar().currentStep(), 117) << "the bar stands one short of its total as the syrup step ends";
+}
+
+TEST_F(Roswind, AMissedBerryRollsAwayOnTheCounterAndTipsTheLastCaughtOneOut) {
+  store().setNumber("level", kBerries);
+  open(kRoswind);
+  ASSERT_EQ(step(), kBerries);
+  Clip& step = main().child("stepMC");
+  const Clip& drop = step.child("d1");
+  const Clip& box = step.child("box");
+  Sheets sheets("roswind_berries", player);
+  // The finger under the falling berry, or far to the side of it, until the berry has been judged.
+  const auto follow = [&](bool missing) {
+    for (int frame = 0; frame < 300; ++frame) {
+      const double before = drop.y();
+      const double x = missing ? (drop.x() > 0 ? drop.x() - 450 : drop.x() + 450) : drop.x();
+      player.tap(step.toStage({x, box.y()}));
+      if (drop.y() < before) return;
+    }
+  };
+  follow(false);
+  ASSERT_EQ(box.currentFrame(), 2) << "one berry in the bowl";
+  const double missedAt = drop.x();
+  follow(true);
+  EXPECT_EQ(box.currentFrame(), 1) << "a miss tips the caught one out again";
+  const Clip& fall = step.child("fall");
+  player.wait(kRolling);
+  sheets.look("rolling away");
+  EXPECT_TRUE(fall.isPlaying()) << "the missed berry is seen going on down";
+  EXPECT_DOUBLE_EQ(fall.x(), missedAt) << "from where it was";
+  sheets.keep(kBerries);
 }
 
 using RoswindWithAdverts = BonusGameWithAdverts;

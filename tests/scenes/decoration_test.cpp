@@ -14,7 +14,6 @@
 #include "scenes/flow/list_glide.h"
 #include "scenes/flow/step_host.h"
 #include "shell/choices.h"
-#include "shell/tip.h"
 #include "steps/main_steps.h"
 #include "support/on_display.h"
 #include "support/player.h"
@@ -151,22 +150,13 @@ TEST_F(Decoration, AChildWhoCopiesTheHintsDressesTheTableEatsAndPlaysAgain) {
   player.waitUntil([] { return Player::hostFrame() == steps::kMenu + 1; });
 }
 
-/// The hands that can be seen on the stage.
-int handsSeen(const Node& node) {
-  if (!node.visible() || node.alpha() <= 0 || node.gone()) return 0;
-  if (dynamic_cast<const TIP*>(&node)) return 1;
-  int hands = 0;
-  for (const auto& child : node.children()) hands += handsSeen(*child);
-  return hands;
-}
-
 /// The laid table's hands take turns, as a child who cannot read needs them: the cards' first, then Next's, and never
 /// two at once.
 class HandsOfTheTable : public Decoration {
  protected:
   void enterWatchingTheHands() {
     enter(3);
-    player.onFrame = [this] { most_ = std::max(most_, handsSeen(stage())); };
+    player.onFrame = [this] { most_ = std::max(most_, Player::handsSeen(stage())); };
   }
   static bool nextsHand() {
     const Clip* hand = Player::hint();

@@ -67,6 +67,14 @@ bool Player::sees(std::string_view path) {
 
 Clip* Player::hint() { return topmostHint(stage()); }
 
+int Player::handsSeen(const Node& node) {
+  if (!shows(node)) return 0;
+  if (dynamic_cast<const TIP*>(&node)) return 1;
+  int hands = 0;
+  for (const auto& child : node.children()) hands += handsSeen(*child);
+  return hands;
+}
+
 Point Player::pointOn(const Node& node) {
   const Rect box = node.stageBounds().intersection(kStageArea);
   for (const double across : {0.5, 0.35, 0.65, 0.2, 0.8, 0.08, 0.92}) {

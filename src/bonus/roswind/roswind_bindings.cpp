@@ -2,6 +2,8 @@
 
 #include "bonus/kit/bonus_rules.h"
 #include "bonus/kit/kit_bindings.h"
+#include "bonus/roswind/berry_tumble.h"
+#include "bonus/roswind/rocking_stack.h"
 #include "bonus/roswind/roswind_main.h"
 #include "bonus/roswind/sweeping_knife_step.h"
 #include "display/library/library.h"
@@ -13,6 +15,8 @@ void bindRoswind(Library& library) {
   library.bind<roswind_Main>("bonus/roswind_Main");
   library.bind<McMainRSW>("bonus/roswind/McMainRSW");
   library.bind<KnCutV>("bonus/roswind/KnCutV");
+  library.bind<BerryTumble>("bonus/roswind/berry_tumble");
+  library.bind<RockingStack>("bonus/roswind/turning_stack");
 }
 
 }  // namespace ladle

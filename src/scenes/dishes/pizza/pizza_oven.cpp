@@ -15,6 +15,11 @@ constexpr int kBurnsBeforeSkip = 2;
 
 constexpr int kBurntLook = 2;  ///< the frame of `pizza` and of `pizza_ready` once burnt
 
+/// How long Reset's hand shows after a burn before Skip's takes over, where Skip is offered: long enough to see that
+/// the pizza can be baked again, short enough that a child who keeps burning it is shown the way on.
+constexpr Millis kSkipsTurn = 1500;
+constexpr Millis kHandFade = 250;
+
 }  // namespace
 
 PizzaOven::PizzaOven(const Seed& seed, bool jarHeard) : Scene(seed) {
@@ -63,7 +68,9 @@ PizzaOven::PizzaOven(const Seed& seed, bool jarHeard) : Scene(seed) {
       ++loseCount_;
       // Opened by the switch, the pizza has not yet come to its burnt frame.
       child("pizza").gotoAndStop(kBurntLook);
-      showButtons(true, loseCount_ >= kBurnsBeforeSkip);
+      const bool skipOffered = loseCount_ >= kBurnsBeforeSkip;
+      showButtons(true, skipOffered);
+      turnHands(skipOffered);
       sounds.once("hit");
       return;
     }
@@ -90,7 +97,29 @@ void PizzaOven::showButtons(bool reset, bool skip) {
   child("skip_but").setVisible(skip);
 }
 
+void PizzaOven::turnHands(bool skipsTurn) {
+  hands_.clear();
+  const auto hand = [this](const char* button) { return Ref<Clip>(child(button).child<Clip>("hand")); };
+  hand("reset_but")->setAlpha(1);
+  hand("skip_but")->setAlpha(0);
+  if (!skipsTurn) return;
+  // The one hand fades out before the other fades in, so that two are never seen at once.
+  hands_.after(kSkipsTurn, [this, resetHand = hand("reset_but"), skipHand = hand("skip_but")] {
+    hands_.tween(
+        1, 0, kHandFade,
+        [resetHand](double alpha) {
+          if (resetHand) resetHand->setAlpha(alpha);
+        },
+        [this, skipHand] {
+          hands_.tween(0, 1, kHandFade, [skipHand](double alpha) {
+            if (skipHand) skipHand->setAlpha(alpha);
+          });
+        });
+  });
+}
+
 void PizzaOven::reset() {
+  hands_.clear();
   showButtons(false, false);
   // A fresh bake starts from a raw pizza.
   child("pizza").gotoAndStop(1);
@@ -99,6 +128,7 @@ void PizzaOven::reset() {
 }
 
 void PizzaOven::skip() {
+  hands_.clear();
   showButtons(false, false);
   gotoAndPlay(kSkipTo);
 }

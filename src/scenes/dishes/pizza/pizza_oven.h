@@ -24,10 +24,13 @@ class PizzaOven : public Scene {
   void carryPizza();
   void openOven();
   void showButtons(bool reset, bool skip);
+  /// After a burn one hand shows the way on: Reset's, and where Skip is offered, Skip's in its place a moment later.
+  void turnHands(bool skipsTurn);
   void reset();
   void skip();
 
   Hooks buttons_{watch()};
+  Hooks hands_{watch()};  ///< the hands' turn after a burn
   Pizza pizzaState_ = Pizza::Baking;
   int loseCount_ = 0;
 };
