@@ -175,10 +175,13 @@ Clip* PrivacyPolicy::btnMainConsent() { return ctrl_ ? &ctrl_->btnMainConsent() 
 void PrivacyPolicy::show(Node&) {
   Kept& kept = runtime().service<Kept>();
   if (kept.offStage) {
+    // Shown again before the picture of its last closing has faded: the screen itself stands in its place.
+    exit_.cut();
     stage().add(std::move(kept.offStage));
     scrolling_.on(*this, events::kPress, [this](Event& event) { pressed(event); });
     scrolling_.on(stage(), events::kRelease, [this] { dragging_ = false; });
     scrolling_.onTick([this] { dragging(); });
+    entrance_.enter(*this);
   }
   raise();
   setPosition({kStageWidth / 2.0, kStageHeight / 2.0});
@@ -204,6 +207,9 @@ void PrivacyPolicy::hide() {
   Kept& kept = runtime().service<Kept>();
   if (kept.offStage) return;
   disposeScrolling();
+  // The screen goes at once, and the game behind takes presses again; a picture of it sinks away over the game.
+  if (parent()) exit_.leave(*this, *parent(), depth(), find<Node>("shade"), createSymbol(Seed("privacy/policy_shade")));
+  entrance_.stop(*this);
   kept.offStage = detach();
 }
 

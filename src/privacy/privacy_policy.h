@@ -8,6 +8,8 @@
 #include "platform/network.h"
 #include "privacy/consent_value.h"
 #include "privacy/platform_privacy.h"
+#include "privacy/policy_entrance.h"
+#include "privacy/popup_exit.h"
 
 namespace ladle {
 
@@ -99,6 +101,8 @@ class PrivacyPolicy : public Clip {
   Request scriptRequest_;
   Hooks waiting_;
   Hooks scrolling_{watch()};
+  PolicyEntrance entrance_;
+  PopupExit exit_;
   int waitedFrames_ = 0;
   bool scriptRan_ = false;
   bool formsClosedOnce_ = false;

@@ -4,6 +4,7 @@
 #include "display/runtime.h"
 #include "privacy/boot_up.h"
 #include "privacy/ctrl_eu.h"
+#include "privacy/privacy_policy.h"
 #include "support/stage_sheet.h"
 
 namespace ladle {
@@ -63,6 +64,41 @@ TEST_F(PopupLeaving, APopupFadesAsAPictureThatTakesNoPressWhileTheNextWaitsForIt
   watch("closing", PopupExit::kTicks);
   EXPECT_EQ(leavingPopup(), nullptr);
   sheet.save("exit-consent");
+}
+
+TEST_F(PopupLeaving, ThePrivacyRulesGoAtOnceAndComeBackWholeWhileTheirPictureFades) {
+  start();
+  ASSERT_TRUE(tickUntil(showsPopup));
+  enterAge("30");
+  tap("btn_ok");
+  tickFor(PopupEntrance::kTicks);
+  tap("txt_info.btn");
+  PrivacyPolicy& rules = PrivacyPolicy::INS();
+  ASSERT_TRUE(rules.onStage());
+  watch("rules come in", PolicyEntrance::kTicks);
+  tap(rules.child("btnClose"));
+  // The screen itself is gone, and its picture on top of the stage is in no hit test.
+  EXPECT_FALSE(rules.onStage());
+  const Ref<Node> picture(stage().children().back().get());
+  const Node* picked = stage().pick(Player::pointOn(*element("btn_agree")));
+  EXPECT_TRUE(picked && element("btn_agree")->contains(*picked));
+  sheet.keep("closed");
+  watch("rules go", 2);
+  // Shown again before the picture has faded: one screen, no picture behind it.
+  tap("txt_info.btn");
+  EXPECT_TRUE(rules.onStage());
+  EXPECT_FALSE(picture);
+  watch("rules again", PolicyEntrance::kTicks);
+  tap(rules.child("btnClose"));
+  const Ref<Node> again(stage().children().back().get());
+  watch("rules go again", PopupExit::kShadeTicks - 1);
+  EXPECT_FALSE(again);
+  sheet.save("exit-privacy");
+
+  // The game taken down while a picture still fades leaves nothing to touch.
+  tap("txt_info.btn");
+  tap(rules.child("btnClose"));
+  stop();
 }
 
 }  // namespace
