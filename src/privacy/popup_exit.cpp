@@ -16,12 +16,6 @@ constexpr double kFewestPixels = 1;  ///< per unit: a picture never comes out co
 constexpr double kMostPixels = 4;    ///< per unit: bounds the picture of a panel that is shown very large
 constexpr double kShrink = 0.97;     ///< a leaving panel draws back a little as it sinks
 
-const Motion& sinking() {
-  static const Motion sink = popupMotion({.y = PopupExit::kSink, .scaleX = kShrink, .scaleY = kShrink, .alpha = 0},
-                                         PopupExit::kTicks, Easing::Curve::Out);
-  return sink;
-}
-
 const Motion& fading() {
   static const Motion fade = popupMotion({.alpha = 0}, PopupExit::kShadeTicks, Easing::Curve::Out);
   return fade;
@@ -49,6 +43,10 @@ Rect shownArea(const Node& panel, double pixels) {
 }
 
 }  // namespace
+
+PopupExit::PopupExit(double sink)
+    : sinking_(popupMotion({.y = sink, .scaleX = kShrink, .scaleY = kShrink, .alpha = 0}, kTicks, Easing::Curve::Out)) {
+}
 
 void PopupExit::leave(const Node& panel, Node& into, int depth, Node* leftOut, Owned<Node> shade) {
   cut();
@@ -79,7 +77,7 @@ void PopupExit::leave(const Node& panel, Node& into, int depth, Node* leftOut, O
 void PopupExit::step() {
   if (!still_) return ticks_.clear();
   ++age_;
-  if (sheet_) sheet_->setShownOffset(sinking().leaving(age_));
+  if (sheet_) sheet_->setShownOffset(sinking_.leaving(age_));
   if (shade_) shade_->setShownOffset(fading().leaving(age_));
   if (ticksLeft() == 0) cut();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/hooks.h"
+#include "display/library/timeline.h"
 #include "display/node.h"
 
 namespace ladle {
@@ -11,8 +12,11 @@ namespace ladle {
 class PopupExit {
  public:
   static constexpr int kTicks = 6;       ///< the picture has faded away after this many ticks
-  static constexpr double kSink = 34;    ///< how far it sinks as it fades, in the panel's own units
+  static constexpr double kSink = 34;    ///< how far a popup sinks as it fades, in the panel's own units
   static constexpr int kShadeTicks = 7;  ///< a shade that goes with it fades as the popups' shades do
+
+  /// `sink` is how far the picture sinks as it fades: a screen that rose into place goes back the way it came.
+  explicit PopupExit(double sink = kSink);
 
   /// Lays a picture of what `panel` shows now into `into`, at `depth`, over the panel's place, and lets it go.
   /// `leftOut` is kept out of the picture; `shade`, when given, is laid under it and only fades. A picture still
@@ -26,6 +30,7 @@ class PopupExit {
  private:
   void step();
 
+  Motion sinking_;
   Hooks ticks_;
   Ref<Node> still_;
   Ref<Node> sheet_;

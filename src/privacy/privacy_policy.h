@@ -102,7 +102,7 @@ class PrivacyPolicy : public Clip {
   Hooks waiting_;
   Hooks scrolling_{watch()};
   PolicyEntrance entrance_;
-  PopupExit exit_;
+  PopupExit exit_{PolicyEntrance::kRise};
   int waitedFrames_ = 0;
   bool scriptRan_ = false;
   bool formsClosedOnce_ = false;
