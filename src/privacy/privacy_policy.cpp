@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "display/runtime.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -185,7 +186,18 @@ void PrivacyPolicy::show(Node&) {
   }
   raise();
   setPosition({kStageWidth / 2.0, kStageHeight / 2.0});
-  setScale(kStageHeight / kDesignHeight);
+  setScale(kStageHeight / kDesignHeight * narrowing(), kStageHeight / kDesignHeight);
+}
+
+double PrivacyPolicy::narrowing() {
+  // The stage is stretched to the screen: on a screen wider than it, the sheet would be stretched too, its words
+  // drawn out and its round close button oval. There it keeps its own shape; on a narrower screen it keeps the
+  // stage's width, so that nothing of it goes past the screen's edges.
+  const DeviceInfo& screen = platform().device().info();
+  if (screen.screenWidth <= 0 || screen.screenHeight <= 0) return 1;
+  const double design = static_cast<double>(kStageWidth) / kStageHeight;
+  const double shown = static_cast<double>(screen.screenWidth) / screen.screenHeight;
+  return shown > design ? design / shown : 1;
 }
 
 void PrivacyPolicy::pressed(Event& event) {

@@ -87,6 +87,8 @@ class PrivacyPolicy : public Clip {
   void pressed(Event& event);
   void cookieAnswer(const Response& answer);
   void dragging();
+  /// The share of its width that the screen keeps on a screen wider than the stage, so that it is not stretched.
+  static double narrowing();
   CtrlEU& ctrl();
 
   PlatformPrivacy platform_;
