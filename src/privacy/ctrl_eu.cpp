@@ -377,11 +377,9 @@ void CtrlEU::makeElement(const std::string& name, const std::string& body) {
 }
 
 void CtrlEU::letPopupGo() {
-  if (curPopUp_->children().empty()) {
-    exit_.cut();
-  } else {
-    exit_.leave(*curPopUp_, *this, curPopUp_->depth());
-  }
+  // A panel that has not yet been seen, still waiting for the one before it, leaves no picture: that one goes on
+  // fading instead.
+  if (!curPopUp_->children().empty() && curPopUp_->shownPose().alpha > 0) exit_.leave(*curPopUp_, *this);
   disposeElements();
 }
 

@@ -48,7 +48,7 @@ PopupExit::PopupExit(double sink)
     : sinking_(popupMotion({.y = sink, .scaleX = kShrink, .scaleY = kShrink, .alpha = 0}, kTicks, Easing::Curve::Out)) {
 }
 
-void PopupExit::leave(const Node& panel, Node& into, int depth, Node* leftOut, Owned<Node> shade) {
+void PopupExit::leave(const Node& panel, Node& into, Node* leftOut, Owned<Node> shade) {
   cut();
   const double pixels = pixelsPerUnit(panel);
   const bool wasShown = leftOut && leftOut->visible();
@@ -68,7 +68,8 @@ void PopupExit::leave(const Node& panel, Node& into, int depth, Node* leftOut, O
   shown.setPosition({area.x - panel.pivot().x, area.y - panel.pivot().y});
   shown.setScale(1 / pixels);
   sheet_ = sheet;
-  still_ = into.add(std::move(still), std::clamp(depth, 0, static_cast<int>(into.children().size())));
+  const int depth = panel.parent() == &into ? panel.depth() : static_cast<int>(into.children().size());
+  still_ = into.add(std::move(still), depth);
   age_ = 0;
   // The picture may go with its holder, or be cut by the next one, before it has faded: then nothing is touched.
   ticks_.onTick([this] { step(); });

@@ -18,10 +18,10 @@ class PopupExit {
   /// `sink` is how far the picture sinks as it fades: a screen that rose into place goes back the way it came.
   explicit PopupExit(double sink = kSink);
 
-  /// Lays a picture of what `panel` shows now into `into`, at `depth`, over the panel's place, and lets it go.
-  /// `leftOut` is kept out of the picture; `shade`, when given, is laid under it and only fades. A picture still
-  /// leaving from before goes at once, so that two never fade on top of each other.
-  void leave(const Node& panel, Node& into, int depth, Node* leftOut = nullptr, Owned<Node> shade = {});
+  /// Lays a picture of what `panel` shows now into `into`, just under the panel when it stands there too, and lets
+  /// it go. `leftOut` is kept out of the picture; `shade`, when given, is laid under it and only fades. A picture
+  /// still leaving from before goes at once, so that two never fade on top of each other.
+  void leave(const Node& panel, Node& into, Node* leftOut = nullptr, Owned<Node> shade = {});
   /// Takes a picture that is still leaving away at once.
   void cut();
   /// How many ticks the picture still needs, 0 when none is leaving.

@@ -220,7 +220,7 @@ void PrivacyPolicy::hide() {
   if (kept.offStage) return;
   disposeScrolling();
   // The screen goes at once, and the game behind takes presses again; a picture of it sinks away over the game.
-  if (parent()) exit_.leave(*this, *parent(), depth(), find<Node>("shade"), createSymbol(Seed("privacy/policy_shade")));
+  if (parent()) exit_.leave(*this, *parent(), find<Node>("shade"), createSymbol(Seed("privacy/policy_shade")));
   entrance_.stop(*this);
   kept.offStage = detach();
 }

@@ -11,7 +11,7 @@ namespace ladle {
 namespace {
 
 /// The picture of a popup that has gone, while it fades: the consent layer's only drawn child that is no clip.
-const Node* leavingPopup() {
+Node* leavingPopup() {
   for (const auto& child : CtrlEU::INS().children()) {
     if (child->visible() && !dynamic_cast<const Clip*>(child.get())) return child.get();
   }
@@ -64,6 +64,22 @@ TEST_F(PopupLeaving, APopupFadesAsAPictureThatTakesNoPressWhileTheNextWaitsForIt
   watch("closing", PopupExit::kTicks);
   EXPECT_EQ(leavingPopup(), nullptr);
   sheet.save("exit-consent");
+}
+
+TEST_F(PopupLeaving, APopupPressedAwayBeforeItShowsLeavesNoPictureOverTheOneBefore) {
+  start();
+  ASSERT_TRUE(tickUntil(showsPopup));
+  tickFor(PopupEntrance::kTicks);
+  enterAge("7");
+  tap("btn_ok");
+  const Ref<Node> agePicture(leavingPopup());
+  ASSERT_TRUE(agePicture);
+  // The sum is answered while its panel still waits, unseen, for the age panel's picture to fade.
+  ASSERT_LT(panelShown(), 1);
+  ASSERT_TRUE(solveTask());
+  ASSERT_NE(element("btn_agree"), nullptr);
+  EXPECT_TRUE(agePicture);
+  EXPECT_EQ(leavingPopup(), agePicture.get());
 }
 
 TEST_F(PopupLeaving, ThePrivacyRulesGoAtOnceAndComeBackWholeWhileTheirPictureFades) {
