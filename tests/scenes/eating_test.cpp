@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/application.h"
 #include "contact_sheet.h"
@@ -82,9 +83,13 @@ TEST_P(EveryMeal, IsDrunkFromTheChosenCupAndEatenBiteByBiteUntilCrumbsAreLeft) {
   const int pieces = piecesLeft(table.dish);
   EXPECT_EQ(pieces, static_cast<int>(copy.bites.size()));
   keep("before");
+  // A picture on each frame that follows a tap, and on the way of each bite: reached, lifted and eaten.
+  int shown = 0;
   player.onFrame = [&] {
     const int frame = meal().currentFrame();
-    if (frame == 3 || frame == copy.bites[1] - 3 || frame == copy.bites[2]) keep(std::to_string(frame));
+    const bool biting =
+        std::ranges::any_of(copy.bites, [&](int bite) { return frame == bite - 5 || frame == bite - 2; });
+    if (frame != std::exchange(shown, frame) && (frame <= 8 || biting)) keep(std::to_string(frame));
     if (frame > 3 && frame < copy.end) {
       EXPECT_EQ(meal().child("mc").currentFrame(), table.cup) << "the cup drunk from";
     }
