@@ -23,6 +23,7 @@ constexpr std::string_view kValuesKey = "level";
 constexpr std::string_view kScriptKey = "defaultSettingsData";
 constexpr std::string_view kThis = "this";
 constexpr std::string_view kSettingsPopup = "popup_parents_flag";
+constexpr int kHandoverOverlap = 1;  ///< ticks in which a new popup already comes in over the old one's last trace
 
 std::string_view beforeDot(std::string_view token) { return token.substr(0, token.find('.')); }
 std::string_view afterDot(std::string_view token) {
@@ -341,8 +342,10 @@ void CtrlEU::makePopup(const std::string& name) {
   curPopUp_->raise();
   showing_ = true;
   frames_.onTick([this] { everyFrame(); });
-  disposeElements();
-  entrance_.enter(*cover_, shadeWasUp, *curPopUp_);
+  letPopupGo();
+  // The new panel waits for the old one's picture to fade, so that the two never show half-faded on each other; it
+  // sets out as the last faint trace goes, so that no bare shade blinks between them.
+  entrance_.enter(*cover_, shadeWasUp, *curPopUp_, exit_.ticksLeft() - kHandoverOverlap);
   for (const auto& [known, body] : popups_) {
     if (known != name) continue;
     for (const auto& [element, pairs] : script_text::objects(body)) {
@@ -373,6 +376,13 @@ void CtrlEU::makeElement(const std::string& name, const std::string& body) {
   }
 }
 
+void CtrlEU::letPopupGo() {
+  // A panel that has not yet been seen, still waiting for the one before it, leaves no picture: that one goes on
+  // fading instead.
+  if (!curPopUp_->children().empty() && curPopUp_->shownPose().alpha > 0) exit_.leave(*curPopUp_, *this);
+  disposeElements();
+}
+
 void CtrlEU::disposeElements() {
   for (const Element& element : elements_) {
     if (auto* widget = dynamic_cast<QelEf*>(element.node.get())) widget->dispose();
@@ -398,7 +408,7 @@ void CtrlEU::toGame() {
   if (isUnset(getVal("int_callback"))) setVal("int_callback", 1.0);
   save();
   frames_.clear();
-  disposeElements();
+  letPopupGo();
   entrance_.leave(*cover_);
   showing_ = false;
   PrivacyPolicy::INS().formsClosed();
@@ -453,7 +463,7 @@ void CtrlEU::breakDown(const std::string& why) {
   defaultSettingsData_ = rememberedBefore_;
   store().setText(kScriptKey, rememberedBefore_);
   frames_.clear();
-  disposeElements();
+  letPopupGo();
   entrance_.leave(*cover_);
   showing_ = false;
   PrivacyPolicy::INS().scriptBroken();

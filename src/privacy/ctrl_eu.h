@@ -8,6 +8,7 @@
 #include "platform/network.h"
 #include "privacy/consent_values.h"
 #include "privacy/popup_entrance.h"
+#include "privacy/popup_exit.h"
 #include "privacy/script_object.h"
 #include "privacy/script_text.h"
 
@@ -100,6 +101,8 @@ class CtrlEU : public Clip, public ScriptObject {
   void makePopup(const std::string& name);
   void makeElement(const std::string& name, const std::string& body);
   void disposeElements();
+  /// Lets the popup on screen, if any, fade away as a picture while its widgets go at once.
+  void letPopupGo();
   void everyFrame();
   void toGame();
   void toPrivacy();
@@ -124,6 +127,7 @@ class CtrlEU : public Clip, public ScriptObject {
   Hooks frames_{watch()};
   Hooks rights_;
   PopupEntrance entrance_;
+  PopupExit exit_;
   Request callback_;
   double aspectStageWH_ = 1;
   int popupsThisEvent_ = 0;

@@ -2,30 +2,21 @@
 
 #include <algorithm>
 
-#include "display/library/timeline.h"
+#include "privacy/popup_motion.h"
 #include "privacy/widgets/qel_button.h"
 
 namespace ladle {
 namespace {
 
-Motion motion(Pose offset, int ticks, Easing::Curve curve, int delay = 0) {
-  Motion made;
-  made.offset = offset;
-  made.ticks = ticks;
-  made.delay = delay;
-  made.easing.curve = curve;
-  return made;
-}
-
 const Motion& shadeFade() {
-  static const Motion fade = motion({.alpha = 0}, PopupEntrance::kShadeTicks, Easing::Curve::Out);
+  static const Motion fade = popupMotion({.alpha = 0}, PopupEntrance::kShadeTicks, Easing::Curve::Out);
   return fade;
 }
 
 /// A button grows from its middle: widgets keep their top left corner on their origin, so the growth is centred by
 /// moving it as it scales.
 Pose poppedAt(const Node& button, int age, int delay) {
-  const Motion pop = motion({.scaleX = 0, .scaleY = 0}, PopupEntrance::kButtonTicks, Easing::Curve::Back, delay);
+  const Motion pop = popupMotion({.scaleX = 0, .scaleY = 0}, PopupEntrance::kButtonTicks, Easing::Curve::Back, delay);
   Pose offset = pop.arriving(age);
   const Rect own = button.localBounds();
   const double middleX = (own.x + own.width / 2) * button.scaleX();
@@ -37,9 +28,10 @@ Pose poppedAt(const Node& button, int age, int delay) {
 
 }  // namespace
 
-void PopupEntrance::enter(Node& shade, bool shadeWasUp, Node& panel) {
+void PopupEntrance::enter(Node& shade, bool shadeWasUp, Node& panel, int after) {
   ticks_.clear();
   age_ = 0;
+  after_ = std::max(after, 0);
   shade.setTakesPointer(true);
   shade.setChildrenTakePointer(true);
   shade.setShownOffset(shadeWasUp ? Pose{} : shadeFade().arriving(0));
@@ -48,7 +40,7 @@ void PopupEntrance::enter(Node& shade, bool shadeWasUp, Node& panel) {
   ticks_.onTick([this, shown = Ref<Node>(&shade), popup = Ref<Node>(&panel), fadeShade = !shadeWasUp] {
     if (!shown || !popup) return ticks_.clear();
     ++age_;
-    if (age_ < kTicks) return step(*shown, fadeShade, *popup);
+    if (age_ < after_ + kMostButtonDelay + kButtonTicks) return step(*shown, fadeShade, *popup);
     ticks_.clear();
     shown->setShownOffset({});
     settle(*popup);
@@ -57,12 +49,13 @@ void PopupEntrance::enter(Node& shade, bool shadeWasUp, Node& panel) {
 
 void PopupEntrance::step(Node& shade, bool fadeShade, Node& panel) {
   if (fadeShade) shade.setShownOffset(shadeFade().arriving(age_));
-  static const Motion drop = motion({.y = kPanelDrop, .alpha = 0}, kPanelTicks, Easing::Curve::Back);
-  panel.setShownOffset(drop.arriving(age_));
+  static const Motion drop = popupMotion({.y = kPanelDrop, .alpha = 0}, kPanelTicks, Easing::Curve::Back);
+  const int panelAge = age_ - after_;
+  panel.setShownOffset(drop.arriving(panelAge));
   int delay = kFirstButtonDelay;
   for (const auto& child : panel.children()) {
     if (!dynamic_cast<const QelButton*>(child.get())) continue;
-    child->setShownOffset(poppedAt(*child, age_, delay));
+    child->setShownOffset(poppedAt(*child, panelAge, delay));
     delay = std::min(delay + kButtonStagger, kMostButtonDelay);
   }
 }

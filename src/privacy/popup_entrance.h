@@ -2,11 +2,13 @@
 
 #include "display/hooks.h"
 #include "display/node.h"
+#include "privacy/popup_exit.h"
 
 namespace ladle {
 
 /// How a consent popup comes and goes, as the game's other dialogs do: the shade fades in, the panel drops in and
 /// settles with a little bounce, then its buttons pop up one after another; on closing, the shade eases away.
+/// A popup that follows another waits, unseen, for the one before to fade away (see PopupExit).
 /// Only the picture moves, so a press reaches a button wherever its pose puts it, from the first frame on.
 class PopupEntrance {
  public:
@@ -17,12 +19,12 @@ class PopupEntrance {
   static constexpr int kFirstButtonDelay = 6;  ///< the first button waits for the panel to land
   static constexpr int kButtonStagger = 2;     ///< each button after the first waits this much longer
   static constexpr int kMostButtonDelay = 16;  ///< a popup of many buttons still shows them all soon
-  /// The whole entrance: by then every popup has settled.
-  static constexpr int kTicks = kMostButtonDelay + kButtonTicks;
+  /// The whole entrance, after the popup before has gone: by then every popup has settled.
+  static constexpr int kTicks = PopupExit::kTicks + kMostButtonDelay + kButtonTicks;
 
   /// Plays a popup's entrance. The shade fades only when it was not already up, so that going from one popup to the
-  /// next keeps it still while the new panel drops in.
-  void enter(Node& shade, bool shadeWasUp, Node& panel);
+  /// next keeps it still while the new panel drops in. The panel and its buttons set out `after` ticks late.
+  void enter(Node& shade, bool shadeWasUp, Node& panel, int after = 0);
   /// Eases the shade away, then hides it. The panel's widgets have already gone.
   void leave(Node& shade);
 
@@ -32,6 +34,7 @@ class PopupEntrance {
 
   Hooks ticks_;
   int age_ = 0;
+  int after_ = 0;
 };
 
 }  // namespace ladle

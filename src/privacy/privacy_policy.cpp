@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "display/runtime.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -175,14 +176,28 @@ Clip* PrivacyPolicy::btnMainConsent() { return ctrl_ ? &ctrl_->btnMainConsent() 
 void PrivacyPolicy::show(Node&) {
   Kept& kept = runtime().service<Kept>();
   if (kept.offStage) {
+    // Shown again before the picture of its last closing has faded: the screen itself stands in its place.
+    exit_.cut();
     stage().add(std::move(kept.offStage));
     scrolling_.on(*this, events::kPress, [this](Event& event) { pressed(event); });
     scrolling_.on(stage(), events::kRelease, [this] { dragging_ = false; });
     scrolling_.onTick([this] { dragging(); });
+    entrance_.enter(*this);
   }
   raise();
   setPosition({kStageWidth / 2.0, kStageHeight / 2.0});
-  setScale(kStageHeight / kDesignHeight);
+  setScale(kStageHeight / kDesignHeight * narrowing(), kStageHeight / kDesignHeight);
+}
+
+double PrivacyPolicy::narrowing() {
+  // The stage is stretched to the screen: on a screen wider than it, the sheet would be stretched too, its words
+  // drawn out and its round close button oval. There it keeps its own shape; on a narrower screen it keeps the
+  // stage's width, so that nothing of it goes past the screen's edges.
+  const DeviceInfo& screen = platform().device().info();
+  if (screen.screenWidth <= 0 || screen.screenHeight <= 0) return 1;
+  const double design = static_cast<double>(kStageWidth) / kStageHeight;
+  const double shown = static_cast<double>(screen.screenWidth) / screen.screenHeight;
+  return shown > design ? design / shown : 1;
 }
 
 void PrivacyPolicy::pressed(Event& event) {
@@ -204,6 +219,9 @@ void PrivacyPolicy::hide() {
   Kept& kept = runtime().service<Kept>();
   if (kept.offStage) return;
   disposeScrolling();
+  // The screen goes at once, and the game behind takes presses again; a picture of it sinks away over the game.
+  if (parent()) exit_.leave(*this, *parent(), find<Node>("shade"), createSymbol(Seed("privacy/policy_shade")));
+  entrance_.stop(*this);
   kept.offStage = detach();
 }
 

@@ -8,6 +8,8 @@
 #include "platform/network.h"
 #include "privacy/consent_value.h"
 #include "privacy/platform_privacy.h"
+#include "privacy/policy_entrance.h"
+#include "privacy/popup_exit.h"
 
 namespace ladle {
 
@@ -85,6 +87,8 @@ class PrivacyPolicy : public Clip {
   void pressed(Event& event);
   void cookieAnswer(const Response& answer);
   void dragging();
+  /// The share of its width that the screen keeps on a screen wider than the stage, so that it is not stretched.
+  static double narrowing();
   CtrlEU& ctrl();
 
   PlatformPrivacy platform_;
@@ -99,6 +103,8 @@ class PrivacyPolicy : public Clip {
   Request scriptRequest_;
   Hooks waiting_;
   Hooks scrolling_{watch()};
+  PolicyEntrance entrance_;
+  PopupExit exit_{PolicyEntrance::kRise};
   int waitedFrames_ = 0;
   bool scriptRan_ = false;
   bool formsClosedOnce_ = false;

@@ -19,16 +19,33 @@ TEST_F(LateLevel, TheCreamIsPouredByCopyingTheTiltHintsAndTheSensorControlShowsO
   player.onHint = [&](const Clip& hint) {
     if (++hints <= 4) shoot(std::string(hint.symbol()) + " @" + std::to_string(frame));
   };
+  // The hint asks for one thing until it is done: to pour until the jug gulps, then to set it upright until it has
+  // wound all the way back; a child who copies it pours in a few long pours.
+  std::string asked;
+  int asks = 0;
   player.onFrame = [&] {
     if (++frame % 25 == 0 && frame < 300) shoot("@" + std::to_string(frame));
     if (level->pro() >= 100 && frame % 10 == 0) shoot("final @" + std::to_string(frame));
     gulped = gulped || bg().currentFrame() > 75;
-    if (level->pro() > progress && progress < 100) ++counted, progress = level->pro();
+    if (level->pro() > progress && progress < 100) {
+      ++counted, progress = level->pro();
+      EXPECT_GT(level->mc().child("stream").currentFrame(), 40) << "the cream runs from the spout as it is poured";
+    }
+    const Clip* hint = player.hint();
+    const std::string now = hint ? std::string(hint->symbol()) : asked;
+    if (now == asked) return;
+    ++asks;
+    EXPECT_EQ(now, asks % 2 == 1 ? "tilt_right" : "tilt_left") << "ask " << asks;
+    if (asks > 1) {
+      EXPECT_EQ(bg().currentFrame() <= 2, now == "tilt_right") << "ask " << asks;
+    }
+    asked = now;
   };
   player.playUntil([this] { return windowOpen(); });
   player.onFrame = nullptr;
   saveSheet("level8.png");
   EXPECT_EQ(counted, 150);
+  EXPECT_LE(asks, 5) << "three long pours empty the jug";
   EXPECT_TRUE(gulped) << "a long pour tires the jug, and setting it upright lets it pour again";
   EXPECT_TRUE(game().winLoad().showWellDone);
   EXPECT_TRUE(played("Sfx_cream"));
@@ -64,26 +81,25 @@ TEST_F(LateLevel, TheJugNeverSinksIntoTheCounterAndItsShadowKeepsUnderIt) {
   }
 }
 
-TEST_F(LateLevel, TheTiltHintStaysLevelAndInPlaceWhileTheJugIsLeantBack) {
+TEST_F(LateLevel, TheTiltHintStaysLevelAndInPlaceWhicheverWayTheJugIsTurned) {
   start(8);
   // Where the hint stands on the stage, and how far its top is turned.
   const auto hintNow = [this] {
-    const Node& hint = *bg().child<Node>("milk.upright").children().front();
+    const Node& hint = *level->mc().child<Node>("tiltHint").children().front();
     const Point at = hint.toStage({0, 0});
     const Point above = hint.toStage({0, -100});
     return std::pair{at, std::atan2(above.x - at.x, at.y - above.y) * 180 / std::numbers::pi};
   };
   const auto [upright, level] = hintNow();
-  // Far enough for the jug to rock right back on its heel; the hint rides with it no further than the heel lifts it.
-  constexpr double kRide = 60;
-  leanFor(0.85, 40);
-  ASSERT_LT(bg().rotation(), -15);
-  const auto [leant, turned] = hintNow();
-  shoot("leant back");
-  saveSheet("level8_leant.png");
-  EXPECT_NEAR(leant.x, upright.x, kRide);
-  EXPECT_NEAR(leant.y, upright.y, kRide);
-  EXPECT_NEAR(turned, level, 1);
+  // Rocked right back on its heel, then tipped far over the bowl.
+  for (const double lean : {0.85, -0.85}) {
+    leanFor(lean, 40);
+    ASSERT_GT(std::abs(bg().rotation()), 15) << "leaning " << lean;
+    const auto [now, turned] = hintNow();
+    EXPECT_NEAR(now.x, upright.x, 1) << "leaning " << lean;
+    EXPECT_NEAR(now.y, upright.y, 1) << "leaning " << lean;
+    EXPECT_NEAR(turned, level, 1) << "leaning " << lean;
+  }
 }
 
 TEST_F(LateLevel, SkippingStopsAskingForTheTilt) {

@@ -3,8 +3,10 @@
 #include <cstdlib>
 
 #include "display/runtime.h"
+#include "display/text/text_field.h"
 #include "platform/picture_codec.h"
 #include "privacy/ctrl_eu.h"
+#include "privacy/widgets/qel_parents_task.h"
 
 namespace ladle {
 
@@ -56,6 +58,22 @@ void ConsentGame::tap(const std::string& elementPath) {
   Node* node = element(elementPath);
   if (!node) throw std::runtime_error("no element " + elementPath);
   tap(*node);
+}
+
+void ConsentGame::enterAge(const std::string& age) {
+  for (const char digit : age) tap("agebtns9_age.mc.b" + std::string(1, digit));
+}
+
+bool ConsentGame::solveTask() {
+  auto& task = dynamic_cast<QelParentsTask&>(*element("prtask_sum"));
+  for (int i = 0; i < QelParentsTask::kAnswers; ++i) {
+    Clip& answer = task.child("mc.b" + std::to_string(i));
+    if (answer.child<TextField>("txt").text() == std::to_string(task.result())) {
+      tap(answer);
+      return true;
+    }
+  }
+  return false;
 }
 
 void ConsentGame::shot(const std::string& name) {

@@ -53,6 +53,10 @@ class ConsentGame {
   /// Taps where a finger reaches the object.
   void tap(const Node& node);
   void tap(const std::string& elementPath);
+  /// Presses the digits of an age on the stand-in's pad, as a child does.
+  void enterAge(const std::string& age);
+  /// A grown-up reads the stand-in's sum and presses the right answer. False when no answer is right.
+  bool solveTask();
   /// Saves the screen under the sheets folder, when one is given.
   void shot(const std::string& name);
   /// Saves the screen once a popup that has just opened has come to rest in its place.

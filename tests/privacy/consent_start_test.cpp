@@ -6,7 +6,6 @@
 #include "privacy/boot_up.h"
 #include "privacy/btn_config.h"
 #include "privacy/privacy_policy.h"
-#include "privacy/widgets/qel_parents_task.h"
 #include "shell/game_main.h"
 
 namespace ladle {
@@ -34,19 +33,6 @@ std::vector<LoopbackServer::Call> callbacks(const LoopbackServer& server) {
 }
 
 struct ConsentStart : testing::Test, ConsentGame {
-  /// Presses the digits of an age on the pad, as a child does.
-  void enterAge(const std::string& age) {
-    for (const char digit : age) tap("agebtns9_age.mc.b" + std::string(1, digit));
-  }
-  /// A grown-up reads the sum and presses the right answer.
-  void solveTask() {
-    auto& task = dynamic_cast<QelParentsTask&>(*element("prtask_sum"));
-    for (int i = 0; i < QelParentsTask::kAnswers; ++i) {
-      Clip& answer = task.child("mc.b" + std::to_string(i));
-      if (answer.child<TextField>("txt").text() == std::to_string(task.result())) return tap(answer);
-    }
-    FAIL() << "no answer is right";
-  }
   static bool privacyShown() { return PrivacyPolicy::INS().onStage(); }
 };
 
@@ -61,7 +47,7 @@ TEST_F(ConsentStart, AFirstStartAsksAndASecondDoesNot) {
   ASSERT_NE(element("prtask_sum"), nullptr);
   settledShot("consent-parents-task");
   EXPECT_FALSE(settled());
-  solveTask();
+  ASSERT_TRUE(solveTask());
   ASSERT_NE(element("btn_agree"), nullptr);
   settledShot("consent-agree");
   tap("txt_info.btn");
@@ -127,7 +113,7 @@ TEST_F(ConsentStart, TheCornerMenuShowsThePrivacyTextAndReopensTheSettings) {
   counting.on(BootUp::instance(), BootUp::CONSENT_ACQUIRE, [&announced] { ++announced; });
   tap(*consent);
   ASSERT_NE(element("prtask_sum"), nullptr);
-  solveTask();
+  ASSERT_TRUE(solveTask());
   settledShot("consent-settings");
   tap("btn_no");
   EXPECT_FALSE(showsPopup());

@@ -97,5 +97,29 @@ TEST_F(PrivacyScreen, AsksAgainAFewTimesWhileThePageIsMissing) {
   EXPECT_EQ(pageRequests(), 1 + PrivacyText::CALL_TRY_MAX);
 }
 
+/// How much wider the screen shows the close button than it is drawn: 1 when it keeps its shape.
+double closeButtonStretch(int screenWidth, int screenHeight) {
+  const Node& close = PrivacyPolicy::INS().child("btnClose");
+  const Rect shown = close.stageBounds();
+  const Rect drawn = close.localBounds();
+  return (shown.width * screenWidth / kStageWidth) / (shown.height * screenHeight / kStageHeight) /
+         (drawn.width / drawn.height);
+}
+
+TEST_F(PrivacyScreen, KeepsItsShapeOnAWideScreenAndStaysWithinANarrowOne) {
+  for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2560, 1080}}) {
+    options.screenWidth = width;
+    options.screenHeight = height;
+    serve(page(PrivacyText::MIN_TEXT_LEN));
+    PrivacyPolicy::INS().show(stage());
+    EXPECT_NEAR(closeButtonStretch(width, height), 1, 0.01) << width << "x" << height;
+  }
+  options.screenWidth = 1024;
+  options.screenHeight = 768;
+  serve(page(PrivacyText::MIN_TEXT_LEN));
+  PrivacyPolicy::INS().show(stage());
+  EXPECT_EQ(PrivacyPolicy::INS().scaleX(), PrivacyPolicy::INS().scaleY());
+}
+
 }  // namespace
 }  // namespace ladle

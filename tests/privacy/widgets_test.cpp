@@ -82,7 +82,7 @@ TEST_F(Widgets, TheTwentyKeysEachGiveAnAge) {
   press("agebtns20_twenty", "b1");
   EXPECT_EQ(pad.yearUser(), 18);
   EXPECT_EQ(shown("agebtns20_twenty"), "18+");
-  shot("widgets-pads-chosen");
+  settledShot("widgets-pads-chosen");
   press("agebtns20_twenty", "b19");
   EXPECT_EQ(pad.correctValue(), 0);
   EXPECT_EQ(shownColour("agebtns20_twenty"), 0xff0000U);

@@ -25,7 +25,7 @@ TEST_F(CheesecakeAssembly, TheCanSpraysForEveryEightTicksHeldOverTheTinAndCounts
   const Point can = Player::pointOn(*Player::find("main.stepMC.mc.sprei"));
   player.tap(can);
   ASSERT_EQ(sceneFrame(), kSpray);
-  const Point over{470, 300};  // the can's middle then lies over the tin's left half
+  const Point over{360, 320};  // on the can where it stands, which sprays over the tin from there
   runner.press(over.x, over.y);
   runner.tick(kStep - 1);
   runner.release(over.x, over.y);

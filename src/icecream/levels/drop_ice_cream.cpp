@@ -75,6 +75,7 @@ MiniGameDropIceCream::MiniGameDropIceCream(Node& container)
 void MiniGameDropIceCream::startCup() {
   cup().gotoAndStop(cupNumber());
   cup().child("cream").gotoAndStop(1);
+  if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->gotoAndStop(cupNumber());
   const CupPace& pace = kPaces.at(levelNow_);
   railSpd_ = pace.rail;
   railUpSpd_ = pace.railUp;

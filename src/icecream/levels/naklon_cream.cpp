@@ -25,6 +25,10 @@ constexpr int kPoursAbove = 40;
 constexpr int kSoundsAbove = 39;
 constexpr int kCream = 12;
 constexpr int kCreamGuard = 15;
+// The frames of the level's tilt hint: to pour, to set the tired jug upright, and none.
+constexpr int kPourHint = 1;
+constexpr int kUprightHint = 2;
+constexpr int kNoHint = 3;
 // The jug's back heel, from the corner it tips over on: leant away from the bowl, it rocks on this instead.
 constexpr Point kHeel{-135, 0};
 
@@ -64,7 +68,7 @@ void MiniGameNaklonCream::pourUpdate(bool finishing) {
   // All the cream is out: neither a pour nor a hint shows while the jug swings back.
   milk.setVisible(!finishing);
   milk.gotoAndStop(std::max(1, 1 + static_cast<int>(kMilkFrames * rotation / rotMax_)));
-  keepHintUpright(milk, rotation);
+  showHint(finishing, bg.currentFrame());
   if (bg.currentFrame() > kEmptyAbove) {
     milk.setY(kMilkLow);
   } else {
@@ -84,12 +88,13 @@ void MiniGameNaklonCream::pourUpdate(bool finishing) {
   if (Clip* bowl = mc().find("bowlFill")) bowl->gotoAndStop(left);
 }
 
-// The pour's frames turn its hint back by the jug's angle over the bowl; leant the other way the pour holds its first
-// frame, so the hint is turned back here, and stays level where the child can read it instead of swinging over the
-// shelf.
-void MiniGameNaklonCream::keepHintUpright(Clip& milk, double rotation) {
-  Node* upright = milk.find<Node>("upright");
-  if (upright && milk.currentFrame() == 1) upright->setRotation(std::max(-rotation, 0.0));
+// One hint holds until what it asks for is done: tip the jug while it has cream to pour, and once it has gulped, set
+// it upright until it has wound all the way back. A hint that followed the jug's frames alone would ask for the
+// pour again the moment the jug began to wind back, and it would gulp again at once.
+void MiniGameNaklonCream::showHint(bool finishing, int bgFrame) {
+  if (bgFrame > kEmptyAbove) tired_ = true;
+  if (bgFrame <= kRewindAbove) tired_ = false;
+  if (Clip* hint = mc().find("tiltHint")) hint->gotoAndStop(finishing ? kNoHint : tired_ ? kUprightHint : kPourHint);
 }
 
 // Tipped over the bowl, the jug turns about its front corner; leant the other way, it rocks back on its heel, so it

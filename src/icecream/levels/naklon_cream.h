@@ -18,12 +18,13 @@ class MiniGameNaklonCream : public MiniGame {
   void stateGame();
   void pourUpdate(bool finishing);
   void stand(Clip& bg);
-  static void keepHintUpright(Clip& milk, double rotation);
+  void showHint(bool finishing, int bgFrame);
 
   AwaitedMovement tilt_{*this, Movement::Tilt};
   Point home_;  ///< where the jug stands upright
   int rot_ = 0;
   int rotMax_ = 70;
+  bool tired_ = false;  ///< the jug has gulped and is not yet wound back upright
 };
 
 }  // namespace ladle::icecream

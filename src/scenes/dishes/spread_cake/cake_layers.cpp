@@ -9,9 +9,11 @@ constexpr int kStrokes = 4;
 /// The jar is brought down beside the cake while the spoon by it waits to be taken.
 constexpr int kJarDownTicks = 7;
 constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
-/// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped.
+/// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped. It is carried at
+/// 0.9, small enough to be seen whole by the plate at the screen's edge, and lies at 1.3 on a cake built 1.3 times the
+/// size it is served at.
 constexpr int kRoundDownTicks = 9;
-constexpr double kCarriedRound = 0.9 / 1.3;
+constexpr double kCarriedRound = 0.9 / (1.3 * 1.3);
 constexpr std::array<const char*, 3> kRounds{"round0", "round1", "round2"};
 
 /// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of cocoa. A

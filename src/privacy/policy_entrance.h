@@ -1,0 +1,32 @@
+#pragma once
+
+#include "display/hooks.h"
+#include "display/node.h"
+
+namespace ladle {
+
+/// How the privacy rules come in, each time they are shown: the shade fades in while the sheet and all on it rise
+/// into place with a little bounce, and the close button pops up once the sheet has settled. Only the picture
+/// moves: the close button and the text answer from the first frame on.
+class PolicyEntrance {
+ public:
+  static constexpr int kShadeTicks = 7;  ///< as the consent popups' shade
+  static constexpr int kRiseTicks = 10;  ///< the sheet's rise, overshoot and settling
+  static constexpr double kRise = 120;   ///< how far below its place the sheet sets out
+  static constexpr int kCloseTicks = 9;  ///< the close button's pop
+  static constexpr int kCloseDelay = 8;  ///< the close button waits for the sheet to land
+  static constexpr int kTicks = kCloseDelay + kCloseTicks;
+
+  /// Plays the entrance on the screen's own layers: `shade` fades, `btnClose` pops and the rest rise.
+  void enter(Node& screen);
+  /// Ends an entrance at once, with every layer in its place.
+  void stop(Node& screen);
+
+ private:
+  void step(Node& screen) const;
+
+  Hooks ticks_;
+  int age_ = 0;
+};
+
+}  // namespace ladle
