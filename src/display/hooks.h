@@ -30,10 +30,10 @@ class Hooks {
   /// Removes this bundle's listeners for one event of one object.
   void off(EventDispatcher& source, std::string_view type) { source.removeListeners(type, life_.watch()); }
 
-  /// Every frame, whether or not any timeline plays.
+  /// Every frame, whether or not any timeline plays. A lower priority runs after the others of the frame.
   template <class F>
-  void onTick(F handler) {
-    on(runtimeEvents(), events::kTick, std::move(handler));
+  void onTick(F handler, int priority = 0) {
+    on(runtimeEvents(), events::kTick, std::move(handler), priority);
   }
   /// Every accelerometer reading. `awaited` tells the device what the player is being asked for.
   template <class F>

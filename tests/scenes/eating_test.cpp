@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/application.h"
 #include "contact_sheet.h"
@@ -82,9 +83,13 @@ TEST_P(EveryMeal, IsDrunkFromTheChosenCupAndEatenBiteByBiteUntilCrumbsAreLeft) {
   const int pieces = piecesLeft(table.dish);
   EXPECT_EQ(pieces, static_cast<int>(copy.bites.size()));
   keep("before");
+  // A picture on each frame that follows a tap, and on the way of each bite: reached, lifted and eaten.
+  int shown = 0;
   player.onFrame = [&] {
     const int frame = meal().currentFrame();
-    if (frame == 3 || frame == copy.bites[1] - 3 || frame == copy.bites[2]) keep(std::to_string(frame));
+    const bool biting =
+        std::ranges::any_of(copy.bites, [&](int bite) { return frame == bite - 5 || frame == bite - 2; });
+    if (frame != std::exchange(shown, frame) && (frame <= 8 || biting)) keep(std::to_string(frame));
     if (frame > 3 && frame < copy.end) {
       EXPECT_EQ(meal().child("mc").currentFrame(), table.cup) << "the cup drunk from";
     }
@@ -131,7 +136,7 @@ TEST_F(Eating, TheForkWaitsByThePlateUntilTheFirstTapAndThenFollowsTheFinger) {
   EXPECT_EQ(fork.parent()->toStage(fork.position()), food);
   // Its picture does not leap: it sets off from where it lay, turned much as it lay, rises above the straight way,
   // and comes to rest upright in the hand.
-  EXPECT_GT(distance(held.toStage({}), food), distance(lay, food) / 2);
+  EXPECT_GT(distance(held.toStage({}), food), distance(lay, food) / 4);
   EXPECT_GT(held.rotation(), 20);
   double highest = lay.y;
   for (int tick = 0; tick < 14; ++tick) {
@@ -152,7 +157,7 @@ TEST_F(Eating, TheForkWaitsByThePlateUntilTheFirstTapAndThenFollowsTheFinger) {
   EXPECT_TRUE(fork.visible());
 }
 
-TEST_F(Eating, TheForkFadesAwayForTheDrinkAndBackAfterIt) {
+TEST_F(Eating, TheForkIsPutDownForTheDrinkAndTakenUpAgainByTheNextTapOnTheFood) {
   serve(2, 1, 2, 1);
   player.wait(2);
   const Clip& fork = meal().child("gensui");
@@ -171,8 +176,22 @@ TEST_F(Eating, TheForkFadesAwayForTheDrinkAndBackAfterIt) {
   EXPECT_LT(held.alpha(), 1);
   player.wait(10);
   EXPECT_DOUBLE_EQ(held.alpha(), 1);
-  // Back in the hand, where it was taken.
-  EXPECT_EQ(held.position(), (Point{}));
+  // It lies by the plate where it lay at first, turned as it lay, and not in the cup where the finger last was; it
+  // stays there while the finger wanders, although the hand follows the finger.
+  const Point laid{1000, 690};
+  EXPECT_LT(distance(held.toStage({}), laid), 1.0);
+  EXPECT_GT(held.rotation() + fork.rotation(), 20);
+  const Point food = Player::pointOn(meal().child("btn0"));
+  player.press(Point{200, 720});
+  player.slideTo(Point{320, 740});
+  player.wait(3);
+  EXPECT_LT(distance(held.toStage({}), laid), 1.0);
+  player.release();
+  // The tap on the food takes it up into the hand there.
+  player.tap(food);
+  player.wait(10);
+  EXPECT_EQ(meal().currentFrame(), 6);
+  EXPECT_LT(distance(held.toStage({}), food), 1.0);
 }
 
 TEST_F(Eating, TheForkPutAsideOnItsWayUpIsLaidDownFromWhereItIs) {

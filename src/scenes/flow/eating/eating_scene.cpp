@@ -42,7 +42,8 @@ EatingScene::EatingScene(const Seed& seed, int dish) : Scene(seed), copy_(copyFo
   });
   at(2, [this] { tapOn("aa"); });
   at(3, [this] { drink(); });
-  at(4, [this] { tapOn("btn0"); });
+  // The fork was laid down by the plate for the drink, and the tap on the food takes it up again.
+  at(4, [this] { tapOn("btn0", [this] { takeForkAgain(); }); });
   at({6, 7}, [this] { tapOn("aa"); });
   for (const int frame : copy_.bites) soundAt(frame, "Chi");
   for (const int frame : copy_.steamOne) at(frame, [this] { stopSteam({"yan2"}); });
@@ -65,22 +66,26 @@ void EatingScene::setTable() {
 void EatingScene::takeFork() {
   Clip* fork = find(kFollowerName);
   if (!fork) return;
-  const Point lay = fork->position();
+  laidAt_ = fork->position();
   gestures.follow(kFollowerName, true);
-  held_.rise(*fork, lay);
+  held_.rise(*fork, laidAt_);
 }
 
-void EatingScene::tapOn(const char* target) {
+void EatingScene::takeForkAgain() {
+  if (Clip* fork = find(kFollowerName)) held_.rise(*fork, laidAt_);
+}
+
+void EatingScene::tapOn(const char* target, gesture::Action then) {
   // A clip shows itself pressed; a plain button does not.
   Clip& clip = child(target);
-  gestures.tap(target, {.showsPressed = clip.totalFrames() > 1, .follower = Follower::Stays});
+  gestures.tap(target, {.showsPressed = clip.totalFrames() > 1, .follower = Follower::Stays, .then = std::move(then)});
 }
 
 void EatingScene::drink() {
   sounds.once(copy_.drink);
   stop();
   // The hand that holds the cup puts the fork down meanwhile, so that it does not swing in front of the drink.
-  showFork(false);
+  putForkDown();
   Clip& cup = child("mc");
   if (curID_ != 1) {
     // Only the chosen cup's animation may end the drink.
@@ -93,13 +98,15 @@ void EatingScene::drink() {
 
 void EatingScene::ongogo() {
   drinking_.clear();
-  showFork(true);
+  // The hand that put the cup down finds the fork lying by the plate again, where it lay at first, rather than in
+  // the cup.
+  if (Clip* fork = find(kFollowerName)) held_.lieDown(*fork);
   sounds.stop("He");
   play();
 }
 
-void EatingScene::showFork(bool shown) {
-  if (Clip* fork = find(kFollowerName)) held_.fade(*fork, shown);
+void EatingScene::putForkDown() {
+  if (Clip* fork = find(kFollowerName)) held_.putAside(*fork);
 }
 
 void EatingScene::stopSteam(std::initializer_list<const char*> names) {

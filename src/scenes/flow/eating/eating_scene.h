@@ -37,16 +37,19 @@ class EatingScene : public Scene {
   void setTable();
   /// Puts the fork in the hand at the finger; its picture rises to it from where it lay.
   void takeFork();
-  void tapOn(const char* target);
+  /// Takes the fork up again from where it lay, into the hand that has just tapped.
+  void takeForkAgain();
+  void tapOn(const char* target, gesture::Action then = {});
   void drink();
   void ongogo();
-  void showFork(bool shown);
+  void putForkDown();
   void stopSteam(std::initializer_list<const char*> names);
   void showCream(std::initializer_list<const char*> names);
   void end();
 
   const EatingCopy& copy_;
   int curID_ = 1;  ///< the cup drunk from
+  Point laidAt_;   ///< where the fork lay by the plate before it was first taken up
   Hooks drinking_{watch()};
   HeldPicture held_{watch()};
 };
