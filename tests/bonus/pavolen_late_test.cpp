@@ -10,7 +10,7 @@ constexpr int kScooping = 7;
 constexpr int kScoopingTicks = 4;
 constexpr int kToppings = 8;
 constexpr int kTumbling = 6;          // frames into the fall of a missed cherry
-constexpr double kHalfwayDown = 330;  // the falling cherry's origin; its fruit is drawn well above it
+constexpr double kHalfwayDown = 450;  // the falling cherry's origin; its fruit is drawn well above it
 
 Store& store() { return platform().stores().open("pavolen"); }
 Clip& stepClip() { return BonusGameTest::main().child("stepMC"); }

@@ -7,7 +7,7 @@ namespace {
 
 // From the coupe's middle, in the step clip's units: within this a missed cherry still comes down on the ice
 // cream's sloping shoulder (half the heap and the fruit's own half); further out it passes clear of it.
-constexpr double kShoulderReach = 150;
+constexpr double kShoulderReach = 170;
 
 }  // namespace
 
