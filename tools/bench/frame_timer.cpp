@@ -52,7 +52,7 @@ double FrameTimer::median(std::vector<double> values) {
 
 double FrameTimer::percentileMillis(double share) const {
   if (frames_.empty()) return 0;
-  std::vector<double> sorted = frames_;
+  std::vector<double> sorted(frames_.begin(), frames_.end());
   std::ranges::sort(sorted);
   return sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
 }

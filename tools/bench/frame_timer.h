@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ class FrameTimer {
   /// The figures as JSON.
   std::string figures() const;
 
-  double copyMillis() const { return median(copies_); }
-  double medianMillis() const { return median(frames_); }
+  double copyMillis() const { return median({copies_.begin(), copies_.end()}); }
+  double medianMillis() const { return median({frames_.begin(), frames_.end()}); }
   double percentileMillis(double share) const;
   double longestMillis() const;
   std::size_t frames() const { return frames_.size(); }
@@ -35,8 +36,10 @@ class FrameTimer {
   static double median(std::vector<double> values);
 
   Clock::time_point start_ = Clock::now();
-  std::vector<double> frames_;
-  std::vector<double> copies_;
+  // Held in pieces rather than one block, so that keeping the times of many plays never copies them all to a block
+  // twice as large: that would raise the peak memory the bench is there to measure.
+  std::deque<double> frames_;
+  std::deque<double> copies_;
   Picture copy_;
 };
 

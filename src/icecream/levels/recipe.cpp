@@ -117,6 +117,7 @@ void MiniGameRecipe::putIn(int id) {
   ++productNeedIndex_;
   layer.setAlpha(1);
   layer.raise();
+  layer.gotoAndPlay(1);  // the band falls in and lands
   wobbles_.start(layer, kWobble);
   const bool dry = id <= kLastDry;
   mc().child("bowl").child(dry ? "dust" : "splash").gotoAndPlay(1);
