@@ -75,5 +75,17 @@ TEST(BalanceGame, LeavingGreenForAmberIsNoticedOnce) {
   EXPECT_EQ(noticed, 1);
 }
 
+TEST(BalanceGame, HeatRunsFromTheLeftRedZoneToTheRightOne) {
+  // Leftwards at 3 units a frame from the middle: the heat falls steadily until red is touched, and never below 0.
+  BalanceGame game(kBar, draws({0.9, 0.9}));
+  EXPECT_DOUBLE_EQ(game.heat(), 0.5);
+  game.step(kFrame);
+  EXPECT_DOUBLE_EQ(game.heat(), (-23.0 + 200) / 360);
+  while (game.step(kFrame) == BalanceGame::Outcome::Playing) {
+  }
+  EXPECT_NEAR(game.heat(), 0, 3.0 / 360);
+  EXPECT_GE(game.heat(), 0);
+}
+
 }  // namespace
 }  // namespace ladle

@@ -1,6 +1,7 @@
 #include "scenes/pasta/shells/baking_scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/runtime.h"
 #include "platform/chance.h"
@@ -81,8 +82,17 @@ void BakingScene::stepAttempt() {
 void BakingScene::showProgress() {
   Clip& timer = child("timer");
   timer.gotoAndStop(std::max(1, static_cast<int>(timer.totalFrames() * game_->baked())));
+  // The dish in the oven shows the same: it browns as the timer goes round, and chills or smokes as the marker nears
+  // an end of the bar.
+  showShare("heat.browning", game_->baked());
+  showShare("heat", game_->heat());
   child("rotate_left").setVisible(!game_->leftOfStart());
   child("rotate_right").setVisible(game_->leftOfStart());
+}
+
+void BakingScene::showShare(const char* name, double share) {
+  Clip& clip = child(name);
+  clip.gotoAndStop(1 + static_cast<int>(std::lround(share * (clip.totalFrames() - 1))));
 }
 
 void BakingScene::endAttempt() {

@@ -17,6 +17,8 @@ class BakingScene : public Scene {
   void startAttempt();
   void stepAttempt();
   void showProgress();
+  /// Puts the child `name` on the frame that stands for `share`, from 0 (its first) to 1 (its last).
+  void showShare(const char* name, double share);
   void spoilt();
   void baked();
   void endAttempt();

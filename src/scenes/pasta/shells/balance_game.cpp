@@ -24,6 +24,13 @@ double BalanceGame::speedFor(int degrees) {
   return -beyond / kDegreesPerUnit;
 }
 
+double BalanceGame::heat() const {
+  // The indicator's x where it touches each red zone.
+  const double coolest = zones_.leftRed.right();
+  const double hottest = zones_.rightRed.x - indicator_.width;
+  return std::clamp((indicator_.x - coolest) / (hottest - coolest), 0.0, 1.0);
+}
+
 void BalanceGame::tilt(int degrees) { tiltSpeed_ = speedFor(degrees); }
 
 void BalanceGame::drawDrift() {

@@ -34,6 +34,9 @@ class BalanceGame {
   bool leftOfStart() const { return indicator_.x < startX_; }
   /// How much of the baking is done, from 0 to 1.
   double baked() const { return 1 - greenLeft_ / kBakingSeconds; }
+  /// How hot the dish is: 0 with the indicator against the left red zone, 1 against the right one, a half at the start
+  /// when that lies midway.
+  double heat() const;
   /// The indicator has just left the green zone for neither red one.
   bool justLeftGreen() const { return justLeftGreen_; }
 
