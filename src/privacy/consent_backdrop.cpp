@@ -1,0 +1,32 @@
+#include "privacy/consent_backdrop.h"
+
+#include "display/clip.h"
+#include "privacy/popup_motion.h"
+
+namespace ladle {
+
+void ConsentBackdrop::show(Node& hidden) {
+  if (backdrop_ || !hidden.parent()) return;
+  Owned<Clip> made = createSymbol(Seed("privacy/consent_backdrop"));
+  made->makeIntangible();
+  backdrop_ = hidden.parent()->add(std::move(made), hidden.depth() + 1);
+}
+
+void ConsentBackdrop::leave() {
+  if (!backdrop_) return;
+  static const Motion fade =
+      popupMotion({.alpha = 0}, ConsentBackdrop::kFadeTicks, Easing::Curve::Smooth, ConsentBackdrop::kWait);
+  age_ = 0;
+  // The backdrop may go with the game before it has faded: then nothing is touched.
+  ticks_.onTick([this] {
+    if (!backdrop_) return ticks_.clear();
+    ++age_;
+    backdrop_->setShownOffset(fade.leaving(age_));
+    if (age_ < kTicks) return;
+    ticks_.clear();
+    backdrop_->remove();
+    backdrop_ = {};
+  });
+}
+
+}  // namespace ladle
