@@ -109,8 +109,8 @@ void BootUp::initRoot() {
 void BootUp::hndSeverStringLoaded() {
   Clip* bar = document_.bar_content();
   if (!bar) return;
-  bar->setVisible(false);
   backdrop_.show(*bar);
+  bar->setVisible(false);
 }
 
 void BootUp::logTcfKeys() const {

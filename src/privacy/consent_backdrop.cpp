@@ -5,11 +5,12 @@
 
 namespace ladle {
 
-void ConsentBackdrop::show(Node& hidden) {
-  if (backdrop_ || !hidden.parent()) return;
+void ConsentBackdrop::show(const Node& loading) {
+  if (backdrop_ || !loading.parent()) return;
   Owned<Clip> made = createSymbol(Seed("privacy/consent_backdrop"));
   made->makeIntangible();
-  backdrop_ = hidden.parent()->add(std::move(made), hidden.depth() + 1);
+  backdrop_ = loading.parent()->add(std::move(made), loading.depth() + 1);
+  going_.leave(loading, *backdrop_);
 }
 
 void ConsentBackdrop::leave() {
