@@ -11,6 +11,10 @@ void ConsentBackdrop::show(const Node& loading) {
   made->makeIntangible();
   backdrop_ = loading.parent()->add(std::move(made), loading.depth() + 1);
   going_.leave(loading, *backdrop_);
+  loading_ = loading;
+  watching_.onTick([this] {
+    if (!loading_ || !loading_->onStage()) remove();
+  });
 }
 
 void ConsentBackdrop::leave() {
@@ -23,11 +27,15 @@ void ConsentBackdrop::leave() {
     if (!backdrop_) return ticks_.clear();
     ++age_;
     backdrop_->setShownOffset(fade.leaving(age_));
-    if (age_ < kTicks) return;
-    ticks_.clear();
-    backdrop_->remove();
-    backdrop_ = {};
+    if (age_ >= kTicks) remove();
   });
+}
+
+void ConsentBackdrop::remove() {
+  ticks_.clear();
+  watching_.clear();
+  if (backdrop_) backdrop_->remove();
+  backdrop_ = {};
 }
 
 }  // namespace ladle

@@ -10,6 +10,7 @@ namespace ladle {
 /// without its pot and words, so that the popups never sit on an empty screen. The pot and words fade out as it comes,
 /// and when the loading screen comes back the kitchen stays where it is; the backdrop waits for the last popup's
 /// picture to fade, then fades itself, so that the pot and its words only come in once the popup's words have gone.
+/// It never outlasts the loading screen: should the game come on first, the backdrop goes with the loading screen.
 class ConsentBackdrop {
  public:
   static constexpr int kWait = 4;       ///< ticks the backdrop waits, while the last popup's picture fades
@@ -21,10 +22,13 @@ class ConsentBackdrop {
   void show(const Node& loading);
   /// Lets the backdrop fade away; nothing happens when none is shown.
   void leave();
-  bool shown() const { return bool(backdrop_); }
 
  private:
+  void remove();
+
   Hooks ticks_;
+  Hooks watching_;
+  Ref<const Node> loading_;
   PopupExit going_{0, 1};
   Ref<Node> backdrop_;
   int age_ = 0;
