@@ -107,7 +107,10 @@ void BootUp::initRoot() {
 }
 
 void BootUp::hndSeverStringLoaded() {
-  if (Clip* bar = document_.bar_content()) bar->setVisible(false);
+  Clip* bar = document_.bar_content();
+  if (!bar) return;
+  backdrop_.show(*bar);
+  bar->setVisible(false);
 }
 
 void BootUp::logTcfKeys() const {
@@ -179,6 +182,7 @@ void BootUp::startApp() {
     bar->setVisible(true);
     bar->gotoAndStop(kCountingLook);
   }
+  backdrop_.leave();
   PrivacyPolicy::INS().makeCallbackToServer();
   if (code != "IOS" && promotion.scanInstalledGames) {
     const ConsentValue ids = value("str_app_ids");

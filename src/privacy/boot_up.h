@@ -5,6 +5,7 @@
 #include <string>
 
 #include "display/node.h"
+#include "privacy/consent_backdrop.h"
 #include "privacy/document.h"
 
 namespace ladle {
@@ -85,6 +86,7 @@ class BootUp : public Node {
   Hooks starting_{watch()};
   Hooks consentForm_{watch()};
   Hooks identifier_{watch()};
+  ConsentBackdrop backdrop_;
 };
 
 }  // namespace ladle

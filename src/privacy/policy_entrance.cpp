@@ -12,10 +12,13 @@ Pose entering(const Node& layer, int age) {
   static const Motion fade = popupMotion({.alpha = 0}, PolicyEntrance::kShadeTicks, Easing::Curve::Out);
   static const Motion rise =
       popupMotion({.y = PolicyEntrance::kRise, .alpha = 0}, PolicyEntrance::kRiseTicks, Easing::Curve::Back);
-  static const Motion pop = popupMotion({.scaleX = 0, .scaleY = 0}, PolicyEntrance::kCloseTicks, Easing::Curve::Back,
-                                        PolicyEntrance::kCloseDelay);
+  static const Motion swell = popupMotion({.y = PolicyEntrance::kRise,
+                                           .scaleX = PolicyEntrance::kCloseFrom,
+                                           .scaleY = PolicyEntrance::kCloseFrom,
+                                           .alpha = 0},
+                                          PolicyEntrance::kRiseTicks, Easing::Curve::Back);
   if (layer.name() == kShade) return fade.arriving(age);
-  if (layer.name() == kClose) return pop.arriving(age);
+  if (layer.name() == kClose) return swell.arriving(age);
   return rise.arriving(age);
 }
 

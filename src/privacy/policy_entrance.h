@@ -6,18 +6,17 @@
 namespace ladle {
 
 /// How the privacy rules come in, each time they are shown: the shade fades in while the sheet and all on it rise
-/// into place with a little bounce, and the close button pops up once the sheet has settled. Only the picture
-/// moves: the close button and the text answer from the first frame on.
+/// into place with a little bounce, the close button with them, swelling from a little smaller so that it is seen
+/// to arrive. Only the picture moves: the close button and the text answer from the first frame on.
 class PolicyEntrance {
  public:
-  static constexpr int kShadeTicks = 7;  ///< as the consent popups' shade
-  static constexpr int kRiseTicks = 10;  ///< the sheet's rise, overshoot and settling
-  static constexpr double kRise = 120;   ///< how far below its place the sheet sets out
-  static constexpr int kCloseTicks = 9;  ///< the close button's pop
-  static constexpr int kCloseDelay = 8;  ///< the close button waits for the sheet to land
-  static constexpr int kTicks = kCloseDelay + kCloseTicks;
+  static constexpr int kShadeTicks = 7;      ///< as the consent popups' shade
+  static constexpr int kRiseTicks = 10;      ///< the sheet's rise, overshoot and settling
+  static constexpr double kRise = 120;       ///< how far below its place the sheet sets out
+  static constexpr double kCloseFrom = 0.6;  ///< the close button's size, as a share of its own, as it sets out
+  static constexpr int kTicks = kRiseTicks;
 
-  /// Plays the entrance on the screen's own layers: `shade` fades, `btnClose` pops and the rest rise.
+  /// Plays the entrance on the screen's own layers: `shade` fades, the rest rise and `btnClose` swells.
   void enter(Node& screen);
   /// Ends an entrance at once, with every layer in its place.
   void stop(Node& screen);

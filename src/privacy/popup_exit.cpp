@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kFewestPixels = 1;  ///< per unit: a picture never comes out coarser than the stage itself
 constexpr double kMostPixels = 4;    ///< per unit: bounds the picture of a panel that is shown very large
-constexpr double kShrink = 0.97;     ///< a leaving panel draws back a little as it sinks
 
 const Motion& fading() {
   static const Motion fade = popupMotion({.alpha = 0}, PopupExit::kShadeTicks, Easing::Curve::Out);
@@ -44,9 +43,8 @@ Rect shownArea(const Node& panel, double pixels) {
 
 }  // namespace
 
-PopupExit::PopupExit(double sink)
-    : sinking_(popupMotion({.y = sink, .scaleX = kShrink, .scaleY = kShrink, .alpha = 0}, kTicks, Easing::Curve::Out)) {
-}
+PopupExit::PopupExit(double sink, double shrink)
+    : sinking_(popupMotion({.y = sink, .scaleX = shrink, .scaleY = shrink, .alpha = 0}, kTicks, Easing::Curve::Out)) {}
 
 void PopupExit::leave(const Node& panel, Node& into, Node* leftOut, Owned<Node> shade) {
   cut();

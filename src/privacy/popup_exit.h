@@ -11,12 +11,14 @@ namespace ladle {
 /// sink a little and fade, and takes no pointer while it does.
 class PopupExit {
  public:
-  static constexpr int kTicks = 6;       ///< the picture has faded away after this many ticks
-  static constexpr double kSink = 34;    ///< how far a popup sinks as it fades, in the panel's own units
-  static constexpr int kShadeTicks = 7;  ///< a shade that goes with it fades as the popups' shades do
+  static constexpr int kTicks = 6;         ///< the picture has faded away after this many ticks
+  static constexpr double kSink = 34;      ///< how far a popup sinks as it fades, in the panel's own units
+  static constexpr int kShadeTicks = 7;    ///< a shade that goes with it fades as the popups' shades do
+  static constexpr double kShrink = 0.97;  ///< a leaving panel draws back a little as it sinks
 
   /// `sink` is how far the picture sinks as it fades: a screen that rose into place goes back the way it came.
-  explicit PopupExit(double sink = kSink);
+  /// `shrink` is the share of its size that it draws back to; 1 for a picture that only fades where it lies.
+  explicit PopupExit(double sink = kSink, double shrink = kShrink);
 
   /// Lays a picture of what `panel` shows now into `into`, just under the panel when it stands there too, and lets
   /// it go. `leftOut` is kept out of the picture; `shade`, when given, is laid under it and only fades. A picture

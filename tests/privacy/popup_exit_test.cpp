@@ -3,6 +3,7 @@
 #include "consent_game.h"
 #include "display/runtime.h"
 #include "privacy/boot_up.h"
+#include "privacy/consent_backdrop.h"
 #include "privacy/ctrl_eu.h"
 #include "privacy/privacy_policy.h"
 #include "support/stage_sheet.h"
@@ -14,6 +15,16 @@ namespace {
 Node* leavingPopup() {
   for (const auto& child : CtrlEU::INS().children()) {
     if (child->visible() && !dynamic_cast<const Clip*>(child.get())) return child.get();
+  }
+  return nullptr;
+}
+
+/// The first node under `node` made from a symbol of that name, or null.
+Node* madeFrom(Node& node, std::string_view symbol) {
+  const auto* clip = dynamic_cast<const Clip*>(&node);
+  if (clip && clip->symbol() == symbol) return &node;
+  for (const auto& child : node.children()) {
+    if (Node* found = madeFrom(*child, symbol)) return found;
   }
   return nullptr;
 }
@@ -80,6 +91,27 @@ TEST_F(PopupLeaving, APopupPressedAwayBeforeItShowsLeavesNoPictureOverTheOneBefo
   ASSERT_NE(element("btn_agree"), nullptr);
   EXPECT_TRUE(agePicture);
   EXPECT_EQ(leavingPopup(), agePicture.get());
+}
+
+TEST_F(PopupLeaving, TheFirstPopupsStandOnTheKitchenAndThePotComesInOnlyOnceTheyHaveGone) {
+  start();
+  ASSERT_TRUE(tickUntil(showsPopup));
+  const Ref<Node> backdrop(madeFrom(stage(), "consent_backdrop"));
+  ASSERT_TRUE(backdrop);
+  EXPECT_TRUE(backdrop->visible());
+  enterAge("30");
+  tap("btn_ok");
+  tickFor(PopupEntrance::kTicks);
+  tap("btn_agree");
+  // The loading screen is back under the backdrop at once; the backdrop hides its pot while the popup's words fade.
+  ASSERT_TRUE(backdrop);
+  for (int tick = 1; tick < ConsentBackdrop::kWait; ++tick) {
+    runner().tick();
+    EXPECT_EQ(backdrop->shownPose().alpha, 1) << tick;
+  }
+  tickFor(ConsentBackdrop::kFadeTicks);
+  EXPECT_FALSE(backdrop);
+  EXPECT_EQ(leavingPopup(), nullptr);
 }
 
 TEST_F(PopupLeaving, ThePrivacyRulesGoAtOnceAndComeBackWholeWhileTheirPictureFades) {

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "consent_game.h"
 #include "display/text/text_field.h"
 #include "platform/files.h"
+#include "privacy/policy_entrance.h"
 #include "privacy/privacy_policy.h"
 #include "privacy/privacy_text.h"
 
@@ -106,19 +109,37 @@ double closeButtonStretch(int screenWidth, int screenHeight) {
          (drawn.width / drawn.height);
 }
 
-TEST_F(PrivacyScreen, KeepsItsShapeOnAWideScreenAndStaysWithinANarrowOne) {
-  for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{2560, 1080}}) {
+/// How far, in stage units, the close button stands from the nearest edge of the screen.
+double closeButtonRoom() {
+  const Rect shown = PrivacyPolicy::INS().child("btnClose").stageBounds();
+  return std::min({shown.x, shown.y, kStageWidth - shown.right(), kStageHeight - shown.bottom()});
+}
+
+TEST_F(PrivacyScreen, KeepsItsShapeOnAWideScreenAndItsCloseButtonWellWithinEveryScreen) {
+  constexpr double kRoom = 32;  // what a finger needs round the button, clear of the screen's edge
+  for (const auto& [width, height] :
+       {std::pair{1280, 768}, std::pair{1920, 1080}, std::pair{2560, 1080}, std::pair{1024, 768}}) {
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height);
     options.screenWidth = width;
     options.screenHeight = height;
     serve(page(PrivacyText::MIN_TEXT_LEN));
-    PrivacyPolicy::INS().show(stage());
-    EXPECT_NEAR(closeButtonStretch(width, height), 1, 0.01) << width << "x" << height;
+    PrivacyPolicy& rules = PrivacyPolicy::INS();
+    rules.show(stage());
+    const Node& close = rules.child("btnClose");
+    // The close button comes in with the sheet: it is there from the first picture on.
+    runner().tick();
+    EXPECT_GT(close.shownPose().alpha, 0) << screen;
+    EXPECT_GT(close.shownPose().scaleX, 0) << screen;
+    runner().tick(PolicyEntrance::kTicks);
+    EXPECT_GE(closeButtonRoom(), kRoom) << screen;
+    EXPECT_FALSE(close.stageBounds().overlaps(rules.child("btnScroll").stageBounds())) << screen;
+    if (width * kStageHeight > height * kStageWidth) {
+      EXPECT_NEAR(closeButtonStretch(width, height), 1, 0.01) << screen;
+    } else {
+      EXPECT_EQ(rules.scaleX(), rules.scaleY()) << screen;
+    }
+    shot("privacy-text-" + screen);
   }
-  options.screenWidth = 1024;
-  options.screenHeight = 768;
-  serve(page(PrivacyText::MIN_TEXT_LEN));
-  PrivacyPolicy::INS().show(stage());
-  EXPECT_EQ(PrivacyPolicy::INS().scaleX(), PrivacyPolicy::INS().scaleY());
 }
 
 }  // namespace
