@@ -20,6 +20,9 @@ constexpr int kRolling = 8;    // frames into the roll of a missed berry
 constexpr int kRocking = 43;   // the turning-out step waits there, the plate laid on the mould
 constexpr int kToTheSide = 4;  // frames more, so that the circle ends with the rocking to one side
 
+constexpr double kBelowTheLabels = -320;  // in the berry step, the height where a berry is whole in sight
+constexpr double kSwelling = -345;        // where a lifted berry is halfway into sight
+
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
 
@@ -204,6 +207,12 @@ TEST_F(Roswind, AMissedBerryRollsAwayOnTheCounterAndTipsTheLastCaughtOneOut) {
   };
   follow(false);
   ASSERT_EQ(box.currentFrame(), 2) << "one berry in the bowl";
+  EXPECT_EQ(drop.shownPose().alpha, 0) << "the lifted berry is not seen sliding in past the top buttons";
+  player.waitUntil([&] { return drop.y() > kSwelling; });
+  sheets.look("the next berry comes into sight");
+  EXPECT_GT(drop.shownPose().alpha, 0);
+  player.waitUntil([&] { return drop.y() > kBelowTheLabels; });
+  EXPECT_EQ(drop.shownPose().alpha, 1) << "whole in sight below the labels";
   const double missedAt = drop.x();
   follow(true);
   EXPECT_EQ(box.currentFrame(), 1) << "a miss tips the caught one out again";
