@@ -20,6 +20,10 @@ constexpr int kRolling = 8;    // frames into the roll of a missed berry
 constexpr int kRocking = 43;   // the turning-out step waits there, the plate laid on the mould
 constexpr int kToTheSide = 4;  // frames more, so that the circle ends with the rocking to one side
 
+constexpr double kBelowTheLabels = -320;  // in the berry step, the height where a berry is whole in sight
+constexpr double kSwelling = -345;        // where a lifted berry is halfway into sight
+constexpr double kWellIn = 20;            // the bowl this near under the berry
+
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
 
@@ -185,10 +189,17 @@ TEST_F(Roswind, TheSyrupGoesInOnlyWhileTheInjectorIsHeldOnTheSpot) {
   EXPECT_EQ(bar().currentStep(), 117) << "the bar stands one short of its total as the syrup step ends";
 }
 
-TEST_F(Roswind, AMissedBerryRollsAwayOnTheCounterAndTipsTheLastCaughtOneOut) {
-  store().setNumber("level", kBerries);
-  open(kRoswind);
-  ASSERT_EQ(step(), kBerries);
+/// The game opened at its saved berries step.
+struct RoswindBerries : Roswind {
+  void SetUp() override {
+    Roswind::SetUp();
+    store().setNumber("level", kBerries);
+    open(kRoswind);
+    ASSERT_EQ(step(), kBerries);
+  }
+};
+
+TEST_F(RoswindBerries, AMissedBerryRollsAwayOnTheCounterAndTipsTheLastCaughtOneOut) {
   Clip& step = main().child("stepMC");
   const Clip& drop = step.child("d1");
   const Clip& box = step.child("box");
@@ -204,6 +215,12 @@ TEST_F(Roswind, AMissedBerryRollsAwayOnTheCounterAndTipsTheLastCaughtOneOut) {
   };
   follow(false);
   ASSERT_EQ(box.currentFrame(), 2) << "one berry in the bowl";
+  EXPECT_EQ(drop.shownPose().alpha, 0) << "the lifted berry is not seen sliding in past the top buttons";
+  player.waitUntil([&] { return drop.y() > kSwelling; });
+  sheets.look("the next berry comes into sight");
+  EXPECT_GT(drop.shownPose().alpha, 0);
+  player.waitUntil([&] { return drop.y() > kBelowTheLabels; });
+  EXPECT_EQ(drop.shownPose().alpha, 1) << "whole in sight below the labels";
   const double missedAt = drop.x();
   follow(true);
   EXPECT_EQ(box.currentFrame(), 1) << "a miss tips the caught one out again";
@@ -213,6 +230,19 @@ TEST_F(Roswind, AMissedBerryRollsAwayOnTheCounterAndTipsTheLastCaughtOneOut) {
   EXPECT_TRUE(fall.isPlaying()) << "the missed berry is seen going on down";
   EXPECT_DOUBLE_EQ(fall.x(), missedAt) << "from where it was";
   sheets.keep(kBerries);
+}
+
+TEST_F(RoswindBerries, TheHintsOutlineOfTheBowlFadesBackAsTheBowlComesIntoIt) {
+  Clip& step = main().child("stepMC");
+  const Clip& drop = step.child("d1");
+  const Clip& box = step.child("box");
+  const Clip& outline = step.child("hd").child("pop.spot");
+  player.wait(1);
+  EXPECT_EQ(outline.alpha(), 1) << "shown whole under the first berry, away from the bowl";
+  while (std::abs(box.x() - drop.x()) > kWellIn && box.currentFrame() == 1)
+    player.tap(step.toStage({drop.x(), box.y()}));
+  ASSERT_EQ(box.currentFrame(), 1) << "the bowl is under the berry before it lands";
+  EXPECT_LT(outline.alpha(), 0.5) << "the bowl fits the outline";
 }
 
 using RoswindWithAdverts = BonusGameWithAdverts;
