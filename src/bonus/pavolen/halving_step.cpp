@@ -180,7 +180,10 @@ void HalvingStep::showHint(Hint hint) {
   if (!clip_) return;
   show(clip_->find("hdCW"), hint == Hint::stab);
   const bool turning = hint == Hint::turn || hint == Hint::turnAhead;
-  show(clip_->find("hdCCW"), turning, hint == Hint::turnAhead ? kAheadAlpha : 1);
+  const double alpha = hint == Hint::turnAhead ? kAheadAlpha : 1;
+  show(clip_->find("hdCCW"), turning, alpha);
+  // The arrows round the knife tie the hand on the turn button to what it turns.
+  if (Clip* blade = knife()) show(blade->find("spin"), turning, alpha);
 }
 
 void HalvingStep::dispose() {

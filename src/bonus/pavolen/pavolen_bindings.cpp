@@ -5,6 +5,7 @@
 #include "bonus/pavolen/cherry_tumble.h"
 #include "bonus/pavolen/pavolen_main.h"
 #include "display/library/library.h"
+#include "shell/tip.h"
 
 namespace ladle {
 
@@ -13,6 +14,8 @@ void bindPavolen(Library& library) {
   library.bind<IceCream_Main>("bonus/IceCream_Main");
   library.bind<McMainPVL>("bonus/pavolen/McMainPVL");
   library.bind<CherryTumble>("bonus/pavolen/cherry_tumble");
+  // The stoning step's own quick tap is a hint like the others: presses pass through it.
+  library.bind<TIP>("bonus/pavolen/tap");
 }
 
 }  // namespace ladle
