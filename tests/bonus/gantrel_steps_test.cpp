@@ -132,7 +132,7 @@ TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMa
   step.dispose();
 }
 
-TEST_F(PizzaStep, TheHandRidesOnTheIngredientWhileATapWouldHelp) {
+TEST_F(PizzaStep, TheHandTapsOnTheIngredientWhileTheMovingLinePassesOverIt) {
   Clip& board = show("cutting");
   CrosshairStep step(game, CrosshairStep::Pace::Wandering);
   step.play(*main);
@@ -151,8 +151,9 @@ TEST_F(PizzaStep, TheHandRidesOnTheIngredientWhileATapWouldHelp) {
     const char* why;
   } kCases[] = {
       {575, 360, true, "the lines cross on the ingredient: a tap cuts"},
-      {575, 100, false, "the held line is on it: the other has yet to come"},
-      {100, 100, true, "the held line misses it: a tap sets that line sweeping"},
+      {575, 100, false, "the held line is on it: the moving one has yet to come"},
+      {100, 360, true, "the moving line is on it: a tap holds it there"},
+      {100, 100, false, "neither is on it: a tap would hold the moving line off the food"},
   };
   for (const auto& with : kCases) EXPECT_EQ(handWith(with.x, with.y), with.shown) << with.why;
   EXPECT_EQ(hand.position(), (Point{575, 360})) << "on the ingredient's middle, though it was laid elsewhere";
