@@ -107,6 +107,8 @@ TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMa
   Clip& upDown = board.child("lineV");
   EXPECT_NEAR(across.x(), 240, 2) << "the sideways line starts far to the left";
   EXPECT_NEAR(upDown.y(), 180, 2) << "and the other far above";
+  EXPECT_EQ(across.currentFrame(), 2) << "the sideways line is held while the other sweeps";
+  EXPECT_EQ(upDown.currentFrame(), 1);
   // The lines are held where the test wants them, then the press comes before they move again.
   const auto pressWithLinesAt = [&](double x, double y) {
     display.runner.tick(10);

@@ -33,8 +33,15 @@ void CrosshairStep::play(Clip& main) {
   clip_ = main.find("stepMC");
   if (!clip_) return;
   clip_->stop();
-  if (Clip* across = clip_->find("lineH")) homeX_ = across->x();
-  if (Clip* upDown = clip_->find("lineV")) homeY_ = upDown->y();
+  // The game starts with the up-and-down line sweeping and the sideways one held, and shows them so.
+  if (Clip* across = clip_->find("lineH")) {
+    homeX_ = across->x();
+    across->gotoAndStop(kHeld);
+  }
+  if (Clip* upDown = clip_->find("lineV")) {
+    homeY_ = upDown->y();
+    upDown->gotoAndStop(kSweeping);
+  }
   phaseAcross_ = phaseUpDown_ = kStartPhase;
   sweepAcross();
   sweepUpDown();
