@@ -107,6 +107,8 @@ TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMa
   Clip& upDown = board.child("lineV");
   EXPECT_NEAR(across.x(), 240, 2) << "the sideways line starts far to the left";
   EXPECT_NEAR(upDown.y(), 180, 2) << "and the other far above";
+  EXPECT_EQ(across.currentFrame(), 2) << "the sideways line is held while the other sweeps";
+  EXPECT_EQ(upDown.currentFrame(), 1);
   // The lines are held where the test wants them, then the press comes before they move again.
   const auto pressWithLinesAt = [&](double x, double y) {
     display.runner.tick(10);
@@ -132,7 +134,7 @@ TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMa
   step.dispose();
 }
 
-TEST_F(PizzaStep, TheHandRidesOnTheIngredientWhileATapWouldHelp) {
+TEST_F(PizzaStep, TheHandTapsOnTheIngredientWhileTheMovingLinePassesOverIt) {
   Clip& board = show("cutting");
   CrosshairStep step(game, CrosshairStep::Pace::Wandering);
   step.play(*main);
@@ -151,8 +153,9 @@ TEST_F(PizzaStep, TheHandRidesOnTheIngredientWhileATapWouldHelp) {
     const char* why;
   } kCases[] = {
       {575, 360, true, "the lines cross on the ingredient: a tap cuts"},
-      {575, 100, false, "the held line is on it: the other has yet to come"},
-      {100, 100, true, "the held line misses it: a tap sets that line sweeping"},
+      {575, 100, false, "the held line is on it: the moving one has yet to come"},
+      {100, 360, true, "the moving line is on it: a tap holds it there"},
+      {100, 100, false, "neither is on it: a tap would hold the moving line off the food"},
   };
   for (const auto& with : kCases) EXPECT_EQ(handWith(with.x, with.y), with.shown) << with.why;
   EXPECT_EQ(hand.position(), (Point{575, 360})) << "on the ingredient's middle, though it was laid elsewhere";

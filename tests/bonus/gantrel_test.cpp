@@ -25,6 +25,11 @@ TEST_F(Gantrel, IsPlayedFromTheDoughToTheFinaleAndBackToTheDishes) {
     for (int i = 0; i < 3000 && !menu(); ++i) {
       if (i % 40 == 0) sheets.look("cutting");
       skill::cutWhereTheLinesCross(player, main().child("stepMC"));
+      const Clip* across = main().find("stepMC.lineH");
+      const Clip* upDown = main().find("stepMC.lineV");
+      if (across && upDown) {
+        EXPECT_NE(across->currentFrame(), upDown->currentFrame()) << "one line held, one sweeping";
+      }
     }
     return true;
   };

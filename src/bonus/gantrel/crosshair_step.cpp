@@ -33,8 +33,15 @@ void CrosshairStep::play(Clip& main) {
   clip_ = main.find("stepMC");
   if (!clip_) return;
   clip_->stop();
-  if (Clip* across = clip_->find("lineH")) homeX_ = across->x();
-  if (Clip* upDown = clip_->find("lineV")) homeY_ = upDown->y();
+  // The game starts with the up-and-down line sweeping and the sideways one held, and shows them so.
+  if (Clip* across = clip_->find("lineH")) {
+    homeX_ = across->x();
+    across->gotoAndStop(kHeld);
+  }
+  if (Clip* upDown = clip_->find("lineV")) {
+    homeY_ = upDown->y();
+    upDown->gotoAndStop(kSweeping);
+  }
   phaseAcross_ = phaseUpDown_ = kStartPhase;
   sweepAcross();
   sweepUpDown();
@@ -169,16 +176,16 @@ bool CrosshairStep::reachesIngredient(Point crossing, bool alongX) const {
 }
 
 void CrosshairStep::showHint() {
-  // The hand shows when a tap helps: while the lines cross on the ingredient, so that the tap cuts, and while the
-  // held line misses it, so that the tap sets that line sweeping. It is the step clip's own child, above the lines,
-  // so it is carried along on the ingredient's middle.
+  // The hand taps while the moving line passes over the ingredient: a tap then holds it there, and cuts when the
+  // held line is on the food too. It is the step clip's own child, above the lines, so it is carried along on the
+  // ingredient's middle.
   Clip* tip = clip_ ? clip_->find("tip") : nullptr;
   const Clip* ingredient = clip_ ? clip_->find("prod") : nullptr;
   if (!tip || !ingredient) return;
   tip->setPosition({ingredient->x() + kTargetWidth / 2, ingredient->y() + kTargetHeight / 2});
   const std::optional<Point> crossing = crossingPoint();
-  const bool heldLineMisses = !crossing || !reachesIngredient(*crossing, state_ == 0);
-  tip->setVisible(markerResting() && (crossesIngredient() || heldLineMisses));
+  const bool movingLineOnIt = crossing && reachesIngredient(*crossing, state_ == 1);
+  tip->setVisible(markerResting() && movingLineOnIt);
 }
 
 void CrosshairStep::dispose() {
