@@ -1,5 +1,9 @@
+#include <string>
+#include <vector>
+
 #include "shell/choices.h"
 #include "support/playing_game.h"
+#include "support/stage_sheet.h"
 
 namespace ladle {
 namespace {
@@ -78,6 +82,27 @@ TEST_F(DishMenu, WithoutAdvertsEverythingIsOpenAndNoPadlockShows) {
   player.tap("main.stepMC.p8");
   player.waitUntil([] { return hostFrame() == 3; });
   EXPECT_EQ(choices().typeID, 8);
+}
+
+// An arrow over a card's corner hides part of a dish, and a tap meant for the arrow may choose the card instead.
+TEST_F(DishMenu, TheArrowsStayClearOfEveryCardAtBothEndsOfTheStrip) {
+  // The ice-cream card and the treats on the shelf as well as the cards on the line.
+  std::vector<std::string> others = {"main.stepMC.p8", "main.stepMC.mc"};
+  for (int number = 1; number <= 7; ++number) others.push_back(card(number));
+  StageSheet sheet(2);
+  for (const char* arrow : {"main.stepMC.right_mv", "main.stepMC.left_mv"}) {
+    player.tap(arrow);
+    player.wait(10);
+    sheet.keep(std::string("after a tap on ") + arrow);
+    for (const char* shown : {"main.stepMC.left_mv", "main.stepMC.right_mv"}) {
+      const Rect button = Player::find(shown)->stageBounds();
+      EXPECT_GE(button.width, 80) << shown;
+      for (const std::string& other : others) {
+        EXPECT_FALSE(button.overlaps(Player::find(other)->stageBounds())) << arrow << ": " << shown << " on " << other;
+      }
+    }
+  }
+  sheet.save("dish_menu_arrows");
 }
 
 // The cards stand side by side: a treat that spills past its card's width is seen over its neighbour, and a tap on
