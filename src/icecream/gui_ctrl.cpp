@@ -14,7 +14,7 @@ using Loc = LocalizationGAMETITLE;
 constexpr double kMargin = 15;
 constexpr double kButtonScale = 1.2;
 constexpr double kButtonGap = 12;
-constexpr double kUnderLogo = 0;  // the more-games button hangs under the logo, clear of the levels' shelves
+constexpr double kMoreGamesInset = 150;  // in from the right margin, clear of the host's buttons in the corner
 constexpr int kMoreGamesLines = 3;
 
 }  // namespace
@@ -60,8 +60,8 @@ void GuiCtrl::layOut() {
   putLeft(logo, left);
   putTop(logo, kMargin);
   Clip& more = overlay.child("btnMG");
-  putLeft(more, left);
-  putTop(more, logo.bounds().bottom() + kUnderLogo);
+  putRight(more, right - kMoreGamesInset);
+  putTop(more, kMargin);
   Clip& hints = overlay.child("hintBox");
   putLeft(hints, left);
   putBottom(hints, line);

@@ -110,6 +110,26 @@ TEST_F(App, TheDeviceAndThePointerReachTheLevelOnlyWhileItShows) {
   EXPECT_EQ(game().zx, 0.8);
 }
 
+TEST_F(App, TheLogoKeepsTheTopLeftCornerAndMoreGamesComesInAtTheTopRightFromLevelTwelve) {
+  constexpr double kMargin = 15;
+  constexpr double kMoreGamesInset = 150;
+  const Node& logo = overlayButton("btnLogo");
+  const Node& more = overlayButton("btnMG");
+  EXPECT_FALSE(more.visible());
+  skipToPassage(12);
+  passTheWindow();
+  ASSERT_EQ(level(), 12);
+  EXPECT_TRUE(more.visible());
+
+  const double left = -Main::INS().xOffset() + kMargin;
+  const double right = left + Main::INS().widthStage() - 2 * kMargin;
+  EXPECT_DOUBLE_EQ(logo.bounds().x, left);
+  EXPECT_DOUBLE_EQ(logo.bounds().y, kMargin);
+  EXPECT_DOUBLE_EQ(more.bounds().right(), right - kMoreGamesInset);
+  EXPECT_DOUBLE_EQ(more.bounds().y, kMargin);
+  EXPECT_FALSE(logo.overlaps(more));
+}
+
 TEST_F(App, TheLastLevelsPlaceEndsTheAppAndHidesTheOverlay) {
   for (int i = 0; i < kLevelsBuilt; ++i) {
     game().levelNow()->skip();
