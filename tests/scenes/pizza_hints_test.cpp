@@ -1,15 +1,12 @@
-#include <map>
 #include <string>
 
 #include "display/runtime.h"
+#include "scenes/pizza_off_stage.h"
 #include "support/playing_game.h"
 
 namespace ladle {
 namespace {
 
-constexpr int kPizzaCard = 7;
-constexpr int kFirstStep = 3;  ///< the host's frames of the pizza's cooking
-constexpr int kLastStep = 8;
 /// How far a hint's picture may run past the stage's edge: its anti-aliased rim, no more.
 constexpr double kEdge = 1;
 /// How long the child watches a new hint before copying it: a round of the longest.
@@ -29,11 +26,11 @@ bool inScene(const Node& hint) {
 class PizzaHints : public PlayingGame {};
 
 TEST_F(PizzaHints, EveryHintIsWholeOnTheStageAsTheChildPlaysThrough) {
-  std::map<std::string, Rect> outside;  // the whole that each hint, by its stop, covers off the stage
+  OffStage outside;  // the whole that each hint, by its stop, covers off the stage
   player.onFrame = [&] {
     const int step = Player::hostFrame();
     const Clip* hint = Player::hint();
-    if (!hint || step < kFirstStep || step > kLastStep || !inScene(*hint)) return;
+    if (!hint || step < kPizzaFirstStep || step > kPizzaLastStep || !inScene(*hint)) return;
     const Rect box = hint->stageBounds();
     if (box.x >= -kEdge && box.y >= -kEdge && box.right() <= kStageWidth + kEdge &&
         box.bottom() <= kStageHeight + kEdge)
@@ -41,18 +38,12 @@ TEST_F(PizzaHints, EveryHintIsWholeOnTheStageAsTheChildPlaysThrough) {
     const Clip* scene = Player::find("main.stepMC.mc");
     const std::string where = std::to_string(step) + "@" + std::to_string(scene ? scene->currentFrame() : 0) + " " +
                               std::string(hint->symbol());
-    const auto [it, added] = outside.try_emplace(where, box);
-    if (!added) it->second = it->second.united(box);
+    outside.add(where, box);
   };
   player.onHint = [&](const Clip&) { player.wait(kWatchFrames); };
   chooseDish(kPizzaCard);
-  player.playUntil([] { return Player::hostFrame() > kLastStep; });
-  std::string list;
-  for (const auto& [where, box] : outside) {
-    list += "\n  " + where + " reaches from (" + std::to_string(int(box.x)) + ", " + std::to_string(int(box.y)) +
-            ") to (" + std::to_string(int(box.right())) + ", " + std::to_string(int(box.bottom())) + ")";
-  }
-  EXPECT_TRUE(outside.empty()) << "hints that run off the stage:" << list;
+  player.playUntil([] { return Player::hostFrame() > kPizzaLastStep; });
+  EXPECT_TRUE(outside.empty()) << "hints that run off the stage:" << outside.list();
 }
 
 }  // namespace
