@@ -117,6 +117,8 @@ TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
   Clip& knife = step.child("knf");
   player.wait(2);
   ASSERT_NEAR(knife.rotation(), 0, 1) << "the first sweep is level";
+  EXPECT_TRUE(step.child("hdWait").visible() || step.child("hdCut").visible())
+      << "a hand shows over the chop button from the first sweep, before the blade reaches a mark";
   // An upright mark lies on the knife's row: a level chop passes it by.
   const std::size_t upright = marks(false).size();
   player.waitUntil([&] { return knife.x() == -200; });

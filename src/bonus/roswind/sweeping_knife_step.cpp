@@ -107,6 +107,9 @@ void SweepingKnifeStep::showHints() {
   const Axis other = axis_ == Axis::Level ? Axis::Upright : Axis::Level;
   const bool turnHelps = inReach(other) || (axis_ == Axis::Upright ? !upright_.empty() : upright_.empty());
   showHint(clip_->find("hdCut"), ready && chopCuts);
+  // Before the blade reaches a mark of this sweep, a hand waits over the chop button, so that the child is never
+  // left without a sign of what comes next.
+  showHint(clip_->find("hdWait"), ready && !chopCuts && inReach(axis_));
   showHint(clip_->find("hdRot"), ready && !chopCuts && !inReach(axis_) && turnHelps);
 }
 
