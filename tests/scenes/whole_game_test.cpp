@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -24,7 +25,7 @@ struct Pick {
 
 /// One dish, as far as it can be cooked: its card on the menu, the host's frame that the cooking reaches, the bottle
 /// that the child picks where the dish offers some, a host frame that the dish leaves out, the child's picks, and the
-/// variant of the layered pasta that they lead to.
+/// variant of the layered pasta that they lead to, and whether its hands are kept to one at a time.
 struct Dish {
   const char* name;
   int card;
@@ -33,6 +34,7 @@ struct Dish {
   int skipsFrame = 0;
   std::array<Pick, 2> picks = {};
   int variant = 0;
+  bool oneHand = false;
 };
 
 class WholeGame : public PlayingGame, public testing::WithParamInterface<Dish> {
@@ -77,9 +79,16 @@ TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
     player.tap(path);
   }
   bool skippedFrameShown = false;
-  player.onFrame = [&] { skippedFrameShown = skippedFrameShown || hostFrame() == dish.skipsFrame; };
+  int mostHands = 0;
+  player.onFrame = [&] {
+    skippedFrameShown = skippedFrameShown || hostFrame() == dish.skipsFrame;
+    mostHands = std::max(mostHands, Player::handsSeen(stage()));
+  };
   player.playUntil([&] { return hostFrame() >= dish.reachesFrame; });
   EXPECT_FALSE(skippedFrameShown);
+  if (dish.oneHand) {
+    EXPECT_LE(mostHands, 1) << "two hands at once";
+  }
   EXPECT_EQ(choices().mainID, dish.variant);
   if (dish.reachesFrame < kTableFrame) return;
   // The table is dressed, the meal is drunk and eaten, and Replay leads back to the dish menu.
@@ -93,8 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Dishes, WholeGame,
                                          Dish{"layered_quills", 2, 9, 0, 0, {{{4, "a2"}}}},
                                          Dish{"layered_mozzarella", 2, 9, 0, 0, {{{4, "a1"}, {7, "a1"}}}, 1},
                                          Dish{"layered_courgette", 2, 9, 0, 0, {{{4, "a1"}, {7, "a2"}}}, 2},
-                                         Dish{"shells", 3, 9}, Dish{"cheesecake", 4, 9}, Dish{"burger", 5, 9},
-                                         Dish{"spread_cake", 6, 9}, Dish{"pizza", 7, 9}, Dish{"ice_cream", 8, 9}),
+                                         Dish{"shells", 3, 9}, Dish{"cheesecake", 4, 9},
+                                         Dish{"burger", 5, 9, 0, 0, {}, 0, true}, Dish{"spread_cake", 6, 9},
+                                         Dish{"pizza", 7, 9}, Dish{"ice_cream", 8, 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
