@@ -21,18 +21,14 @@ void ConsentBackdrop::leave() {
   if (!backdrop_) return;
   static const Motion fade =
       popupMotion({.alpha = 0}, ConsentBackdrop::kFadeTicks, Easing::Curve::Smooth, ConsentBackdrop::kWait);
-  age_ = 0;
   // The backdrop may go with the game before it has faded: then nothing is touched.
-  ticks_.onTick([this] {
-    if (!backdrop_) return ticks_.clear();
-    ++age_;
-    backdrop_->setShownOffset(fade.leaving(age_));
-    if (age_ >= kTicks) remove();
-  });
+  Node& backdrop = *backdrop_;
+  fading_.play(
+      {backdrop}, kTicks, [&backdrop](int age) { backdrop.setShownOffset(fade.leaving(age)); }, [this] { remove(); });
 }
 
 void ConsentBackdrop::remove() {
-  ticks_.clear();
+  fading_.stop();
   watching_.clear();
   if (backdrop_) backdrop_->remove();
   backdrop_ = {};

@@ -2,6 +2,7 @@
 
 #include "display/hooks.h"
 #include "display/node.h"
+#include "display/tick_player.h"
 #include "privacy/popup_exit.h"
 
 namespace ladle {
@@ -26,12 +27,11 @@ class ConsentBackdrop {
  private:
   void remove();
 
-  Hooks ticks_;
+  TickPlayer fading_;
   Hooks watching_;
   Ref<const Node> loading_;
   PopupExit going_{0, 1};
   Ref<Node> backdrop_;
-  int age_ = 0;
 };
 
 }  // namespace ladle

@@ -25,24 +25,21 @@ Pose entering(const Node& layer, int age) {
 }  // namespace
 
 void PolicyEntrance::enter(Node& screen) {
-  ticks_.clear();
-  age_ = 0;
-  step(screen);
   // The screen may be taken down, or dropped with the game, while it still comes in: then nothing is touched.
-  ticks_.onTick([this, shown = Ref<Node>(&screen)] {
-    if (!shown) return ticks_.clear();
-    ++age_;
-    if (age_ < kTicks) return step(*shown);
-    stop(*shown);
-  });
+  motion_.play(
+      {screen}, kTicks, [&screen](int age) { step(screen, age); }, [&screen] { settle(screen); });
 }
 
-void PolicyEntrance::step(Node& screen) const {
-  for (const auto& layer : screen.children()) layer->setShownOffset(entering(*layer, age_));
+void PolicyEntrance::step(Node& screen, int age) {
+  for (const auto& layer : screen.children()) layer->setShownOffset(entering(*layer, age));
 }
 
 void PolicyEntrance::stop(Node& screen) {
-  ticks_.clear();
+  motion_.stop();
+  settle(screen);
+}
+
+void PolicyEntrance::settle(Node& screen) {
   for (const auto& layer : screen.children()) layer->setShownOffset({});
 }
 

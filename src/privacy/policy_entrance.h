@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/hooks.h"
 #include "display/node.h"
+#include "display/tick_player.h"
 
 namespace ladle {
 
@@ -22,10 +22,10 @@ class PolicyEntrance {
   void stop(Node& screen);
 
  private:
-  void step(Node& screen) const;
+  static void step(Node& screen, int age);
+  static void settle(Node& screen);
 
-  Hooks ticks_;
-  int age_ = 0;
+  TickPlayer motion_;
 };
 
 }  // namespace ladle

@@ -29,33 +29,30 @@ Pose poppedAt(const Node& button, int age, int delay) {
 }  // namespace
 
 void PopupEntrance::enter(Node& shade, bool shadeWasUp, Node& panel, int after) {
-  ticks_.clear();
-  age_ = 0;
-  after_ = std::max(after, 0);
+  after = std::max(after, 0);
   shade.setTakesPointer(true);
   shade.setChildrenTakePointer(true);
-  shade.setShownOffset(shadeWasUp ? Pose{} : shadeFade().arriving(0));
-  step(shade, !shadeWasUp, panel);
+  if (shadeWasUp) shade.setShownOffset({});
   // A popup may be taken down while it still comes in: then its entrance ends with it.
-  ticks_.onTick([this, shown = Ref<Node>(&shade), popup = Ref<Node>(&panel), fadeShade = !shadeWasUp] {
-    if (!shown || !popup) return ticks_.clear();
-    ++age_;
-    if (age_ < after_ + kMostButtonDelay + kButtonTicks) return step(*shown, fadeShade, *popup);
-    ticks_.clear();
-    shown->setShownOffset({});
-    settle(*popup);
-  });
+  motion_.play(
+      {shade, panel}, after + kMostButtonDelay + kButtonTicks,
+      [&shade, &panel, fadeShade = !shadeWasUp, after](int age) {
+        if (fadeShade) shade.setShownOffset(shadeFade().arriving(age));
+        step(panel, age - after);
+      },
+      [&shade, &panel] {
+        shade.setShownOffset({});
+        settle(panel);
+      });
 }
 
-void PopupEntrance::step(Node& shade, bool fadeShade, Node& panel) {
-  if (fadeShade) shade.setShownOffset(shadeFade().arriving(age_));
+void PopupEntrance::step(Node& panel, int age) {
   static const Motion drop = popupMotion({.y = kPanelDrop, .alpha = 0}, kPanelTicks, Easing::Curve::Back);
-  const int panelAge = age_ - after_;
-  panel.setShownOffset(drop.arriving(panelAge));
+  panel.setShownOffset(drop.arriving(age));
   int delay = kFirstButtonDelay;
   for (const auto& child : panel.children()) {
     if (!dynamic_cast<const QelButton*>(child.get())) continue;
-    child->setShownOffset(poppedAt(*child, panelAge, delay));
+    child->setShownOffset(poppedAt(*child, age, delay));
     delay = std::min(delay + kButtonStagger, kMostButtonDelay);
   }
 }
@@ -66,19 +63,14 @@ void PopupEntrance::settle(Node& panel) {
 }
 
 void PopupEntrance::leave(Node& shade) {
-  ticks_.clear();
-  age_ = 0;
   // The game behind takes presses again at once: the fading shade is only a picture.
   shade.ignorePointer();
-  ticks_.onTick([this, shown = Ref<Node>(&shade)] {
-    if (!shown) return ticks_.clear();
-    ++age_;
-    shown->setShownOffset(shadeFade().leaving(age_));
-    if (age_ < kShadeTicks) return;
-    ticks_.clear();
-    shown->setVisible(false);
-    shown->setShownOffset({});
-  });
+  motion_.play(
+      {shade}, kShadeTicks, [&shade](int age) { shade.setShownOffset(shadeFade().leaving(age)); },
+      [&shade] {
+        shade.setVisible(false);
+        shade.setShownOffset({});
+      });
 }
 
 }  // namespace ladle

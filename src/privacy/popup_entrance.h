@@ -1,7 +1,7 @@
 #pragma once
 
-#include "display/hooks.h"
 #include "display/node.h"
+#include "display/tick_player.h"
 #include "privacy/popup_exit.h"
 
 namespace ladle {
@@ -29,12 +29,11 @@ class PopupEntrance {
   void leave(Node& shade);
 
  private:
-  void step(Node& shade, bool fadeShade, Node& panel);
+  /// The panel `age` ticks after it set out, and its buttons.
+  static void step(Node& panel, int age);
   static void settle(Node& panel);
 
-  Hooks ticks_;
-  int age_ = 0;
-  int after_ = 0;
+  TickPlayer motion_;
 };
 
 }  // namespace ladle

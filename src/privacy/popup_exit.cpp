@@ -68,21 +68,20 @@ void PopupExit::leave(const Node& panel, Node& into, Node* leftOut, Owned<Node> 
   sheet_ = sheet;
   const int depth = panel.parent() == &into ? panel.depth() : static_cast<int>(into.children().size());
   still_ = into.add(std::move(still), depth);
-  age_ = 0;
   // The picture may go with its holder, or be cut by the next one, before it has faded: then nothing is touched.
-  ticks_.onTick([this] { step(); });
+  fading_.play(
+      {*still_}, length(), [this](int age) { step(age); }, [this] { cut(); });
 }
 
-void PopupExit::step() {
-  if (!still_) return ticks_.clear();
-  ++age_;
-  if (sheet_) sheet_->setShownOffset(sinking_.leaving(age_));
-  if (shade_) shade_->setShownOffset(fading().leaving(age_));
-  if (ticksLeft() == 0) cut();
+int PopupExit::length() const { return shade_ ? std::max(kTicks, kShadeTicks) : kTicks; }
+
+void PopupExit::step(int age) {
+  if (sheet_) sheet_->setShownOffset(sinking_.leaving(age));
+  if (shade_) shade_->setShownOffset(fading().leaving(age));
 }
 
 void PopupExit::cut() {
-  ticks_.clear();
+  fading_.stop();
   if (still_) still_->remove();
   still_ = {};
   sheet_ = {};
@@ -91,7 +90,7 @@ void PopupExit::cut() {
 
 int PopupExit::ticksLeft() const {
   if (!still_) return 0;
-  return std::max((shade_ ? std::max(kTicks, kShadeTicks) : kTicks) - age_, 0);
+  return std::max(length() - fading_.age(), 0);
 }
 
 }  // namespace ladle

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "display/hooks.h"
 #include "display/library/timeline.h"
 #include "display/node.h"
+#include "display/tick_player.h"
 
 namespace ladle {
 
@@ -30,14 +30,15 @@ class PopupExit {
   int ticksLeft() const;
 
  private:
-  void step();
+  /// Every tick the picture is seen, from when it is laid down to when it has gone.
+  int length() const;
+  void step(int age);
 
   Motion sinking_;
-  Hooks ticks_;
+  TickPlayer fading_;
   Ref<Node> still_;
   Ref<Node> sheet_;
   Ref<Node> shade_;
-  int age_ = 0;
 };
 
 }  // namespace ladle

@@ -2,6 +2,7 @@
 
 #include "display/clip.h"
 #include "display/hooks.h"
+#include "display/tick_player.h"
 #include "support/on_display.h"
 
 namespace ladle {
@@ -48,6 +49,39 @@ TEST(Tweens, RunEvenlyThenFinishOnceAndStopWithTheirOwner) {
   display.runner.tick(15);
   EXPECT_EQ(values.size(), 3u);
   EXPECT_EQ(finished, 1);
+}
+
+TEST(TickPlayers, PlayEachAgeOnceThenEndAndStopWhenAWatchedNodeGoes) {
+  OnDisplay display;
+  auto& moved = stage().make<Node>();
+  auto& other = stage().make<Node>();
+  TickPlayer player;
+  std::vector<int> ages;
+  int ended = 0;
+  player.play(
+      {moved, other}, 4, [&](int age) { ages.push_back(age); }, [&] { ++ended; });
+  EXPECT_EQ(ages, (std::vector<int>{0})) << "the first frame is laid at once";
+  display.runner.tick(10);
+  EXPECT_EQ(ages, (std::vector<int>{0, 1, 2, 3}));
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(player.playing());
+
+  // What ends one movement may begin the next on the same player.
+  player.play(
+      {moved}, 2, [&](int age) { ages.push_back(10 + age); },
+      [&] { player.play({moved}, 2, [&](int age) { ages.push_back(20 + age); }); });
+  display.runner.tick(10);
+  EXPECT_EQ(ages, (std::vector<int>{0, 1, 2, 3, 10, 11, 20, 21}));
+
+  ages.clear();
+  player.play(
+      {moved, other}, 8, [&](int age) { ages.push_back(age); }, [&] { ++ended; });
+  display.runner.tick(2);
+  other.remove();
+  display.runner.tick(10);
+  EXPECT_EQ(ages, (std::vector<int>{0, 1, 2})) << "nothing is touched once a watched node has gone";
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(player.playing());
 }
 
 }  // namespace

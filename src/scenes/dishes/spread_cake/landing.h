@@ -4,7 +4,7 @@
 
 #include "display/clip.h"
 #include "display/geometry.h"
-#include "display/hooks.h"
+#include "display/tick_player.h"
 
 namespace ladle {
 
@@ -23,7 +23,7 @@ struct Landing {
 /// placed anew for any keys after its landing.
 class Landings {
  public:
-  explicit Landings(Clip& scene) : scene_(scene), ticking_(scene.watch()) {}
+  explicit Landings(Clip& scene) : scene_(scene), landing_(scene.watch()) {}
 
   /// Keeps the place where the finger let the carried child go, for the next landing.
   void letGo(const char* carried) { letGoAt_ = scene_.child(carried).position(); }
@@ -33,18 +33,15 @@ class Landings {
   void land(const Landing& landing);
 
  private:
-  void pose(double time);
+  void pose(Node& lands, double time) const;
 
   Clip& scene_;
-  Hooks ticking_;
+  TickPlayer landing_;
   std::optional<Point> letGoAt_;
-  Ref<Node> lands_;
   Point from_;
   Point to_;
   Point size_;  ///< its own scale, across and down
   double shrunk_ = 1;
-  int age_ = 0;
-  int ticks_ = 1;
 };
 
 }  // namespace ladle
