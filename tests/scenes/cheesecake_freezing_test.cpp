@@ -14,6 +14,9 @@ constexpr int kFridgeStep = 6;  ///< the host's frame of the freezing
 constexpr int kGame = 14;
 constexpr int kFrozen = 54;
 constexpr int kAttemptTicks = 16 * kFramesPerSecond + 2;  // fifteen is shown, but the last second counts too
+constexpr int kFrostMarks = 7;                            ///< flakes on the door once the cake is nearly frozen
+/// The glass pane of the shut fridge door, on the stage.
+constexpr Rect kDoorPane{647, 329, 298, 302};
 
 TEST(FreezingMarker, RunsLevelFirstThenRisesAndSinksByADrawAtEachRightTurn) {
   FreezingMarker marker({640, 491}, [] { return 0.5; });
@@ -67,6 +70,19 @@ class CheesecakeFreezing : public PlayingGame {
   void runOut() {
     player.waitUntil([] { return Player::sees("main.stepMC.mc.reset_but"); }, kAttemptTicks);
   }
+  /// Every flake of frost that has gathered on the door lies wholly on its glass, none over the frame.
+  static void expectFrostOnTheGlass() {
+    int marks = 0;
+    for (const auto& node : scene().children()) {
+      if (node->name() != "rime") continue;
+      ++marks;
+      const Rect mark = node->stageBounds();
+      EXPECT_TRUE(mark.x >= kDoorPane.x && mark.right() <= kDoorPane.right() && mark.y >= kDoorPane.y &&
+                  mark.bottom() <= kDoorPane.bottom())
+          << "a flake at " << mark.x << ", " << mark.y << " reaches off the glass";
+    }
+    EXPECT_EQ(marks, kFrostMarks);
+  }
   static std::string secondsShown() { return scene().child<TextField>("time_txt").text(); }
   /// Keeps a picture of the screen for a contact sheet, written where LADLE_SHEETS names a folder.
   void keep(const std::string& caption) { sheet_.keep(caption); }
@@ -98,6 +114,7 @@ TEST_F(CheesecakeFreezing, EightHitsFreezeTheCakeAndAMissThawsItOneFrame) {
   pressWhen(true);
   letGo();
   EXPECT_EQ(sceneFrame(), kGame + 8 * 5 - 1);
+  expectFrostOnTheGlass();
   pressWhen(true);
   EXPECT_EQ(sceneFrame(), kFrozen) << "a hit past the last frame freezes it";
   EXPECT_EQ(played("hit"), 9);
