@@ -61,6 +61,49 @@ TEST_F(Gantrel, ResumesAtTheSavedStepAndMenuShowsTheStepJustFinished) {
   EXPECT_EQ(store().number("level"), 1) << "a finished pizza starts again from the dough";
 }
 
+// Over whole sweeps of each line, on the tomato's board and then the salami's, the point where the lines cross is on
+// the screen below the buttons, and it lies on both lines as they are drawn, short of their faded ends: a child
+// never waits for a line that has gone out of sight.
+TEST_F(Gantrel, TheCuttingLinesStayInSightAndCrossAllAlongTheirSweeps) {
+  constexpr int kUpDownSweep = 64;   // frames for the up-and-down line to swing there and back
+  constexpr int kAcrossSweep = 128;  // and for the sideways one
+  constexpr double kBelowTheButtons = 120;
+  constexpr double kFadedEnd = 36;
+  store().setNumber("level", 3);
+  open(10);
+  for (const int shown : {3, 4}) {
+    ASSERT_EQ(step(), shown);
+    const Clip& board = main().child("stepMC");
+    const auto inSight = [&](const char* sweeping) {
+      const Clip& across = board.child("lineH");
+      const Clip& upDown = board.child("lineV");
+      const Point crossing = board.toStage({across.x(), upDown.y()});
+      const Rect upright = across.stageBounds();
+      const Rect level = upDown.stageBounds();
+      EXPECT_TRUE(crossing.x >= 0 && crossing.x <= kStageWidth && crossing.y >= kBelowTheButtons &&
+                  crossing.y <= kStageHeight)
+          << "step " << shown << ", " << sweeping << ": the crossing is off the screen at " << crossing.x << ", "
+          << crossing.y;
+      EXPECT_TRUE(crossing.y >= upright.y + kFadedEnd && crossing.y <= upright.bottom() - kFadedEnd &&
+                  crossing.x >= level.x + kFadedEnd && crossing.x <= level.right() - kFadedEnd)
+          << "step " << shown << ", " << sweeping << ": a line stops short of the crossing at " << crossing.x << ", "
+          << crossing.y;
+    };
+    for (int i = 0; i < kUpDownSweep; ++i) {
+      inSight("up and down");
+      player.wait(1);
+    }
+    // A tap on the board's near corner, clear of the ingredient's places, frees the sideways line.
+    player.tap(board.toStage({300, 640}));
+    for (int i = 0; i < kAcrossSweep + 20; ++i) {
+      inSight("sideways");
+      player.wait(1);
+    }
+    if (shown == 3) press(main().child("btnSkip"));
+    player.wait(6);
+  }
+}
+
 TEST_F(Gantrel, SkipLeadsThroughToTheFinaleAndLeavingStopsTheMusic) {
   open(10);
   const auto sounding = [this] { return std::ranges::count(machine.audio().playing(), "BgMusicGNT") > 0; };
