@@ -1,7 +1,8 @@
 // A game that plays on until it is killed, for the test that kills it. It picks the language it is given on the
 // title, and from then on a child does whatever comes to mind, in about real time, starting the game again whenever
 // it is left. Each time the game's language changes, a line says which, so that the test knows what the game knew
-// when.
+// when; the language picked is said as the child reaches for it, since the game may keep it before another line
+// could be written.
 #include <chrono>
 #include <filesystem>
 #include <iostream>
@@ -29,13 +30,15 @@ const ladle::Node* named(const ladle::Node& node, std::string_view name) {
   return nullptr;
 }
 
-/// Says the game's language when it has changed since it was last said.
-void tellLanguage(std::string& told) {
-  const std::string& now = ladle::LocalizationGAMETITLE::root().language().iconLabel;
-  if (now == told) return;
-  told = now;
+/// Says a language the game has, or may have in a moment, when it differs from the one last said.
+void tell(std::string& told, const std::string& language) {
+  if (language == told) return;
+  told = language;
   std::cout << told << std::endl;
 }
+
+/// Says the game's language when it has changed since it was last said.
+void tellLanguage(std::string& told) { tell(told, ladle::LocalizationGAMETITLE::root().language().iconLabel); }
 
 }  // namespace
 
@@ -58,6 +61,7 @@ int main(int argc, char** argv) try {
       player.playUntil([] { return named(stage(), "mcComboBox"); });
       player.tap(Player::pointOn(*named(stage(), "mcComboBox")));
       player.wait(2);
+      tell(told, flag);
       player.tap(Player::pointOn(*named(stage(), flag)));
       player.wait(2);
       tellLanguage(told);

@@ -59,27 +59,35 @@ class Game {
       pollfd ready{output_, POLLIN, 0};
       const auto left = std::chrono::duration_cast<Millis>(until - now).count();
       if (poll(&ready, 1, static_cast<int>(left)) <= 0 || !(ready.revents & POLLIN)) continue;
-      char buffer[256];
-      const ssize_t got = read(output_, buffer, sizeof buffer);
-      if (got <= 0) return;
-      for (char c : std::string_view(buffer, static_cast<std::size_t>(got))) {
-        if (c != '\n') {
-          partial_ += c;
-          continue;
-        }
-        said_.push_back({Clock::now(), std::exchange(partial_, {})});
-      }
+      if (!take(Clock::now())) return;
     }
   }
 
-  /// Kills it, and tells whether it was still playing.
+  /// Kills it, and tells whether it was still playing. What it said and was not yet heard was said before.
   bool kill() {
     killedAt_ = Clock::now();
     ::kill(pid_, SIGKILL);
     int status = 0;
     waitpid(pid_, &status, 0);
     pid_ = 0;
+    while (take(killedAt_)) {
+    }
     return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  }
+
+  /// Reads what the game has said since, noting it as said `when`; false once it has nothing more to say.
+  bool take(Clock::time_point when) {
+    char buffer[256];
+    const ssize_t got = read(output_, buffer, sizeof buffer);
+    if (got <= 0) return false;
+    for (char c : std::string_view(buffer, static_cast<std::size_t>(got))) {
+      if (c != '\n') {
+        partial_ += c;
+        continue;
+      }
+      said_.push_back({when, std::exchange(partial_, {})});
+    }
+    return true;
   }
 
   /// The languages that the game may have kept: the last one said a second before it was killed, or any said since.
