@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "bonus_fixture.h"
 #include "framework/bus.h"
 #include "platform/stores.h"
@@ -11,6 +13,8 @@ constexpr int kScoopingTicks = 4;
 constexpr int kToppings = 8;
 constexpr int kTumbling = 6;          // frames into the fall of a missed cherry
 constexpr double kHalfwayDown = 450;  // the falling cherry's origin; its fruit is drawn well above it
+constexpr double kWellIn = 20;        // the coupe this near under the cherry
+constexpr double kWellAway = 200;     // and this far from it
 
 Store& store() { return platform().stores().open("pavolen"); }
 Clip& stepClip() { return BonusGameTest::main().child("stepMC"); }
@@ -74,6 +78,21 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
   EXPECT_EQ(box.currentFrame(), 3);
   EXPECT_EQ(bar().currentStep(), 2);
   sheets.keep(kToppings);
+}
+
+TEST_F(PavolenLate, TheHintsOutlineOfTheCoupeFadesBackAsTheCoupeComesIntoIt) {
+  store().setNumber("level", kToppings);
+  open(kPavolen);
+  Clip& step = stepClip();
+  const Clip& drop = step.child("d1");
+  const Clip& box = step.child("box");
+  const Clip& outline = step.child("hd").child("pop.spot");
+  while (std::abs(box.x() - drop.x()) < kWellAway) player.tap(step.toStage({drop.x() - 2 * kWellAway, box.y()}));
+  EXPECT_EQ(outline.alpha(), 1) << "shown whole under the cherry, away from the coupe";
+  while (std::abs(box.x() - drop.x()) > kWellIn && box.currentFrame() == 1)
+    player.tap(step.toStage({drop.x(), box.y()}));
+  ASSERT_EQ(box.currentFrame(), 1) << "the coupe is under the cherry before it lands";
+  EXPECT_LT(outline.alpha(), 0.5) << "the coupe fits the outline";
 }
 
 using PavolenLateWithAdverts = BonusGameWithAdverts;

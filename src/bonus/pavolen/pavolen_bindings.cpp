@@ -4,6 +4,7 @@
 #include "bonus/kit/kit_bindings.h"
 #include "bonus/pavolen/cherry_tumble.h"
 #include "bonus/pavolen/pavolen_main.h"
+#include "bonus/roswind/bowl_spot.h"
 #include "display/library/library.h"
 #include "shell/tip.h"
 
@@ -14,6 +15,8 @@ void bindPavolen(Library& library) {
   library.bind<IceCream_Main>("bonus/IceCream_Main");
   library.bind<McMainPVL>("bonus/pavolen/McMainPVL");
   library.bind<CherryTumble>("bonus/pavolen/cherry_tumble");
+  // The toppings' hint answers the coupe as the berries' hint answers the bowl: its outline fades as it fits.
+  library.bind<BowlSpot>("bonus/pavolen/coupe_hint");
   // The stoning step's own quick tap is a hint like the others: presses pass through it.
   library.bind<TIP>("bonus/pavolen/tap");
 }
