@@ -1,9 +1,9 @@
 #include "bonus/roswind/roswind_bindings.h"
 
 #include "bonus/kit/bonus_rules.h"
+#include "bonus/kit/catch_spot.h"
 #include "bonus/kit/kit_bindings.h"
 #include "bonus/roswind/berry_tumble.h"
-#include "bonus/roswind/bowl_spot.h"
 #include "bonus/roswind/falling_berry.h"
 #include "bonus/roswind/rocking_stack.h"
 #include "bonus/roswind/roswind_main.h"
@@ -19,7 +19,7 @@ void bindRoswind(Library& library) {
   library.bind<KnCutV>("bonus/roswind/KnCutV");
   library.bind<BerryTumble>("bonus/roswind/berry_tumble");
   library.bind<FallingBerry>("bonus/roswind/falling_berry");
-  library.bind<BowlSpot>("bonus/roswind/bowl_hint");
+  library.bind<CatchSpot>("bonus/roswind/bowl_hint");
   library.bind<RockingStack>("bonus/roswind/turning_stack");
 }
 

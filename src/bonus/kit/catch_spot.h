@@ -1,0 +1,22 @@
+#pragma once
+
+#include "display/clip.h"
+#include "display/hooks.h"
+
+namespace ladle {
+
+/// The hint of a catching step: a dashed outline of the catcher (the jelly cake's bowl, the sundae's coupe) where it
+/// must be brought, under the falling drop, and the hand that brings it. The step places it and fades it; this clip
+/// only answers the catcher, the step's `box`: as it comes into the outline, the outline fades back, so that the child
+/// sees it fit, and the hand alone stays on it.
+class CatchSpot : public Clip {
+ public:
+  explicit CatchSpot(const Seed& seed);
+
+ private:
+  void answerTheCatcher();
+
+  Hooks watching_{watch()};
+};
+
+}  // namespace ladle
