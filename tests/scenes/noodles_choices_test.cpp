@@ -103,15 +103,18 @@ TEST_F(NoodlesChoices, LeaveTheOtherPastaDishesTheirPlainDough) {
   }
 }
 
-// Every shape with every bottle: the dish on the table is the heap that was drained, resting on the shape picked and
-// coloured by the bottle picked.
+// Every shape with every bottle: the dish on the table is the heap that was drained, tossed through its sauce as the
+// pan left it, resting on the shape picked and coloured by the bottle picked.
 TEST_F(NoodlesChoices, AreServedInTheShapeAndColourThatWereCooked) {
   for (int shape = 1; shape <= 3; ++shape) {
     for (int bottle = 1; bottle <= 4; ++bottle) {
       choices().pastaID = shape;
       choices().pingID = bottle;
       Owned<Clip> served = createSymbol("table/served_1");
-      const Clip* heap = placedIn(*served, "元件47_390");
+      const Clip* tossed = placedIn(*served, "tossed_pasta");
+      ASSERT_NE(tossed, nullptr);
+      EXPECT_EQ(tossed->currentFrame(), tossed->totalFrames()) << "the pasta is served fully coated";
+      const Clip* heap = placedIn(*tossed, "元件47_390");
       ASSERT_NE(heap, nullptr);
       const Clip* colour = placedIn(*heap, "juice");
       ASSERT_NE(colour, nullptr);
