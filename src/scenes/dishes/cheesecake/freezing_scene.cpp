@@ -92,8 +92,11 @@ void FreezingScene::tick() {
   Clip& flake = child("snezhinka");
   flake.setPosition(marker_->position());
   flake.gotoAndStop(marker_->inTarget() ? 2 : 1);
-  // The hand taps the button just when a press would freeze.
-  if (Clip* hint = find("tip3")) hint->setVisible(marker_->inTarget() && !marker_->frozen());
+  // One hand stays over the button while the game runs: it rests while the snowflake is away, and taps just when a
+  // press would freeze.
+  const bool running = !marker_->frozen();
+  if (Clip* hint = find("tip3")) hint->setVisible(running && marker_->inTarget());
+  if (Clip* hand = find("resting_hand")) hand->setVisible(running && !marker_->inTarget());
 }
 
 void FreezingScene::showSeconds() {
