@@ -46,7 +46,9 @@ void LanguagePanel::addLang(const LocLanguage& language, Point place) {
 
   Clip& pressArea = button.child("msk");
   pressArea.makeButton();
-  hooks().on(pressArea, events::kOver, [&button] { button.gotoAndStop(kUnderPointer); });
+  // A card lights as the pointer travels onto it, not when it opens under a finger that has not moved: the tap that
+  // opened the panel would leave a card there looking picked beside the language that is.
+  hooks().on(pressArea, events::kMove, [&button] { button.gotoAndStop(kUnderPointer); });
   hooks().on(pressArea, events::kOut, [&button] { button.gotoAndStop(kNormal); });
   hooks().on(pressArea, events::kPress, [this, &language] {
     remove();

@@ -115,6 +115,31 @@ TEST(Localization, ThePanelClosesWithoutAPick) {
   EXPECT_EQ(Loc::root().language().iconLabel, "en_uk");
 }
 
+// The tap that opens the panel lands where a card will be; that card must not light up beside the ticked one.
+TEST(Localization, OnlyTheCurrentLanguageLooksPicked) {
+  constexpr int kPlain = 1, kUnderPointer = 2;
+  WithPicker game;
+  const auto looks = [&game](std::string_view flag) {
+    Clip& card = game.panel()->child(flag);
+    return std::pair{card.currentFrame(), card.child("chosen").visible()};
+  };
+  for (const char* current : {"en_uk", "br"}) {
+    if (std::string_view(current) != Loc::root().language().iconLabel) game.pick(current);
+    game.open();
+    ASSERT_TRUE(game.panel());
+    for (const auto& language : Loc::root().languages()) {
+      const bool chosen = language.iconLabel == current;
+      EXPECT_EQ(looks(language.iconLabel), std::pair(kPlain, chosen)) << current << " " << language.iconLabel;
+    }
+    const Point french = game.panel()->child("fr").position();
+    game.runner.move(french.x, french.y);
+    EXPECT_EQ(looks("fr"), std::pair(kUnderPointer, false)) << current;
+    game.runner.move(french.x, 740);
+    EXPECT_EQ(looks("fr"), std::pair(kPlain, false)) << current;
+    game.runner.key(DeviceKey::Back);
+  }
+}
+
 TEST(Localization, FitsByBreakingAtSpacesAndShrinking) {
   OnDisplay display;
   const auto fitted = [](Rect box, std::string_view text, int lines) -> TextField& {
