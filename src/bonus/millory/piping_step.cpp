@@ -90,14 +90,10 @@ void PipingStep::pipe(Nozzle nozzle) {
     } else {
       --errors_;
     }
-    sendBagHome(piping_.get());
-    Clip* out = tripOut(colour_);
-    if (cell_->currentFrame() < kFilling) cell_->gotoAndPlay(kFilling);
-    if (Clip* trip = cell_->find("bag"); out && trip && trip != out) hop_.start(*out, *trip);
-    piping_ = cell_;
+    wait(*cell_);
     filled_.push_back(cell_);
     chooseCell();
-    return showBags();
+    return flyWaiting();
   }
   game_.sfx(kWrong, kPipeGuard);
   if (Clip* pressed = pipeOf(nozzle)) piping_bag::refuse(*pressed);
@@ -107,9 +103,49 @@ void PipingStep::pipe(Nozzle nozzle) {
     showHint();
     Ref<Clip> knocked = takeAt(filled_, drawIndex(filled_.size()));
     remaining_.push_back(knocked);
+    if (!knocked) continue;
+    if (knocked.get() == waiting_.get()) {
+      // Its bag had not left the glass yet: the place is bare again, with nothing to knock off.
+      waiting_ = {};
+      knocked->gotoAndStop(1);
+      continue;
+    }
     sendBagHome(knocked.get());
-    if (knocked) knocked->gotoAndPlay(kEmptying);
+    knocked->gotoAndPlay(kEmptying);
   }
+}
+
+/// Sends the waiting place's bag on its way once the other bag is home: the bag in the hand hops on from where it
+/// is, and one in its glass flies out.
+void PipingStep::flyWaiting() {
+  if (Clip* cell = waiting_.get()) {
+    const Nozzle nozzle = nozzleOf(*cell);
+    if (Clip* other = tripOut(nozzle == Nozzle::Star ? Nozzle::Round : Nozzle::Star)) {
+      piping_bag::sendHome(*other);
+      return showBags();
+    }
+    Clip* out = tripOut(nozzle);
+    cell->play();
+    if (Clip* trip = cell->find("bag")) {
+      if (out && trip != out) {
+        hop_.start(*out, *trip);
+      } else {
+        trip->gotoAndPlay(1);
+      }
+    }
+    waiting_ = {};
+  }
+  showBags();
+}
+
+/// Holds a pressed place at the start of its piping, its mark still on and its bag unseen, until `flyWaiting`
+/// sends the bag out. A place pressed for while another still waits is piped at once without a bag: the child is
+/// quicker than the bag, and one bag goes out, to the newest place.
+void PipingStep::wait(Clip& cell) {
+  if (waiting_) waiting_->play();
+  if (cell.currentFrame() < kFilling) cell.gotoAndStop(kFilling);
+  if (Clip* trip = cell.find("bag")) trip->gotoAndStop(trip->totalFrames());
+  waiting_ = cell;
 }
 
 PipingStep::Nozzle PipingStep::nozzleOf(const Clip& cell) {
@@ -143,7 +179,7 @@ Clip* PipingStep::tripOut(Nozzle nozzle) const {
 
 void PipingStep::tick() {
   hop_.tick();
-  showBags();
+  flyWaiting();
   if (endIn_ <= 0) return;
   if (--endIn_ > 0) return;
   dispose();
@@ -157,10 +193,10 @@ void PipingStep::dispose() {
   starPipe_ = {};
   roundPipe_ = {};
   cell_ = {};
-  piping_ = {};
   cells_ = {};
   remaining_.clear();
   filled_.clear();
+  waiting_ = {};
 }
 
 }  // namespace ladle
