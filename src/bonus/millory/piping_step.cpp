@@ -104,12 +104,8 @@ void PipingStep::pipe(Nozzle nozzle) {
     Ref<Clip> knocked = takeAt(filled_, drawIndex(filled_.size()));
     remaining_.push_back(knocked);
     if (!knocked) continue;
-    if (knocked.get() == waiting_.get()) {
-      // Its bag had not left the glass yet: the place is bare again, with nothing to knock off.
-      waiting_ = {};
-      knocked->gotoAndStop(1);
-      continue;
-    }
+    // A place whose bag had not left its glass yet loses its bag with its rosette.
+    if (knocked.get() == waiting_.get()) waiting_ = {};
     sendBagHome(knocked.get());
     knocked->gotoAndPlay(kEmptying);
   }
@@ -125,7 +121,6 @@ void PipingStep::flyWaiting() {
       return showBags();
     }
     Clip* out = tripOut(nozzle);
-    cell->play();
     if (Clip* trip = cell->find("bag")) {
       if (out && trip != out) {
         hop_.start(*out, *trip);
@@ -138,12 +133,11 @@ void PipingStep::flyWaiting() {
   showBags();
 }
 
-/// Holds a pressed place at the start of its piping, its mark still on and its bag unseen, until `flyWaiting`
-/// sends the bag out. A place pressed for while another still waits is piped at once without a bag: the child is
-/// quicker than the bag, and one bag goes out, to the newest place.
+/// Pipes a pressed place at once, its bag kept unseen in the glass until `flyWaiting` sends it out. A place
+/// pressed for while another still waits keeps its rosette and loses its bag: the child is quicker than the bag,
+/// and one bag goes out, to the newest place.
 void PipingStep::wait(Clip& cell) {
-  if (waiting_) waiting_->play();
-  if (cell.currentFrame() < kFilling) cell.gotoAndStop(kFilling);
+  if (cell.currentFrame() < kFilling) cell.gotoAndPlay(kFilling);
   if (Clip* trip = cell.find("bag")) trip->gotoAndStop(trip->totalFrames());
   waiting_ = cell;
 }
