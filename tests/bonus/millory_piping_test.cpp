@@ -9,6 +9,7 @@ constexpr int kPipingStep = 7;
 constexpr int kPlaces = 15;
 constexpr int kMarked = 2;     // a place's frame while it waits for its rosette
 constexpr int kFastPress = 2;  // ticks between two presses: faster than any child
+constexpr int kWayBack = 4;    // ticks, at the most, that a bag takes to fly home
 
 /// The party cake's rosettes, piped by a child who presses as fast as the screen lets them.
 struct MilloryPiping : BonusGameTest {
@@ -66,26 +67,21 @@ struct MilloryPiping : BonusGameTest {
     return out;
   }
 
-  /// One press through the screen's pointer, and the ticks until the next. After a press that pipes, its bag and
-  /// no other is over the cake; after a wrong one, no new bag comes.
-  void pressFast(const Clip& bag, bool pipes, Sheets& sheets) {
+  /// One press through the screen's pointer, and the ticks until the next. The child holds one bag: at every tick
+  /// at most one is away from its glass, and none is seen twice.
+  void pressFast(const Clip& bag, Sheets& sheets) {
     tap(Player::pointOn(bag));
     for (int tick = 0; tick < kFastPress; ++tick) {
       player.wait(1);
-      if (pipes) {
-        EXPECT_EQ(bagsPiping(), 1) << "one bag pipes at a time";
-      } else {
-        EXPECT_LE(bagsPiping(), 1);
-      }
+      EXPECT_LE(tripsOut(true) + tripsOut(false), 1) << "one bag is over the cake at a time";
       for (const char* pipe : {"stepMC.p1", "stepMC.p2"}) EXPECT_FALSE(seenTwice(pipe)) << pipe;
-      for (const bool star : {true, false}) EXPECT_LE(tripsOut(star), 1) << "a bag flies to one place at a time";
       if (looks_-- > 0) sheets.look("fast");
     }
   }
   int looks_ = 12;  // ticks of fast piping kept on the contact sheet
 };
 
-TEST_F(MilloryPiping, FastPressesSendEachBagHomeBeforeTheNextPipesAndEveryPlaceIsFilled) {
+TEST_F(MilloryPiping, FastPressesSendEachBagHomeBeforeTheNextLeavesAndEveryPlaceIsFilled) {
   Sheets sheets("millory_fast", player);
   int presses = 0;
   bool knockedOff = false;
@@ -95,11 +91,15 @@ TEST_F(MilloryPiping, FastPressesSendEachBagHomeBeforeTheNextPipesAndEveryPlaceI
     // Once, with rosettes on the cake, the wrong bag: it knocks off the rosettes under a bag still at work.
     const bool wrong = !knockedOff && bar().currentStep() == 3;
     knockedOff = knockedOff || wrong;
-    pressFast(bagFor(*place, !wrong), !wrong, sheets);
+    pressFast(bagFor(*place, !wrong), sheets);
   }
   EXPECT_TRUE(knockedOff);
   EXPECT_EQ(bar().currentStep(), kPlaces) << "every place is filled, the knocked-off ones again, and ticks once";
   EXPECT_EQ(presses, kPlaces + 3) << "fifteen places, the two knocked off again, and the wrong press";
+  player.wait(kWayBack);
+  int piped = 0;
+  for (const auto& child : places().children()) piped += dynamic_cast<Clip&>(*child).currentFrame() > kMarked;
+  EXPECT_EQ(piped, kPlaces) << "every place has its rosette";
   player.wait(30);
   EXPECT_EQ(bagsPiping(), 0) << "both bags are home at the end";
   for (const char* pipe : {"stepMC.p1", "stepMC.p2"}) EXPECT_EQ(main().child(pipe).currentFrame(), 1) << pipe;

@@ -90,14 +90,10 @@ void PipingStep::pipe(Nozzle nozzle) {
     } else {
       --errors_;
     }
-    sendBagHome(piping_.get());
-    Clip* out = tripOut(colour_);
-    if (cell_->currentFrame() < kFilling) cell_->gotoAndPlay(kFilling);
-    if (Clip* trip = cell_->find("bag"); out && trip && trip != out) hop_.start(*out, *trip);
-    piping_ = cell_;
+    wait(*cell_);
     filled_.push_back(cell_);
     chooseCell();
-    return showBags();
+    return flyWaiting();
   }
   game_.sfx(kWrong, kPipeGuard);
   if (Clip* pressed = pipeOf(nozzle)) piping_bag::refuse(*pressed);
@@ -107,9 +103,43 @@ void PipingStep::pipe(Nozzle nozzle) {
     showHint();
     Ref<Clip> knocked = takeAt(filled_, drawIndex(filled_.size()));
     remaining_.push_back(knocked);
+    if (!knocked) continue;
+    // A place whose bag had not left its glass yet loses its bag with its rosette.
+    if (knocked.get() == waiting_.get()) waiting_ = {};
     sendBagHome(knocked.get());
-    if (knocked) knocked->gotoAndPlay(kEmptying);
+    knocked->gotoAndPlay(kEmptying);
   }
+}
+
+/// Sends the waiting place's bag on its way once the other bag is home: the bag in the hand hops on from where it
+/// is, and one in its glass flies out.
+void PipingStep::flyWaiting() {
+  if (Clip* cell = waiting_.get()) {
+    const Nozzle nozzle = nozzleOf(*cell);
+    if (Clip* other = tripOut(nozzle == Nozzle::Star ? Nozzle::Round : Nozzle::Star)) {
+      piping_bag::sendHome(*other);
+      return showBags();
+    }
+    Clip* out = tripOut(nozzle);
+    if (Clip* trip = cell->find("bag")) {
+      if (out && trip != out) {
+        hop_.start(*out, *trip);
+      } else {
+        trip->gotoAndPlay(1);
+      }
+    }
+    waiting_ = {};
+  }
+  showBags();
+}
+
+/// Pipes a pressed place at once, its bag kept unseen in the glass until `flyWaiting` sends it out. A place
+/// pressed for while another still waits keeps its rosette and loses its bag: the child is quicker than the bag,
+/// and one bag goes out, to the newest place.
+void PipingStep::wait(Clip& cell) {
+  if (cell.currentFrame() < kFilling) cell.gotoAndPlay(kFilling);
+  if (Clip* trip = cell.find("bag")) trip->gotoAndStop(trip->totalFrames());
+  waiting_ = cell;
 }
 
 PipingStep::Nozzle PipingStep::nozzleOf(const Clip& cell) {
@@ -143,7 +173,7 @@ Clip* PipingStep::tripOut(Nozzle nozzle) const {
 
 void PipingStep::tick() {
   hop_.tick();
-  showBags();
+  flyWaiting();
   if (endIn_ <= 0) return;
   if (--endIn_ > 0) return;
   dispose();
@@ -157,10 +187,10 @@ void PipingStep::dispose() {
   starPipe_ = {};
   roundPipe_ = {};
   cell_ = {};
-  piping_ = {};
   cells_ = {};
   remaining_.clear();
   filled_.clear();
+  waiting_ = {};
 }
 
 }  // namespace ladle

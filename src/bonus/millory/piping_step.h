@@ -19,8 +19,10 @@ class McX : public Clip {
 /// Millory's seventh step: the cake's top is dotted with marked places, star-shaped and round. One at a time a
 /// place is marked, and the child presses the piping bag with the matching nozzle, star (`p1`) or round (`p2`).
 /// The wrong bag knocks two finished rosettes off again, to be piped anew. A bag flies from its glass to the place
-/// it pipes and back; a press of the other bag before it is back sends it home at once, so that only one bag ever
-/// pipes, and a press of the same bag sends it straight on to its next place.
+/// it pipes and back. The child holds one bag at a time: a press of the other bag while one is out sends that one
+/// home, and the pressed bag leaves its glass only once the first is back in its own; a press of the same bag
+/// sends it straight on to its next place. The count and the next mark answer every press at once; only the bag's
+/// flight waits.
 class PipingStep : public IGameStep {
  public:
   static constexpr int kTicks = 15;
@@ -39,6 +41,8 @@ class PipingStep : public IGameStep {
   static Nozzle nozzleOf(const Clip& cell);
   Clip* pipeOf(Nozzle nozzle) const;
   void sendBagHome(Clip* cell);
+  void flyWaiting();
+  void wait(Clip& cell);
   void showBags();
   Clip* tripOut(Nozzle nozzle) const;
   void tick();
@@ -49,11 +53,11 @@ class PipingStep : public IGameStep {
   Ref<Clip> roundPipe_;
   Ref<Clip> cells_;
   Ref<Clip> cell_;
-  Ref<Clip> piping_;  // the place piped last, whose bag may still be over the cake
   Nozzle colour_ = Nozzle::Star;
   BagHop hop_;
   std::vector<Ref<Clip>> remaining_;
   std::vector<Ref<Clip>> filled_;
+  Ref<Clip> waiting_;  // the place pressed for last, whose bag waits for the other to be home
   int hints_ = 3;
   int errors_ = 0;
   int endIn_ = 0;
