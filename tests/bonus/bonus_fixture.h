@@ -12,6 +12,7 @@
 
 #include "app/application.h"
 #include "bonus/kit/bonus_entry.h"
+#include "display/text/text_field.h"
 #include "framework/progress_bar.h"
 #include "platform/settings.h"
 #include "scenes/flow/step_host.h"
@@ -93,10 +94,12 @@ struct BonusGameTest : testing::Test, Headless<Application> {
   void playToTheFinale(Sheets& sheets, std::span<const int> ticks, const std::function<bool(int)>& ownWay,
                        const std::function<void(int)>& afterEach = {}) {
     const int finale = static_cast<int>(ticks.size()) + 1;
+    std::string wellDone;
     for (int shown = 1; shown < finale; ++shown) {
       SCOPED_TRACE("step " + std::to_string(shown));
       ASSERT_EQ(step(), shown);
       if (!ownWay(shown)) player.playUntil([] { return menu() != nullptr; });
+      if (const auto* word = menu() ? menu()->find<TextField>("innerMenu.menu.txt") : nullptr) wellDone = word->text();
       EXPECT_EQ(bar().currentStep(), ticks[static_cast<std::size_t>(shown - 1)])
           << "the bar fills with the last action";
       player.wait(16);
@@ -109,6 +112,10 @@ struct BonusGameTest : testing::Test, Headless<Application> {
     sheets.look("finale");
     sheets.keep(finale);
     EXPECT_EQ(step(), finale);
+    const auto* praise = main().find<TextField>("stepMC.praise.txt");
+    ASSERT_NE(praise, nullptr);
+    EXPECT_FALSE(wellDone.empty());
+    EXPECT_EQ(praise->text(), wellDone) << "the finale's ribbon says what the well-done panel said between the steps";
   }
 
   Player player{runner};

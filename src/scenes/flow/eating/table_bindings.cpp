@@ -7,7 +7,7 @@
 #include "scenes/flow/decoration/decoration_screen.h"
 #include "scenes/flow/eating/cup_notifier.h"
 #include "scenes/flow/eating/eating_scene.h"
-#include "scenes/flow/eating/praise_label.h"
+#include "shell/praise_label.h"
 
 namespace ladle {
 namespace {
@@ -23,6 +23,10 @@ struct Notifier {
   const char* symbol;
   int endFrame;
 };
+
+/// The meal's closing praise, written by the document clip's engine.
+constexpr Praise kMealPraise{
+    .engine = &LocalizationGAMETITLE::root, .key = LocalizationGAMETITLE::IDS_TR_VERY_GOOD, .lines = 3};
 
 constexpr std::array<Notifier, 4> kNotifiers{{
     {"tutyugjhkhjcopy2_1720", 1},
@@ -40,7 +44,7 @@ void bindTable(Library& library) {
   }
   for (const Notifier& notifier : kNotifiers)
     library.bind<CupNotifier>(std::string("scenes/flow/eating/") + notifier.symbol, notifier.endFrame);
-  library.bind<PraiseLabel>("scenes/flow/eating/元件185_1735");
+  library.bind<PraiseLabel>("scenes/flow/eating/元件185_1735", kMealPraise);
 }
 
 }  // namespace ladle
