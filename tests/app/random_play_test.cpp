@@ -28,11 +28,12 @@ long fromEnvironment(const char* name, long otherwise) {
 }
 
 /// What a child taps to close whatever covers the game, or null when nothing does: the leave and resume panels, the
-/// no-connection dialogs, the privacy text and the adverts.
+/// no-connection dialogs, the privacy text, the adverts and the device's rating dialog.
 const Node* closerOfTheCover() {
   const Node& top = *stage().children().back();
   if (top.name() == "leaveui") return top.find(top.find("leave_ui")->visible() ? "leave_ui.leaveui_no" : "resume_ui");
   if (top.name() == "standInAdvert") return top.find("closeBtn");
+  if (top.name() == "standInRate") return top.find("laterBtn");
   if (dynamic_cast<const PrivacyPolicy*>(&top)) return top.find("btnClose");
   return top.find("okBtn");
 }
