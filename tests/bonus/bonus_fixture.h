@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "contact_sheet.h"
+#include "support/motion_sheets.h"
 
 #include "app/application.h"
 #include "bonus/kit/bonus_entry.h"
@@ -71,10 +72,22 @@ struct BonusGameTest : testing::Test, Headless<Application> {
   }
 
   /// With LADLE_SHEETS set, each step's stops are kept as its contact sheet, as the child saw them: each new hint,
-  /// and whatever else the test looks at.
+  /// and whatever else the test looks at; with LADLE_SHEET_EVERY also the whole play every few frames.
   struct Sheets {
-    Sheets(std::string_view game, Player& player) : game(game), folder(std::getenv("LADLE_SHEETS")) {
+    Sheets(std::string_view game, Player& player) : game(game), folder(std::getenv("LADLE_SHEETS")), player(player) {
       player.onHint = [this](const Clip& hint) { look(std::string(hint.symbol())); };
+      // The game may be gone, back to the dish menu, by the time a picture is due.
+      player.onFrame = [this] {
+        motion.frame(
+            [] { return entry() && entry()->main() ? "step " + std::to_string(step()) : std::string("menu"); });
+      };
+    }
+    Sheets(const Sheets&) = delete;
+    Sheets& operator=(const Sheets&) = delete;
+    ~Sheets() {
+      player.onHint = nullptr;
+      player.onFrame = nullptr;
+      motion.save(game);
     }
     void look(const std::string& what) {
       if (folder) sheet.add(runtime().snapshot(), "step " + std::to_string(step()) + " " + what);
@@ -87,6 +100,8 @@ struct BonusGameTest : testing::Test, Headless<Application> {
     std::string game;
     const char* folder;
     ContactSheet sheet;
+    MotionSheets motion;
+    Player& player;
   };
 
   /// Plays each step from the first to the finale as a child does: by copying its hints, or, where `ownWay` says it

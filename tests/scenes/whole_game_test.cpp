@@ -3,19 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "contact_sheet.h"
 #include "display/runtime.h"
 #include "shell/choices.h"
+#include "support/motion_sheets.h"
 #include "support/playing_game.h"
 
 namespace ladle {
 namespace {
 
 constexpr int kContactColumns = 4;
-constexpr int kMotionColumns = 8;
-constexpr std::size_t kMotionPerSheet = kMotionColumns * 24;  ///< a sheet any picture viewer opens
 constexpr double kSheetScale = 0.25;
 constexpr int kTableFrame = 9;    ///< the host's frame where the table is dressed
 constexpr int kBottlesLand = 20;  ///< frames from the bottles' coming to their being there to pick
@@ -42,41 +40,29 @@ struct Dish {
 
 class WholeGame : public PlayingGame, public testing::WithParamInterface<Dish> {
  protected:
-  /// Keeps a picture of every new hint, where LADLE_SHEETS names a folder, and where LADLE_SHEET_EVERY gives a
-  /// number of frames, a second sheet of the whole play that often, to see what moves between the hints.
+  /// Keeps a picture of every new hint, where LADLE_SHEETS names a folder, and of the whole play every few frames
+  /// where LADLE_SHEET_EVERY asks for it.
   void keepSheets() {
     const char* folder = std::getenv("LADLE_SHEETS");
     if (!folder) return;
     sheetFolder_ = folder;
     player.onHint = [this](const Clip& hint) {
-      sheet_.add(shot(), std::to_string(hostFrame()) + " " + std::string(hint.symbol()));
+      sheet_.add(runtime().snapshot(stage(), kStageArea, kSheetScale),
+                 std::to_string(hostFrame()) + " " + std::string(hint.symbol()));
     };
-    const char* every = std::getenv("LADLE_SHEET_EVERY");
-    const int frames = every ? std::atoi(every) : 0;
-    if (frames <= 0) return;
-    player.onFrame = [this, frames] {
-      if (++framesPlayed_ % frames != 0) return;
-      if (motion_.empty() || motion_.back().size() == kMotionPerSheet) motion_.emplace_back();
-      motion_.back().add(shot(), std::to_string(hostFrame()) + " f" + std::to_string(framesPlayed_));
-    };
+    player.onFrame = [this] { motion_.frame([] { return std::to_string(hostFrame()); }); };
   }
 
   void TearDown() override {
-    if (sheetFolder_.empty()) return;
-    const std::filesystem::path folder(sheetFolder_);
-    const std::string name = GetParam().name;
-    if (sheet_.size() > 0) sheet_.save(folder / (name + ".png"), kContactColumns);
-    for (std::size_t part = 0; part < motion_.size(); ++part)
-      motion_[part].save(folder / (name + "_motion_" + std::to_string(part + 1) + ".png"), kMotionColumns);
+    if (!sheetFolder_.empty() && sheet_.size() > 0)
+      sheet_.save(std::filesystem::path(sheetFolder_) / (std::string(GetParam().name) + ".png"), kContactColumns);
+    motion_.save(GetParam().name);
   }
 
  private:
-  static Picture shot() { return runtime().snapshot(stage(), kStageArea, kSheetScale); }
-
   ContactSheet sheet_;
-  std::vector<ContactSheet> motion_;
+  MotionSheets motion_;
   std::string sheetFolder_;
-  int framesPlayed_ = 0;
 };
 
 TEST_P(WholeGame, CooksTheDishFromTheTitleAsAChildWould) {
