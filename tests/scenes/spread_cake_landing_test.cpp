@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "support/playing_game.h"
@@ -19,6 +20,7 @@ struct Carried {
   Point held;         ///< where the landing thing is drawn from the finger, as the carried one was
   Point place;        ///< where it lies once landed
   int ticks;          ///< how long it takes, counting the frame where it sets out
+  double over = 0;    ///< how far above its place it is lifted on the way, clear of what lies there
 };
 
 class LetGo : public PlayingGame, public testing::WithParamInterface<Carried> {
@@ -43,7 +45,14 @@ TEST_P(LetGo, TheThingLetGoIsTheOneThatLandsFromWhereTheFingerLeftIt) {
   const Point letGo = carried.inside + carried.held;
   EXPECT_LT(distance(lands->position(), letGo), distance(letGo, carried.place) / 4) << "it does not jump";
 
-  player.wait(carried.ticks - 1);
+  double highest = lands->position().y;
+  for (int tick = 1; tick < carried.ticks; ++tick) {
+    player.wait(1);
+    highest = std::min(highest, lands->position().y);
+  }
+  if (carried.over > 0) {
+    EXPECT_NEAR(highest, carried.place.y - carried.over, 1) << "lifted clear, then laid down";
+  }
   EXPECT_NEAR(lands->position().x, carried.place.x, 0.5);
   EXPECT_NEAR(lands->position().y, carried.place.y, 0.5);
 }
@@ -63,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                 9},
         Carried{
             "dough_into_the_roller", 4, 2, "dough", "dough_to_roller", {468, 400}, {484, 400}, {0, 0}, {640, 240}, 4},
-        Carried{"round_onto_the_stand", 8, 2, "sheet", "round0", {360, 500}, {372, 500}, {0, 0}, {640, 426.8}, 9},
+        Carried{"round_onto_the_stand", 8, 2, "sheet", "round0", {360, 500}, {372, 500}, {0, 0}, {640, 426.8}, 12, 110},
         Carried{"jar_beside_the_cake", 8, 4, "jar", "jar_down", {1010, 410}, {1010, 425}, {0, 0}, {1010, 550}, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 

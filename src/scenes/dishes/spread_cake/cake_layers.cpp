@@ -12,8 +12,11 @@ constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
 /// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped. It is carried at
 /// 0.9, small enough to be seen whole by the plate at the screen's edge, and lies at 1.3 on a cake built 1.3 times the
 /// size it is served at.
-constexpr int kRoundDownTicks = 9;
+constexpr int kRoundDownTicks = 12;
 constexpr double kCarriedRound = 0.9 / (1.3 * 1.3);
+/// Let go below the top of the cake, a round is lifted this far above its place, clear of the layers beneath, and laid
+/// down onto them.
+constexpr double kRoundLiftedOver = 110;
 constexpr std::array<const char*, 3> kRounds{"round0", "round1", "round2"};
 
 /// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of cocoa. A
@@ -106,7 +109,7 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
                                }});
     });
     at(layer.jarTap, [this, round = kRounds[n]] {
-      landings_.land({0, round, kRoundDownTicks, {}, kCarriedRound});
+      landings_.land({0, round, kRoundDownTicks, {}, kCarriedRound, kRoundLiftedOver});
       tap();
     });
     if (layer.jarCarry) {

@@ -5,6 +5,12 @@
 #include "display/library/easing.h"
 
 namespace ladle {
+namespace {
+
+/// The share of a lifted landing's time spent lifting it up and across; the rest lays it down.
+constexpr double kLiftShare = 0.65;
+
+}  // namespace
 
 void Landings::add(const Landing& landing) {
   scene_.at(landing.first, [this, landing] { land(landing); });
@@ -17,6 +23,7 @@ void Landings::land(const Landing& landing) {
   // Come to without a let-go, it is already in place.
   from_ = letGoAt_ ? *letGoAt_ + landing.held : to_;
   shrunk_ = letGoAt_ ? landing.shrunk : 1;
+  over_ = from_.y > to_.y ? landing.over : 0;
   letGoAt_.reset();
   const int ticks = std::max(landing.ticks, 1);
   landing_.play(
@@ -25,11 +32,21 @@ void Landings::land(const Landing& landing) {
 }
 
 void Landings::pose(Node& lands, double time) const {
-  // Across smoothly, and down ever faster as it falls, or up smoothly where it is lifted.
+  const double lifting = over_ > 0 ? std::min(time / kLiftShare, 1.0) : time;
+  const double across = Easing{}(lifting);
   const Point way = to_ - from_;
-  const double across = Easing{}(time);
-  const double down = Easing{way.y > 0 ? Easing::Curve::In : Easing::Curve::Smooth}(time);
-  lands.setPosition({from_.x + way.x * across, from_.y + way.y * down});
+  if (over_ > 0) {
+    // Up first and then across, to above its place; then down onto it, ever faster.
+    const double up = Easing{Easing::Curve::Out}(lifting);
+    const double laid = Easing{Easing::Curve::In}(std::max(time - kLiftShare, 0.0) / (1 - kLiftShare));
+    const double top = to_.y - over_;
+    lands.setPosition(
+        {from_.x + way.x * Easing{Easing::Curve::In}(lifting), from_.y + (top - from_.y) * up + over_ * laid});
+  } else {
+    // Across smoothly, and down ever faster as it falls, or up smoothly where it is lifted.
+    const double down = Easing{way.y > 0 ? Easing::Curve::In : Easing::Curve::Smooth}(time);
+    lands.setPosition({from_.x + way.x * across, from_.y + way.y * down});
+  }
   const double grown = shrunk_ + (1 - shrunk_) * across;
   lands.setScale(size_.x * grown, size_.y * grown);
 }

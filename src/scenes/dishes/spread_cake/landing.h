@@ -10,13 +10,15 @@ namespace ladle {
 
 /// What the finger lets go is carried on by the thing that lands in its place: on frame `first`, that sets out from
 /// where the carried one was let go, drawn `held` from the finger and `shrunk` to the carried one's size, and lies in
-/// its own place and size `ticks` later, whether the scene plays on or waits meanwhile.
+/// its own place and size `ticks` later, whether the scene plays on or waits meanwhile. Let go below its place, a
+/// thing with `over` is lifted that far above it and laid down onto it, rather than slid up across what lies there.
 struct Landing {
   int first;
   const char* lands;
   int ticks;
   Point held = {};
   double shrunk = 1;
+  double over = 0;
 };
 
 /// The landings of a scene. The thing that lands is a child of its own, whose keys stop once it is moved: let it be
@@ -42,6 +44,7 @@ class Landings {
   Point to_;
   Point size_;  ///< its own scale, across and down
   double shrunk_ = 1;
+  double over_ = 0;
 };
 
 }  // namespace ladle
