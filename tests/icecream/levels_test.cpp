@@ -160,6 +160,30 @@ TEST_F(Levels, TheEmptySpoonRefillsLevelAndFiveHundredToTheRightOfWhereItWaits) 
   EXPECT_NEAR(part("spoon").y(), start.y, 1) << "back to where it waits";
 }
 
+// The spot may circle the bowl for good once it heads home: the hint must still say when to let go, so that copying
+// it pours every spoonful soon, and each heap that lands stays in the bowl.
+TEST_F(Levels, CopyingTheSpoonHintPoursEachSpoonfulSoonAndTheHeapStays) {
+  constexpr int kLongestHold = 10 * kFramesPerSecond;
+  goToLevel(3);
+  int holds = 0;
+  int held = 0;
+  int longest = 0;
+  player.onFrame = [&] {
+    if (windowOpen() || progress() >= 100) return;
+    if (shows("mskSpoon")) {
+      held += held == 0 ? (++holds, 1) : 1;
+      longest = std::max(longest, held);
+    } else {
+      held = 0;
+    }
+    EXPECT_EQ(part("bowl.sugarIn").currentFrame(), 1 + std::lround(progress() * 3 / 100));
+  };
+  player.playUntil([this] { return windowOpen(); });
+  player.onFrame = nullptr;
+  EXPECT_EQ(holds, 3) << "every spoonful the hint leads to is poured";
+  EXPECT_LT(longest, kLongestHold);
+}
+
 TEST_F(Levels, TheDeviceIsAskedToShakeOrPinchOnlyWhileTheLevelWaitsForIt) {
   goToLevel(4);
   player.wait(2);
