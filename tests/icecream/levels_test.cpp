@@ -89,6 +89,25 @@ TEST_F(Levels, EachIsPlayedByCopyingItsHints) {
     EXPECT_TRUE(played(sound)) << sound;
 }
 
+TEST_F(Levels, TheButterIsCutWithAKnifeInTheFingerThatGoesWhenItLifts) {
+  const auto knife = [this]() -> const Node* {
+    for (const auto& child : game().levelNow()->mc().parent()->children()) {
+      const auto* clip = dynamic_cast<const Clip*>(child.get());
+      if (clip && clip->symbol() == "held_knife") return clip;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(knife(), nullptr);
+  EXPECT_FALSE(knife()->visible());
+  player.press({600, 300});
+  player.slideTo({620, 420});
+  EXPECT_TRUE(knife()->visible());
+  EXPECT_LT(distance(knife()->toStage({}), {620, 420}), 1) << "its edge where the finger is";
+  player.release();
+  player.wait(1);
+  EXPECT_FALSE(knife()->visible());
+}
+
 TEST_F(Levels, HoldingTheHeatWithoutPauseOverheatsAndStopsTheMelting) {
   game().levelNow()->skip();
   passTheWindow();
