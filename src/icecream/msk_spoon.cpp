@@ -9,7 +9,6 @@
 namespace ladle::icecream {
 namespace {
 
-constexpr int kFullLevel = 1000;
 constexpr int kLevelStep = 10;
 constexpr int kStartSpeed = 6;
 constexpr int kNear = 10;

@@ -9,6 +9,8 @@ namespace ladle::icecream {
 /// near it.
 class MskSpoon : public IUpdable {
  public:
+  static constexpr int kFullLevel = 1000;
+
   MskSpoon(Clip& target, double bowlX, double bowlY);
 
   void upd() override;
@@ -17,6 +19,8 @@ class MskSpoon : public IUpdable {
 
   int ttLevel() const { return ttLevel_; }
   int speed() const { return speed_; }
+  /// Whether the wandering is over and the target makes for the bowl.
+  bool headsHome() const { return ttLevel_ >= kFullLevel; }
 
  private:
   void chooseGoal();

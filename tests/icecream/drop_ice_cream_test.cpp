@@ -110,6 +110,35 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   EXPECT_TRUE(played("Sfx_polish1") && played("Sfx_stick") && played("Sfx_winMicro7"));
 }
 
+TEST_F(CupLevel, AFullCupIsCarriedOffWithTheScoopsStillFallingCaughtInIt) {
+  constexpr double kBelowTheCups = 700;
+  const Clip& carried = level->mc().child("carried");
+  player.waitUntil([this] { return level->mc().child("railUp.rail.mod.aimHint").visible(); });
+  while (cups().drops() > 0) tapTheShop();  // six to fill the cup, and one more
+  player.waitUntil([&] { return carried.visible(); }, 30);
+  ASSERT_GE(scoopsInSight(), 1) << "one is still falling";
+  EXPECT_NEAR(carried.x(), 710, 1) << "it leaves from where it was filled";
+  EXPECT_FALSE(level->mc().child("cup").visible()) << "the cup itself makes way at once";
+  int fellThrough = 0;
+  double lastX = carried.x();
+  bool eased = true;
+  player.waitUntil([&] {
+    for (const auto& child : level->mc().children()) {
+      const auto* clip = dynamic_cast<const Clip*>(child.get());
+      fellThrough +=
+          clip && clip->symbol() == "McCreamDrop" && clip->visible() && clip->y() > kBelowTheCups && clip->y() < 800;
+    }
+    eased = eased && carried.x() >= lastX;
+    lastX = carried.x();
+    return !carried.visible();
+  });
+  EXPECT_EQ(fellThrough, 0) << "frames with a scoop falling past the counter";
+  EXPECT_TRUE(eased) << "it only ever goes right";
+  EXPECT_GT(lastX, 1322) << "and is off the screen before it goes";
+  EXPECT_TRUE(level->mc().child("cup").visible()) << "the next cup is coming";
+  EXPECT_EQ(cups().cupNumber(), 2);
+}
+
 TEST_F(CupLevel, ScoopsMissACupThatIsStillComingAndAnEmptyMachineSqueezesNothingUntilItRefills) {
   tapTheShop();
   tapTheShop();

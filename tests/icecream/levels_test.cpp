@@ -89,6 +89,25 @@ TEST_F(Levels, EachIsPlayedByCopyingItsHints) {
     EXPECT_TRUE(played(sound)) << sound;
 }
 
+TEST_F(Levels, TheButterIsCutWithAKnifeInTheFingerThatGoesWhenItLifts) {
+  const auto knife = [this]() -> const Node* {
+    for (const auto& child : game().levelNow()->mc().parent()->children()) {
+      const auto* clip = dynamic_cast<const Clip*>(child.get());
+      if (clip && clip->symbol() == "held_knife") return clip;
+    }
+    return nullptr;
+  };
+  ASSERT_NE(knife(), nullptr);
+  EXPECT_FALSE(knife()->visible());
+  player.press({600, 300});
+  player.slideTo({620, 420});
+  EXPECT_TRUE(knife()->visible());
+  EXPECT_LT(distance(knife()->toStage({}), {620, 420}), 1) << "its edge where the finger is";
+  player.release();
+  player.wait(1);
+  EXPECT_FALSE(knife()->visible());
+}
+
 TEST_F(Levels, HoldingTheHeatWithoutPauseOverheatsAndStopsTheMelting) {
   game().levelNow()->skip();
   passTheWindow();
@@ -158,6 +177,30 @@ TEST_F(Levels, TheEmptySpoonRefillsLevelAndFiveHundredToTheRightOfWhereItWaits) 
   EXPECT_LE(farthest, refillX);
   player.waitUntil([&] { return std::abs(part("spoon").x() - start.x) < 1; });
   EXPECT_NEAR(part("spoon").y(), start.y, 1) << "back to where it waits";
+}
+
+// The spot may circle the bowl for good once it heads home: the hint must still say when to let go, so that copying
+// it pours every spoonful soon, and each heap that lands stays in the bowl.
+TEST_F(Levels, CopyingTheSpoonHintPoursEachSpoonfulSoonAndTheHeapStays) {
+  constexpr int kLongestHold = 10 * kFramesPerSecond;
+  goToLevel(3);
+  int holds = 0;
+  int held = 0;
+  int longest = 0;
+  player.onFrame = [&] {
+    if (windowOpen() || progress() >= 100) return;
+    if (shows("mskSpoon")) {
+      held += held == 0 ? (++holds, 1) : 1;
+      longest = std::max(longest, held);
+    } else {
+      held = 0;
+    }
+    EXPECT_EQ(part("bowl.sugarIn").currentFrame(), 1 + std::lround(progress() * 3 / 100));
+  };
+  player.playUntil([this] { return windowOpen(); });
+  player.onFrame = nullptr;
+  EXPECT_EQ(holds, 3) << "every spoonful the hint leads to is poured";
+  EXPECT_LT(longest, kLongestHold);
 }
 
 TEST_F(Levels, TheDeviceIsAskedToShakeOrPinchOnlyWhileTheLevelWaitsForIt) {

@@ -119,6 +119,25 @@ TEST_F(Recipe, AnIngredientLetGoAwayFromTheBowlGoesBackAndCountsNothing) {
   EXPECT_TRUE(inBowl(order[0]));
 }
 
+// A right ingredient is not seen to drop whole into the bowl: it rises over the bowl's mouth, tips and pours, and
+// goes; one let go anywhere else pours nothing.
+TEST_F(Recipe, ARightIngredientPoursItselfInOverTheBowlAndGoes) {
+  const std::vector<int> order = readNote();
+  Clip& pour = mc().child("pour");
+  const Clip& what = pour.child("what");
+  carry(order[1], bowl());
+  EXPECT_TRUE(pour.onLastFrame()) << "the wrong one, put back, poured nothing";
+  player.wait(60);
+  carry(order[0], bowl());
+  ASSERT_FALSE(pour.onLastFrame());
+  EXPECT_EQ(what.currentFrame(), order[0]);
+  player.waitUntil([&] { return pour.child("flow").alpha() > 0; }, 10);  // something runs out of it
+  EXPECT_GT(what.rotation(), 90) << "tipped";
+  EXPECT_LT(what.toStage({}).y, bowl().y) << "over the bowl, above its middle";
+  player.waitUntil([&] { return pour.onLastFrame(); }, 30);
+  EXPECT_EQ(what.alpha(), 0) << "then it has gone";
+}
+
 TEST_F(Recipe, TheNoteStaysOpenForFiftyUpdatesAndAPressWhileItShowsFoldsIt) {
   const int folded = noteClip().totalFrames();
   EXPECT_EQ(noteClip().currentFrame(), folded);

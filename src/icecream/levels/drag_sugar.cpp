@@ -106,9 +106,17 @@ void MiniGameDragSugar::placeLead() {
   const Clip& spoon = mc().child("spoon");
   const bool waiting =
       !drag_ && spoon.currentFrame() == kFull && GM::pdis(spoon.x(), spoon.y(), start_.x, start_.y) < kNear;
-  const bool leading = drag_ && target_->speed() > 0;
+  // Once the spot heads for the bowl it may circle there without ever quite stopping, so the hint lets go as soon as
+  // the spot is on its way home and the spoon is over the bowl: a release then always pours.
+  const bool leading = drag_ && target_->speed() > 0 && !(target_->headsHome() && spoonOverBowl());
   lead.setVisible(waiting || leading);
   lead.setPosition(drag_ ? mc().child("mskSpoon").position() : spoon.position());
+}
+
+bool MiniGameDragSugar::spoonOverBowl() {
+  const Clip& spoon = mc().child("spoon");
+  const double scale = Main::INS().sclY();
+  return mc().child("mskBowl").hitsShape({spoon.x() * scale, spoon.y() * scale});
 }
 
 void MiniGameDragSugar::mDown() {
@@ -129,9 +137,8 @@ void MiniGameDragSugar::mUp() {
   target_->visibleMc(false);
   mc().child("ten").setVisible(false);
   drag_ = false;
+  if (!spoonOverBowl()) return;
   Clip& spoon = mc().child("spoon");
-  const double scale = Main::INS().sclY();
-  if (!mc().child("mskBowl").hitsShape({spoon.x() * scale, spoon.y() * scale})) return;
   SoundManager::INS().sfx(kPour, kGuard);
   proPlus();
   spoon.gotoAndStop(kEmpty);

@@ -28,6 +28,8 @@ class MiniGameDragSugar : public MiniGame {
   /// The moving hint: on the spoon while it waits to be picked up, then on the spot to follow until it settles.
   void placeLead();
   void showBagFront(bool shown);
+  /// Whether letting go now pours: the spoon, as the stage sees it, lies on the bowl's unseen shape.
+  bool spoonOverBowl();
 
   bool drag_ = false;
   bool refilling_ = false;  // the empty spoon goes to the bag, and back full, by itself

@@ -57,7 +57,7 @@ constexpr int kFull = 26;
 }  // namespace
 
 MiniGameDropIceCream::MiniGameDropIceCream(Node& container)
-    : MiniGame(container, "icecream/level14/McMiniGameDropIceCream") {
+    : MiniGame(container, "icecream/level14/McMiniGameDropIceCream"), carried_(mc().child("carried")) {
   auto first = std::make_unique<CreamDrop>();
   Owned<Clip> made = createSymbol(kDropSymbol);
   dropBox_ = made->localBounds();
@@ -73,6 +73,7 @@ MiniGameDropIceCream::MiniGameDropIceCream(Node& container)
 }
 
 void MiniGameDropIceCream::startCup() {
+  cup().setVisible(true);
   cup().gotoAndStop(cupNumber());
   cup().child("cream").gotoAndStop(1);
   if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->gotoAndStop(cupNumber());
@@ -84,6 +85,7 @@ void MiniGameDropIceCream::startCup() {
 
 void MiniGameDropIceCream::stateGame() {
   moveCup();
+  carried_.upd();
   moveLift();
   moveRail();
   moveDrops(true);
@@ -147,6 +149,7 @@ void MiniGameDropIceCream::moveDrops(bool catching) {
     CreamDrop& drop = **it;
     drop.mc->setY(drop.mc->y() + kFall);
     if (catching && cupMoves_ == CupMoves::Idle && mouth.overlaps(*drop.mc)) catchDrop(drop);
+    if (carried_.takes(*drop.mc)) drop.mc->setVisible(false);
     if (drop.mc->y() <= kOffBottom) {
       ++it;
       continue;
@@ -167,7 +170,13 @@ void MiniGameDropIceCream::catchDrop(CreamDrop& drop) {
   proNext_ = (cupNumber() + 1) * 100.0 / 7 - proStep();
   SoundManager::INS().sfx(kFull, 1);
   cupMoves_ = CupMoves::ToRight;
-  if (cupNumber() == levelAll_) proPlus();
+  if (cupNumber() == levelAll_) {
+    proPlus();
+    return;
+  }
+  // The cup itself makes way for the next at once; what the child sees is the full cup carried off.
+  carried_.carry(cup());
+  cup().setVisible(false);
 }
 
 void MiniGameDropIceCream::refill() {
@@ -197,6 +206,7 @@ void MiniGameDropIceCream::mDown() {
   mc().add(std::move(drop->spare), railUp().depth());
   Clip& shown = *drop->mc;
   shown.ignorePointer();
+  shown.setVisible(true);
   // Through the frame without a scoop, so that the scoop comes anew and swells out of the nozzle.
   shown.gotoAndStop(kNoScoop);
   shown.gotoAndStop(cupNumber());

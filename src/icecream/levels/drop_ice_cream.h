@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "icecream/levels/carried_cup.h"
 #include "icecream/mini_game.h"
 #include "icecream/pool.h"
 
@@ -68,6 +69,7 @@ class MiniGameDropIceCream : public MiniGame {
   Pool<CreamDrop> pool_;
   std::vector<std::unique_ptr<CreamDrop>> falling_;
   Rect dropBox_;  ///< a scoop's box about its origin
+  CarriedCup carried_;
 };
 
 }  // namespace ladle::icecream

@@ -41,8 +41,8 @@ MiniGameRecipe::MiniGameRecipe(Node& container)
   Clip& cur = mc().child("cur");
   cur.gotoAndStop(cur.totalFrames());
   cur.setVisible(false);
-  // The puffs over the bowl wait spent until something goes in.
-  for (const char* puff : {"bowl.dust", "bowl.splash"}) {
+  // The puffs over the bowl and the pouring ingredient wait spent until something goes in.
+  for (const char* puff : {"bowl.dust", "bowl.splash", "pour"}) {
     Clip& spent = mc().child(puff);
     spent.gotoAndStop(spent.totalFrames());
   }
@@ -119,6 +119,7 @@ void MiniGameRecipe::putIn(int id) {
   layer.raise();
   layer.gotoAndPlay(1);  // the band falls in and lands
   wobbles_.start(layer, kWobble);
+  pourIn(id);
   const bool dry = id <= kLastDry;
   mc().child("bowl").child(dry ? "dust" : "splash").gotoAndPlay(1);
   if (dry) {
@@ -127,6 +128,14 @@ void MiniGameRecipe::putIn(int id) {
     SoundManager::INS().sfx(kPourWet, kGuard);
   }
   proPlus();
+}
+
+void MiniGameRecipe::pourIn(int id) {
+  Clip& pour = mc().child("pour");
+  pour.setPosition(mc().child("cur").position());
+  pour.child("what").gotoAndStop(id);
+  pour.child("flow").gotoAndStop(id);
+  pour.gotoAndPlay(1);
 }
 
 void MiniGameRecipe::startAgain() {

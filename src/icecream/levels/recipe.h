@@ -33,6 +33,8 @@ class MiniGameRecipe : public MiniGame {
   void stateGame();
   void drop(const Ingredient& dragged);
   void putIn(int id);
+  /// The ingredient, let go over the bowl, tips its mouth down there and pours, then lifts away.
+  void pourIn(int id);
   /// A wrong ingredient: the bowl empties and every ingredient is back on the counter.
   void startAgain();
   /// The way to the bowl from the ingredient that is next, here and in the hint box, while the level waits.

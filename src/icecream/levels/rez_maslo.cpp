@@ -1,5 +1,6 @@
 #include "icecream/levels/rez_maslo.h"
 
+#include "icecream/game.h"
 #include "icecream/sound_manager.h"
 
 namespace ladle::icecream {
@@ -13,13 +14,24 @@ constexpr int kKnife = 4;
 
 MiniGameRezMaslo::MiniGameRezMaslo(Node& container) : MiniGame(container, "icecream/level0/McMiniGameRezMaslo") {
   container.add(trail_.takeMc());
+  Clip& blade = container.add(createSymbol("icecream/level0/held_knife"));
+  blade.ignorePointer();
+  blade.setVisible(false);
+  blade_ = blade;
   setProStep(kStep);
   setState([this] { stateIntro(); });
 }
 
 void MiniGameRezMaslo::upd() {
   trail_.upd();
+  holdKnife();
   MiniGame::upd();
+}
+
+void MiniGameRezMaslo::holdKnife() {
+  if (!blade_) return;
+  blade_->setVisible(trail_.press());
+  if (trail_.press()) blade_->setPosition({double(Game::INS().xm()), double(Game::INS().ym())});
 }
 
 // The clip stops on each cut's frame, where it shows that cut's line.
@@ -56,6 +68,7 @@ void MiniGameRezMaslo::mUp() {
 
 void MiniGameRezMaslo::free() {
   trail_.free();
+  if (blade_) blade_->remove();
   MiniGame::free();
 }
 

@@ -20,10 +20,13 @@ class MiniGameRezMaslo : public MiniGame {
   void stateIntro();
   void stateGame();
   void cutDone();
+  /// While the finger is down a knife is in it, so that the trail reads as a cut.
+  void holdKnife();
 
   int frmCutLine_ = 20;
   Cutter trail_;
   CutLineCtrl cutLine_{trail_};
+  Ref<Clip> blade_;
 };
 
 }  // namespace ladle::icecream

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "display/clip.h"
+
+namespace ladle::icecream {
+
+/// The full cup as it is carried off the counter: a picture of it, made from the cup as it filled, that eases away
+/// to the right while the cup itself makes way for the next one. Scoops that were still falling when it filled land
+/// in it as it goes, rather than dropping through the air where it stood.
+class CarriedCup {
+ public:
+  /// `picture` shows nothing on its frame 1 and the n-th cup full on its frame n + 1; it stays hidden until a cup is
+  /// carried.
+  explicit CarriedCup(Clip& picture);
+
+  /// Takes the place, the frame and the mouth of the cup that has just filled, and sets off.
+  void carry(const Clip& cup);
+  void upd();
+  /// Whether a falling scoop has gone into the carried cup's mouth.
+  bool takes(const Node& scoop) const;
+  bool carrying() const { return time_ < kFrames; }
+
+ private:
+  static constexpr int kFrames = 30;
+
+  Ref<Clip> picture_;
+  Point from_;
+  Rect mouth_;  ///< on the stage, from the cup's origin
+  int time_ = kFrames;
+};
+
+}  // namespace ladle::icecream
