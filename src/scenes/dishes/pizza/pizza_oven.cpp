@@ -75,6 +75,7 @@ PizzaOven::PizzaOven(const Seed& seed, bool jarHeard) : Scene(seed) {
       return;
     }
     showButtons(false, false);
+    bringPizzaForward();
     carryPizza();
   });
   if (jarHeard) {
@@ -85,6 +86,12 @@ PizzaOven::PizzaOven(const Seed& seed, bool jarHeard) : Scene(seed) {
 }
 
 void PizzaOven::carryPizza() { gestures.pickUp("pizza", "pizza", {.target = "pizzaHit", .reach = Reach::Shape}); }
+
+void PizzaOven::bringPizzaForward() {
+  // Just under the hints, so that its hand stays on top.
+  Clip& pizza = child("pizza");
+  pizza.setDepth(child("tip1").depth() - 1);
+}
 
 void PizzaOven::openOven() {
   // Reset and Skip go before the jump, whose script shows them for a burnt pizza.

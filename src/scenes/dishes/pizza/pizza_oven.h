@@ -22,6 +22,9 @@ class PizzaOven : public Scene {
  private:
   /// The pizza is pressed, then follows the finger until it passes over `pizzaHit`.
   void carryPizza();
+  /// The pizza on the rack is drawn in front of the oven from the moment the door opens on it, so that, carried out,
+  /// it comes out at the door rather than behind the oven's side; on the rack it lies wholly inside the opening.
+  void bringPizzaForward();
   void openOven();
   void showButtons(bool reset, bool skip);
   /// After a burn one hand shows the way on: Reset's, and where Skip is offered, Skip's in its place a moment later.
