@@ -209,27 +209,22 @@ TEST_F(Halving, TheKnifeHomesOnTheCherryAndTurnsByItselfAndByTheButton) {
   EXPECT_EQ(knife().rotation(), -169) << "turns are read from -180 to 180";
 }
 
-TEST_F(Halving, AHandShowsWhatToPressAndFaintlyThatTheKnifeMayBeTurnedOnItsWay) {
+TEST_F(Halving, OneHandAtMostShowsWhatToPressNext) {
   struct Case {
     double degrees;
     bool over;
     bool stab, turn;
-    double turnAlpha;
   };
-  for (const Case& c : {Case{90, true, true, false, 1}, Case{40, true, false, true, 1},
-                        Case{40, false, false, true, HalvingStep::kAheadAlpha}, Case{90, false, false, false, 1}}) {
+  for (const Case& c : {Case{90, true, true, false}, Case{40, true, false, true}, Case{40, false, false, true},
+                        Case{90, false, false, false}}) {
     SCOPED_TRACE(std::to_string(c.degrees) + (c.over ? " over the cherry" : " away from it"));
     holdKnifeOverCherry(c.degrees);
     if (!c.over) {
       knife().setPosition({200, 100});
       display.runner.tick(1);
     }
-    const Clip& turn = board().child("hdCCW");
     EXPECT_EQ(board().child("hdCW").visible(), c.stab);
-    EXPECT_EQ(turn.visible(), c.turn);
-    if (c.turn) {
-      EXPECT_DOUBLE_EQ(turn.alpha(), c.turnAlpha);
-    }
+    EXPECT_EQ(board().child("hdCCW").visible(), c.turn);
   }
 }
 

@@ -36,11 +36,10 @@ constexpr int kTens = 10;
 
 int whole(double value) { return static_cast<int>(value); }
 
-void show(Clip* hint, bool shown, double alpha = 1) {
+void show(Clip* hint, bool shown) {
   if (!hint) return;
   if (shown && !hint->visible()) hint->gotoAndPlay(1);
   hint->setVisible(shown);
-  hint->setAlpha(alpha);
 }
 
 /// Degrees as the display reads them back: whole, and from -180 to 180.
@@ -170,7 +169,7 @@ void HalvingStep::judge() {
   const Clip* target = cherry();
   const bool aligned = alongCherry(normalised(blade->rotation()), normalised(target->rotation()));
   if (icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) > kReach) {
-    return showHint(aligned ? Hint::none : Hint::turnAhead);
+    return showHint(aligned ? Hint::none : Hint::turn);
   }
   if (aligned) mark->gotoAndStop(kAligned);
   showHint(aligned ? Hint::stab : Hint::turn);
@@ -178,12 +177,12 @@ void HalvingStep::judge() {
 
 void HalvingStep::showHint(Hint hint) {
   if (!clip_) return;
-  show(clip_->find("hdCW"), hint == Hint::stab);
-  const bool turning = hint == Hint::turn || hint == Hint::turnAhead;
-  const double alpha = hint == Hint::turnAhead ? kAheadAlpha : 1;
-  show(clip_->find("hdCCW"), turning, alpha);
-  // The arrows round the knife tie the hand on the turn button to what it turns.
-  if (Clip* blade = knife()) show(blade->find("spin"), turning, alpha);
+  // The hand going away is hidden before the other shows, so that no picture holds both.
+  Clip* stabHand = clip_->find("hdCW");
+  Clip* turnHand = clip_->find("hdCCW");
+  if (hint != Hint::stab) show(stabHand, false);
+  if (hint != Hint::turn) show(turnHand, false);
+  if (hint != Hint::none) show(hint == Hint::stab ? stabHand : turnHand, true);
 }
 
 void HalvingStep::dispose() {

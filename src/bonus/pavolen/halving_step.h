@@ -21,9 +21,6 @@ class HalvingStep : public IGameStep {
   static constexpr int kTurn = 15;
   /// A cherry above this has left the screen: none is left to halve.
   static constexpr double kGoneAbove = -250;
-  /// The hand that says the knife may be turned while it is still on its way: seen, but quieter than the hands that
-  /// say what to press now.
-  static constexpr double kAheadAlpha = 0.45;
 
   explicit HalvingStep(BonusPlay& game) : game_(game) {}
   void play(Clip& main) override;
@@ -42,10 +39,10 @@ class HalvingStep : public IGameStep {
   void aim();
   void drift();
   void judge();
-  /// Which tapping hand shows: on the stab button while the knife lies along the cherry beneath it, on the turn
-  /// button while it is over the cherry at the wrong angle, and faintly on the turn button while it is away from the
-  /// cherry at the wrong angle, so that the child sees it can be turned ready before it comes.
-  enum class Hint { none, stab, turn, turnAhead };
+  /// Which one tapping hand shows: on the stab button while the knife lies along the cherry beneath it, on the turn
+  /// button while it lies at the wrong angle, over the cherry or on its way there, and none while it lies right but
+  /// has still to come over the cherry. Never two at once: the child follows the one hand.
+  enum class Hint { none, stab, turn };
   void showHint(Hint hint);
   bool noCherryLeft() const;
   Clip* knife() const;
