@@ -29,7 +29,9 @@ cutting:
     - {use: marker, name: hitDot}
     - {use: ingredient, name: prod, at: [500, 300]}
     - {use: place_to_go, name: here, at: [575, 360]}
+    - {use: waiting_hand, name: restHand}
     - {use: hand, name: tip, hidden: true}
+waiting_hand: {layers: [{zone: [10, 10]}]}
 darting:
   layers:
     - {use: ingredient, name: prod, at: [500, 300]}
@@ -134,17 +136,21 @@ TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMa
   step.dispose();
 }
 
-TEST_F(PizzaStep, TheHandTapsOnTheIngredientWhileTheMovingLinePassesOverIt) {
+TEST_F(PizzaStep, TheHandTapsOnTheIngredientWhileTheMovingLinePassesOverItAndWaitsOtherwise) {
   Clip& board = show("cutting");
   CrosshairStep step(game, CrosshairStep::Pace::Wandering);
   step.play(*main);
   display.runner.tick(10);
   Clip& hand = board.child("tip");
+  const Clip& waiting = board.child("restHand");
   // The up-and-down line sweeps and the sideways one is held; the lines are set before the tick looks at them.
+  // Whenever the tapping hand is away, the waiting one is on the ingredient instead, so a hand is always in sight.
   const auto handWith = [&](double x, double y) {
     board.child("lineH").setX(x);
     board.child("lineV").setY(y);
     display.runner.tick(1);
+    EXPECT_NE(waiting.visible(), hand.visible()) << "one hand at a time, with the lines at " << x << ", " << y;
+    EXPECT_EQ(waiting.position(), hand.position());
     return hand.visible();
   };
   const struct {

@@ -26,6 +26,7 @@ constexpr int kWanderSpread = 90;       // up to 5 s
 constexpr int kDartInterval = 45;       // frames, 1.5 s
 constexpr int kSweeping = 1;
 constexpr int kHeld = 2;
+constexpr int kTapFromFrame = 4;  // of the tap hint: faded in halfway, six frames before it presses
 
 }  // namespace
 
@@ -177,15 +178,24 @@ bool CrosshairStep::reachesIngredient(Point crossing, bool alongX) const {
 
 void CrosshairStep::showHint() {
   // The hand taps while the moving line passes over the ingredient: a tap then holds it there, and cuts when the
-  // held line is on the food too. It is the step clip's own child, above the lines, so it is carried along on the
-  // ingredient's middle.
+  // held line is on the food too. Between those moments the same hand waits, faded, by the ingredient's middle, so
+  // a child sees whose turn it is and copies the tap at the right moment. Both are the step clip's own children,
+  // above the lines, carried along on the ingredient's middle.
   Clip* tip = clip_ ? clip_->find("tip") : nullptr;
   const Clip* ingredient = clip_ ? clip_->find("prod") : nullptr;
   if (!tip || !ingredient) return;
-  tip->setPosition({ingredient->x() + kTargetWidth / 2, ingredient->y() + kTargetHeight / 2});
+  const Point middle{ingredient->x() + kTargetWidth / 2, ingredient->y() + kTargetHeight / 2};
+  tip->setPosition(middle);
   const std::optional<Point> crossing = crossingPoint();
   const bool movingLineOnIt = crossing && reachesIngredient(*crossing, state_ == 1);
-  tip->setVisible(markerResting() && movingLineOnIt);
+  const bool tapNow = markerResting() && movingLineOnIt;
+  // The lines pass over the food in a few frames: the tap starts with the hand already on its way down.
+  if (tapNow && !tip->visible()) tip->gotoAndPlay(kTapFromFrame);
+  tip->setVisible(tapNow);
+  if (Clip* waiting = clip_->find("restHand")) {
+    waiting->setPosition(middle);
+    waiting->setVisible(!tapNow);
+  }
 }
 
 void CrosshairStep::dispose() {
