@@ -55,7 +55,9 @@ TEST_F(CheesecakeAssembly, TheCanSpraysForEveryEightTicksHeldOverTheTinAndCounts
 TEST_F(CheesecakeAssembly, TheHeldCanIsLiftedAndTippedTowardTheTinAndSetBackUprightWhenLetGo) {
   const Clip& body = *Player::find("main.stepMC.mc.sprei.can");
   const Clip& jet = *Player::find("main.stepMC.mc.sprei.sprei_inside");
+  const Clip& shadow = *Player::find("main.stepMC.mc.sprei.can_shadow");
   const double foot = body.y();
+  EXPECT_EQ(shadow.alpha(), 1) << "standing on the counter";
   player.tap(Player::pointOn(*Player::find("main.stepMC.mc.sprei")));
   const Point over{360, 320};
   runner.press(over.x, over.y);
@@ -64,6 +66,7 @@ TEST_F(CheesecakeAssembly, TheHeldCanIsLiftedAndTippedTowardTheTinAndSetBackUpri
   EXPECT_LT(body.y(), foot - 20) << "taken up off the counter";
   EXPECT_EQ(jet.rotation(), body.rotation()) << "the spray leaves the nozzle wherever it points";
   EXPECT_EQ(jet.y(), body.y());
+  EXPECT_EQ(shadow.alpha(), 0) << "no shadow is left on the counter under a can that is held up";
   runner.release(over.x, over.y);
   runner.tick(12);
   EXPECT_EQ(body.rotation(), 0);

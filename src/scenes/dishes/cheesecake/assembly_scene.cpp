@@ -78,7 +78,7 @@ AssemblyScene::AssemblyScene(const Seed& seed) : Scene(seed) {
                    .ticksPerStep = kSprayTicksPerStep,
                    .sound = "spray_2"});
     keepCanWithinReach(home);
-    leanWhileSpraying(lean_, child("sprei"));
+    leanWhileSpraying(lean_, child("sprei"), home);
   });
   for (const Biscuit& biscuit : kBiscuits) {
     const bool firstLayer = biscuit.firstLayer;
