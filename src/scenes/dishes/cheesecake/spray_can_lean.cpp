@@ -34,15 +34,17 @@ void leanWhileSpraying(Hooks& hooks, Clip& can, Point home) {
     if (!held) return;
     Clip& jet = held->child("sprei_inside");
     Clip& body = held->child("can");
+    Clip& grip = held->child("grip");
     const double wanted = jet.visible() ? 1 : 0;
     const double before = lean;
     lean = std::clamp(wanted, lean - kLeanPerTick, lean + kLeanPerTick);
     if (before > 0 && lean == 0) landing = 0;
     const double eased = smooth(lean);
-    for (Clip* part : {&jet, &body}) {
+    for (Clip* part : {&jet, &body, &grip}) {
       part->setRotation(kTilt * eased);
       part->setY(foot - kLift * eased);
     }
+    grip.setAlpha(eased);
     // Set down, it gives a little at its foot and springs back.
     const double squash =
         landing < kLandingTicks ? kSquash * std::sin(std::numbers::pi * ++landing / kLandingTicks) : 0;
