@@ -52,6 +52,31 @@ TEST_F(CheesecakeAssembly, TheCanSpraysForEveryEightTicksHeldOverTheTinAndCounts
   EXPECT_TRUE(Player::sees("main.stepMC.mc.tip2"));
 }
 
+TEST_F(CheesecakeAssembly, TheHeldCanIsLiftedAndTippedTowardTheTinAndSetBackUprightWhenLetGo) {
+  const Clip& body = *Player::find("main.stepMC.mc.sprei.can");
+  const Clip& jet = *Player::find("main.stepMC.mc.sprei.sprei_inside");
+  const Clip& shadow = *Player::find("main.stepMC.mc.sprei.can_shadow");
+  const Clip& hand = *Player::find("main.stepMC.mc.sprei.grip");
+  const double foot = body.y();
+  EXPECT_EQ(shadow.alpha(), 1) << "standing on the counter";
+  player.tap(Player::pointOn(*Player::find("main.stepMC.mc.sprei")));
+  const Point over{360, 320};
+  runner.press(over.x, over.y);
+  runner.tick(6);
+  EXPECT_GT(body.rotation(), 10) << "the nozzle dips toward the tin on the right";
+  EXPECT_LT(body.y(), foot - 20) << "taken up off the counter";
+  EXPECT_EQ(jet.rotation(), body.rotation()) << "the spray leaves the nozzle wherever it points";
+  EXPECT_EQ(jet.y(), body.y());
+  EXPECT_EQ(shadow.alpha(), 0) << "no shadow is left on the counter under a can that is held up";
+  EXPECT_EQ(hand.alpha(), 1) << "the child's hand holds it";
+  runner.release(over.x, over.y);
+  runner.tick(12);
+  EXPECT_EQ(body.rotation(), 0);
+  EXPECT_EQ(body.y(), foot);
+  EXPECT_EQ(body.scaleY(), 1) << "the squash of being set down has sprung back";
+  EXPECT_EQ(hand.alpha(), 0) << "and the hand has let go";
+}
+
 TEST_F(CheesecakeAssembly, TheCanLetGoIsTakenAgainWhereItStandsByPressingWhereTheHandShows) {
   constexpr int kSpray = 2;
   // The can comes with the finger and is let go a little up and to the right of where it stood, still over the tin.

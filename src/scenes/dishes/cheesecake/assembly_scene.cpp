@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "scenes/dishes/cheesecake/spray_can_lean.h"
+
 namespace ladle {
 namespace {
 
@@ -76,6 +78,7 @@ AssemblyScene::AssemblyScene(const Seed& seed) : Scene(seed) {
                    .ticksPerStep = kSprayTicksPerStep,
                    .sound = "spray_2"});
     keepCanWithinReach(home);
+    leanWhileSpraying(lean_, child("sprei"), home);
   });
   for (const Biscuit& biscuit : kBiscuits) {
     const bool firstLayer = biscuit.firstLayer;

@@ -23,6 +23,7 @@ class AssemblyScene : public Scene {
 
   Hooks can_{watch()};
   Hooks glide_{watch()};
+  Hooks lean_{watch()};
 };
 
 }  // namespace ladle
