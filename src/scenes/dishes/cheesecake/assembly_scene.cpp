@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "display/library/easing.h"
 #include "scenes/dishes/cheesecake/spray_can_lean.h"
 
 namespace ladle {
@@ -142,9 +143,7 @@ void AssemblyScene::keepCanWithinReach(Point home) {
     glide_.clear();
     glide_.tween(
         0, 1, kCanGlide,
-        [this, from, home](double time) {
-          child("sprei").setPosition(from + (home - from) * (time * time * (3 - 2 * time)));
-        },
+        [this, from, home](double time) { child("sprei").setPosition(from + (home - from) * Easing{}(time)); },
         [this, home, handAbove] {
           if (Clip* calling = find("tip2")) {
             calling->setPosition(home + handAbove);

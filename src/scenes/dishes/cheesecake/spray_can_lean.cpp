@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 
+#include "display/library/easing.h"
 #include "display/lifetime.h"
 
 namespace ladle {
@@ -16,8 +17,6 @@ constexpr double kLeanPerTick = 1.0 / 5;  ///< five frames to tip over, five to 
 constexpr int kLandingTicks = 6;          ///< how long the squash of being set down lasts
 constexpr double kSquash = 0.07;          ///< how much flatter the can is at the deepest of it
 constexpr double kShadowReach = 40;       ///< on the stage: further from home than this, the can casts no shadow there
-
-double smooth(double time) { return time * time * (3 - 2 * time); }
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void leanWhileSpraying(Hooks& hooks, Clip& can, Point home) {
     const double before = lean;
     lean = std::clamp(wanted, lean - kLeanPerTick, lean + kLeanPerTick);
     if (before > 0 && lean == 0) landing = 0;
-    const double eased = smooth(lean);
+    const double eased = Easing{}(lean);
     for (Clip* part : {&jet, &body, &grip}) {
       part->setRotation(kTilt * eased);
       part->setY(foot - kLift * eased);
