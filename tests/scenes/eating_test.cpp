@@ -118,6 +118,19 @@ INSTANTIATE_TEST_SUITE_P(Dishes, EveryMeal,
                                          Table{8, 12, 3, 18}),
                          [](const auto& info) { return "dish" + std::to_string(info.param.dish); });
 
+TEST_F(Eating, TheBoardSlidesAwayFullAsTheDecorationLeftItWithThePlateOnTheTableRinged) {
+  serve(1, 2, 1, 1);
+  player.wait(1);
+  const Clip& list = meal().child("board.list2.itemList2");
+  for (const char* card : {"p1", "p2", "p3", "p4"}) {
+    EXPECT_TRUE(list.child(card).visible()) << card;
+    EXPECT_DOUBLE_EQ(list.child(card).shownPose().alpha, 1) << card << " is there from the first picture";
+  }
+  EXPECT_TRUE(list.child("p2.chosen").visible());
+  EXPECT_FALSE(list.child("p1.chosen").visible());
+  EXPECT_EQ(meal().child("board.itemList3.item1").currentFrame(), 2) << "the plates' tab, whose list it shows";
+}
+
 TEST_F(Eating, TheForkWaitsByThePlateUntilTheFirstTapAndThenFollowsTheFinger) {
   serve(1, 1, 1, 1);
   player.wait(2);

@@ -1,5 +1,7 @@
 #include "scenes/flow/eating/eating_scene.h"
 
+#include <string>
+
 #include "ads/ad_mob_as_v3.h"
 #include "promo/orvane.h"
 #include "shell/choices.h"
@@ -10,6 +12,8 @@ namespace ladle {
 namespace {
 
 constexpr std::string_view kDrinkEnded = "endOK";
+/// The plates' cards on the decoration board that the meal's table shows as it slides away.
+constexpr const char* kBoardPlates = "board.list2.itemList2.p";
 
 /// The frames of the cake's colour: the cake and its slice, and the slice alone at the last.
 constexpr std::initializer_list<int> kCreamFrames = {16, 37, 58, 79, 100};
@@ -61,6 +65,9 @@ void EatingScene::setTable() {
   child(copy_.cup).gotoAndStop(curID_);
   child(copy_.third).gotoAndStop(choices().tongID);
   if (copy_.cake) showCream({"tort"});
+  // The board sliding away still rings the plate on the table, as the decoration did, when its card is in view.
+  if (Clip* ring = find(std::string(kBoardPlates) + std::to_string(choices().dieID) + ".chosen"))
+    ring->setVisible(true);
 }
 
 void EatingScene::takeFork() {
