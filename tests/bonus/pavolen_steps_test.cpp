@@ -37,6 +37,11 @@ halving:
     - {use: hand, name: hdCW, at: [1100, 600], hidden: true}
     - {use: hand, name: hdCCW, at: [100, 600], hidden: true}
 hand: {frames: 30, layers: []}
+halving_in_reach:
+  layers:
+    - {use: cherry, name: kk, at: [600, 400]}
+    - {zone: [500, 350, 200, 100], name: reach}
+    - {use: knife, name: knf, at: [600, 380]}
 kept: {frames: 6, rests: true, layers: []}
 stoning:
   frames: 14
@@ -241,6 +246,25 @@ TEST_F(Halving, WithNoCherryLeftTheClipPlaysToItsEndAndTheStepEndsOnce) {
   EXPECT_EQ(ends, "end") << "without filling the bar";
   display.runner.tick(10);
   EXPECT_EQ(ends, "end");
+  step.dispose();
+}
+
+/// A knife with an unseen space to wander in, round its one cherry.
+struct HalvingInReach : PavolenStep {
+  HalvingInReach() : PavolenStep("halving_in_reach") { step.play(*main); }
+  HalvingStep step{game};
+};
+
+TEST_F(HalvingInReach, TheKnifeWandersOnlyInsideItsSpace) {
+  Clip& knife = board().child("knf");
+  const Rect reach = board().child("reach").bounds();
+  knife.setPosition({1000, 100});
+  display.runner.tick(1);
+  EXPECT_EQ(knife.position(), (Point{reach.right(), reach.y})) << "brought back to the nearest corner";
+  for (int tick = 0; tick < 300; ++tick) {
+    display.runner.tick(1);
+    ASSERT_TRUE(reach.grown(0.5).contains(knife.position())) << "tick " << tick;
+  }
   step.dispose();
 }
 

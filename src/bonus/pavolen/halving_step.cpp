@@ -158,7 +158,13 @@ void HalvingStep::drift() {
   pullY_ = pullY_ * kPullKept + (aimY_ - blade->y()) * kPullPerUnit;
   speedX_ = speedX_ * kSpeedKept + pullX_ * kSpeedPerPull;
   speedY_ = speedY_ * kSpeedKept + pullY_ * kSpeedPerPull;
-  blade->setPosition({blade->x() + speedX_, blade->y() + speedY_});
+  const Point drifted{blade->x() + speedX_, blade->y() + speedY_};
+  const Clip* space = clip_->find("reach");
+  const Point kept = space ? space->bounds().clamp(drifted) : drifted;
+  // At the edge of its space the knife stops short rather than pushing on: the next aim draws it back in.
+  if (kept.x != drifted.x) speedX_ = pullX_ = 0;
+  if (kept.y != drifted.y) speedY_ = pullY_ = 0;
+  blade->setPosition(kept);
 }
 
 void HalvingStep::judge() {

@@ -8,9 +8,10 @@ namespace ladle {
 class BonusPlay;
 
 /// The ice cream's halving step: a knife drifts and slowly turns over the board, homing on the cherry `kk` and on
-/// points near it. The child turns it with `btnCCW` and stabs with `btnCW`; a stab while the knife lies along the
-/// cherry's dotted line halves it, and the step clip shows the next cherry. Once the last has been halved (`kk` is
-/// off the top of the screen), the clip plays on to its end, and the step ends.
+/// points near it, never leaving the unseen space `reach` where the clip has one. The child turns it with `btnCCW` and
+/// stabs with `btnCW`; a stab while the knife lies along the cherry's dotted line halves it, and the step clip shows
+/// the next cherry. Once the last has been halved (`kk` is off the top of the screen), the clip plays on to its end,
+/// and the step ends.
 class HalvingStep : public IGameStep {
  public:
   static constexpr int kTicks = 7;
