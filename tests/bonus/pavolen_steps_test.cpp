@@ -190,6 +190,23 @@ TEST_F(Halving, AStabAlongTheLineHalvesTheCherryAndSnapsTheKnifeToIt) {
   EXPECT_EQ(std::ranges::count(display.machine.audio().played, "Sfx_bowlCap"), 1);
 }
 
+TEST_F(Halving, AHitKnifeIsSeenToSlideOntoTheCherryRatherThanJump) {
+  holdKnifeOverCherry(80);
+  const Pose before = knife().pose();
+  stab();
+  ASSERT_EQ(ticks, 1);
+  EXPECT_EQ(knife().shownPose().x, before.x) << "drawn where it was";
+  EXPECT_EQ(knife().shownPose().y, before.y);
+  EXPECT_EQ(knife().shownPose().rotation, before.rotation);
+  display.runner.tick(2);
+  EXPECT_NE(knife().shownPose().x, before.x) << "on its way";
+  EXPECT_NE(knife().shownPose().x, 600);
+  display.runner.tick(2);
+  EXPECT_EQ(knife().shownPose().x, 600) << "on the cherry";
+  EXPECT_EQ(knife().shownPose().y, 400);
+  EXPECT_EQ(knife().shownPose().rotation, 90);
+}
+
 TEST_F(Halving, ASecondStabWhileTheFirstRunsIsIgnored) {
   holdKnifeOverCherry(90);
   stab();

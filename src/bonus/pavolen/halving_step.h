@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/clip.h"
+#include "display/pose.h"
 #include "framework/game_step.h"
 
 namespace ladle {
@@ -49,6 +50,8 @@ class HalvingStep : public IGameStep {
   Clip* knife() const;
   Clip* cherry() const;
   void setKnifeTurn(double degrees);
+  /// Draws the knife one tick further on its slide onto the cherry it has just halved.
+  void settle();
 
   BonusPlay& game_;
   Ref<Clip> clip_;
@@ -59,6 +62,8 @@ class HalvingStep : public IGameStep {
   int aimCountdown_ = 0;
   int aimX_ = 0;
   int aimY_ = 0;
+  Pose settle_;
+  int settleLeft_ = -1;  // none running
   Hooks hooks_;
 };
 
