@@ -37,6 +37,11 @@ halving:
     - {use: hand, name: hdCW, at: [1100, 600], hidden: true}
     - {use: hand, name: hdCCW, at: [100, 600], hidden: true}
 hand: {frames: 30, layers: []}
+halving_in_reach:
+  layers:
+    - {use: cherry, name: kk, at: [600, 400]}
+    - {zone: [500, 350, 200, 100], name: reach}
+    - {use: knife, name: knf, at: [600, 380]}
 kept: {frames: 6, rests: true, layers: []}
 stoning:
   frames: 14
@@ -185,6 +190,23 @@ TEST_F(Halving, AStabAlongTheLineHalvesTheCherryAndSnapsTheKnifeToIt) {
   EXPECT_EQ(std::ranges::count(display.machine.audio().played, "Sfx_bowlCap"), 1);
 }
 
+TEST_F(Halving, AHitKnifeIsSeenToSlideOntoTheCherryRatherThanJump) {
+  holdKnifeOverCherry(80);
+  const Pose before = knife().pose();
+  stab();
+  ASSERT_EQ(ticks, 1);
+  EXPECT_EQ(knife().shownPose().x, before.x) << "drawn where it was";
+  EXPECT_EQ(knife().shownPose().y, before.y);
+  EXPECT_EQ(knife().shownPose().rotation, before.rotation);
+  display.runner.tick(2);
+  EXPECT_NE(knife().shownPose().x, before.x) << "on its way";
+  EXPECT_NE(knife().shownPose().x, 600);
+  display.runner.tick(2);
+  EXPECT_EQ(knife().shownPose().x, 600) << "on the cherry";
+  EXPECT_EQ(knife().shownPose().y, 400);
+  EXPECT_EQ(knife().shownPose().rotation, 90);
+}
+
 TEST_F(Halving, ASecondStabWhileTheFirstRunsIsIgnored) {
   holdKnifeOverCherry(90);
   stab();
@@ -241,6 +263,25 @@ TEST_F(Halving, WithNoCherryLeftTheClipPlaysToItsEndAndTheStepEndsOnce) {
   EXPECT_EQ(ends, "end") << "without filling the bar";
   display.runner.tick(10);
   EXPECT_EQ(ends, "end");
+  step.dispose();
+}
+
+/// A knife with an unseen space to wander in, round its one cherry.
+struct HalvingInReach : PavolenStep {
+  HalvingInReach() : PavolenStep("halving_in_reach") { step.play(*main); }
+  HalvingStep step{game};
+};
+
+TEST_F(HalvingInReach, TheKnifeWandersOnlyInsideItsSpace) {
+  Clip& knife = board().child("knf");
+  const Rect reach = board().child("reach").bounds();
+  knife.setPosition({1000, 100});
+  display.runner.tick(1);
+  EXPECT_EQ(knife.position(), (Point{reach.right(), reach.y})) << "brought back to the nearest corner";
+  for (int tick = 0; tick < 300; ++tick) {
+    display.runner.tick(1);
+    ASSERT_TRUE(reach.grown(0.5).contains(knife.position())) << "tick " << tick;
+  }
   step.dispose();
 }
 

@@ -33,6 +33,7 @@ constexpr int kLevel = 180;
 constexpr int kHalfTurn = 180;
 constexpr int kFullTurn = 360;
 constexpr int kTens = 10;
+constexpr int kSettleTicks = 4;  // a hit's slide onto the cherry
 
 int whole(double value) { return static_cast<int>(value); }
 
@@ -110,14 +111,29 @@ void HalvingStep::stab() {
   const Clip* mark = blade->find("trg");
   if (!mark || mark->currentFrame() != kAligned) return;
   const int cherryTurn = normalised(target->rotation());
+  const Pose was = blade->pose();
   blade->setPosition(target->position());
   setKnifeTurn(snapped(normalised(blade->rotation()), cherryTurn));
+  // The knife is judged on the cherry at once, but is seen to slide the last little way onto it.
+  settle_ = {.x = was.x - blade->x(),
+             .y = was.y - blade->y(),
+             .rotation = static_cast<double>(normalised(was.rotation - blade->rotation()))};
+  settleLeft_ = kSettleTicks;
+  settle();
   clip_->nextFrame();
   game_.bus().send(GameType::PROGRESS_STEP);
   game_.sfx(kHalved, kGuardOne);
 }
 
+void HalvingStep::settle() {
+  Clip* blade = knife();
+  if (!blade || settleLeft_ < 0) return;
+  const double share = static_cast<double>(settleLeft_--) / kSettleTicks;
+  blade->setShownOffset({.x = settle_.x * share, .y = settle_.y * share, .rotation = settle_.rotation * share});
+}
+
 void HalvingStep::tick() {
+  settle();
   Clip* blade = knife();
   if (!blade || blade->currentFrame() != kReady || noCherryLeft()) showHint(Hint::none);
   if (!blade || blade->currentFrame() != kReady) return;
@@ -158,7 +174,13 @@ void HalvingStep::drift() {
   pullY_ = pullY_ * kPullKept + (aimY_ - blade->y()) * kPullPerUnit;
   speedX_ = speedX_ * kSpeedKept + pullX_ * kSpeedPerPull;
   speedY_ = speedY_ * kSpeedKept + pullY_ * kSpeedPerPull;
-  blade->setPosition({blade->x() + speedX_, blade->y() + speedY_});
+  const Point drifted{blade->x() + speedX_, blade->y() + speedY_};
+  const Clip* space = clip_->find("reach");
+  const Point kept = space ? space->bounds().clamp(drifted) : drifted;
+  // At the edge of its space the knife stops short rather than pushing on: the next aim draws it back in.
+  if (kept.x != drifted.x) speedX_ = pullX_ = 0;
+  if (kept.y != drifted.y) speedY_ = pullY_ = 0;
+  blade->setPosition(kept);
 }
 
 void HalvingStep::judge() {

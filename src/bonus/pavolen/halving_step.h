@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/clip.h"
+#include "display/pose.h"
 #include "framework/game_step.h"
 
 namespace ladle {
@@ -8,9 +9,10 @@ namespace ladle {
 class BonusPlay;
 
 /// The ice cream's halving step: a knife drifts and slowly turns over the board, homing on the cherry `kk` and on
-/// points near it. The child turns it with `btnCCW` and stabs with `btnCW`; a stab while the knife lies along the
-/// cherry's dotted line halves it, and the step clip shows the next cherry. Once the last has been halved (`kk` is
-/// off the top of the screen), the clip plays on to its end, and the step ends.
+/// points near it, never leaving the unseen space `reach` where the clip has one. The child turns it with `btnCCW` and
+/// stabs with `btnCW`; a stab while the knife lies along the cherry's dotted line halves it, and the step clip shows
+/// the next cherry. Once the last has been halved (`kk` is off the top of the screen), the clip plays on to its end,
+/// and the step ends.
 class HalvingStep : public IGameStep {
  public:
   static constexpr int kTicks = 7;
@@ -48,6 +50,8 @@ class HalvingStep : public IGameStep {
   Clip* knife() const;
   Clip* cherry() const;
   void setKnifeTurn(double degrees);
+  /// Draws the knife one tick further on its slide onto the cherry it has just halved.
+  void settle();
 
   BonusPlay& game_;
   Ref<Clip> clip_;
@@ -58,6 +62,8 @@ class HalvingStep : public IGameStep {
   int aimCountdown_ = 0;
   int aimX_ = 0;
   int aimY_ = 0;
+  Pose settle_;
+  int settleLeft_ = -1;  // none running
   Hooks hooks_;
 };
 
