@@ -89,6 +89,9 @@ TEST_F(Levels, EachIsPlayedByCopyingItsHints) {
     EXPECT_TRUE(played(sound)) << sound;
 }
 
+// The knife fades out of the finger in a few updates once it lifts.
+constexpr int kKnifeLeaves = 4;
+
 TEST_F(Levels, TheButterIsCutWithAKnifeInTheFingerThatGoesWhenItLifts) {
   const auto knife = [this]() -> const Node* {
     for (const auto& child : game().levelNow()->mc().parent()->children()) {
@@ -104,7 +107,7 @@ TEST_F(Levels, TheButterIsCutWithAKnifeInTheFingerThatGoesWhenItLifts) {
   EXPECT_TRUE(knife()->visible());
   EXPECT_LT(distance(knife()->toStage({}), {620, 420}), 1) << "its edge where the finger is";
   player.release();
-  player.wait(1);
+  player.wait(kKnifeLeaves);
   EXPECT_FALSE(knife()->visible());
 }
 

@@ -21,9 +21,11 @@ struct WindowLabels : IceCreamGame, testing::WithParamInterface<const char*> {
   }
 };
 
-// The panel's cream face, around the middle of the panel, which lies 20 below the praise's origin.
-constexpr double kFaceHalfWidth = 321;
-constexpr double kFaceHalfHeight = 191;
+// The panel's cream face, around the middle of the panel, which lies 20 below the praise's origin; the window draws
+// the panel a fifth larger than a dialog's.
+constexpr double kPanelScale = 1.2;
+constexpr double kFaceHalfWidth = 321 * kPanelScale;
+constexpr double kFaceHalfHeight = 191 * kPanelScale;
 constexpr double kPanelBelowPraise = 20;
 
 // Next and More games carry their labels under them, on the panel's face and clear of its iced rim, however long

@@ -117,8 +117,9 @@ void MiniGameRecipe::putIn(int id) {
   ++productNeedIndex_;
   layer.setAlpha(1);
   layer.raise();
-  layer.gotoAndPlay(1);  // the band falls in and lands
-  wobbles_.start(layer, kWobble);
+  // The band falls in and lands with a squash of its own; a jiggle on top of that would stretch the whole mixture
+  // under it, and the bowl would seem to empty and fill again.
+  layer.gotoAndPlay(1);
   pourIn(id);
   const bool dry = id <= kLastDry;
   mc().child("bowl").child(dry ? "dust" : "splash").gotoAndPlay(1);

@@ -1,5 +1,7 @@
 #include "icecream/levels/rez_maslo.h"
 
+#include <algorithm>
+
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
 
@@ -9,6 +11,10 @@ namespace {
 constexpr double kStep = 10;
 constexpr int kFramesPerCut = 10;
 constexpr int kKnife = 4;
+// The knife comes into the finger and leaves it over a few updates, growing a little as it comes, so that it never
+// pops: the part of full alpha it gains or loses an update, and its size when it has only begun to show.
+constexpr double kKnifeFade = 0.34;
+constexpr double kKnifeSmallest = 0.8;
 
 }  // namespace
 
@@ -16,6 +22,7 @@ MiniGameRezMaslo::MiniGameRezMaslo(Node& container) : MiniGame(container, "icecr
   container.add(trail_.takeMc());
   Clip& blade = container.add(createSymbol("icecream/level0/held_knife"));
   blade.ignorePointer();
+  blade.setAlpha(0);
   blade.setVisible(false);
   blade_ = blade;
   setProStep(kStep);
@@ -30,8 +37,13 @@ void MiniGameRezMaslo::upd() {
 
 void MiniGameRezMaslo::holdKnife() {
   if (!blade_) return;
-  blade_->setVisible(trail_.press());
-  if (trail_.press()) blade_->setPosition({double(Game::INS().xm()), double(Game::INS().ym())});
+  const bool held = trail_.press();
+  const double alpha = std::clamp(blade_->alpha() + (held ? kKnifeFade : -kKnifeFade), 0.0, 1.0);
+  blade_->setAlpha(alpha);
+  blade_->setScale(kKnifeSmallest + (1 - kKnifeSmallest) * alpha);
+  blade_->setVisible(alpha > 0);
+  // Let go, it fades where the finger left it.
+  if (held) blade_->setPosition({double(Game::INS().xm()), double(Game::INS().ym())});
 }
 
 // The clip stops on each cut's frame, where it shows that cut's line.
