@@ -150,5 +150,29 @@ TEST_F(Shell, TheHostLeadsEachDishThroughItsSteps) {
   }
 }
 
+TEST_F(Shell, TheHostsButtonsPopUpAndCanBePressedAsSoonAsTheyShow) {
+  runner.tick(kTicksToTitle);
+  tapOn(host().child("stepMC.btnPlay"));
+  choices().typeID = 1;
+  host().distory();
+  ASSERT_EQ(host().currentFrame(), 3);
+  const Clip& next = host().child("nextBtn");
+  host().showNext();
+  runner.tick(1);
+  EXPECT_TRUE(next.visible());
+  EXPECT_LT(next.shownPose().scaleX, 0.5) << "Next appeared at once";
+  runner.tick(kFramesPerSecond);
+  EXPECT_DOUBLE_EQ(next.shownPose().scaleX, next.scaleX()) << "Next stayed small";
+  host().showNext();
+  runner.tick(1);
+  EXPECT_DOUBLE_EQ(next.shownPose().scaleX, next.scaleX()) << "Next popped again while in sight";
+
+  host().distory();
+  ASSERT_EQ(host().currentFrame(), 4);
+  host().showNext();
+  tapOn(next);
+  EXPECT_EQ(host().currentFrame(), 5) << "a press while Next still grows";
+}
+
 }  // namespace
 }  // namespace ladle
