@@ -133,7 +133,7 @@ TEST_F(Shell, TheHostLeadsEachDishThroughItsSteps) {
       if (dish == 1 && frame == 7) host().setSouce(7);
       const bool wins = host().find("win") != nullptr;
       wins ? host().showWin() : host().showNext();
-      runner.tick(25);
+      runner.tick(kFramesPerSecond);  // the win panel comes a beat after it is asked for
       tapOn(host().child(wins ? "win.nextBtn" : "nextBtn"));
     }
     ASSERT_EQ(host().currentFrame(), 10);
