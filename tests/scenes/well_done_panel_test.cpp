@@ -19,6 +19,7 @@ constexpr int kDishes = 8;
 constexpr int kPlatedDishes = 7;  ///< the ice cream, dish 8, stands in its glass instead
 constexpr int kPraiseFrame = 12;  ///< the ribbon has unrolled and the praise is written
 constexpr int kPanelSettled = 20;
+constexpr int kLeastBeat = 12;  ///< frames in which the finished food is seen alone before the panel darkens the screen
 constexpr int kTableFrame = steps::kDecoration + 1;
 constexpr const char* kWholeDish = "the whole dish";
 
@@ -98,8 +99,16 @@ TEST_P(EveryPanel, ShowsWhatTheStepJustDoneMade) {
   std::vector<std::string> made;
   bool settled = false;
   int praiseTooSoon = 0;
+  int waiting = 0;
+  std::vector<int> beats;  ///< for each panel, the frames it was open before it came over the food
   player.onFrame = [&] {
     const Clip* panel = Player::find("main.win");
+    if (panel && Player::sees("main.win") && panel->currentFrame() == 1) {
+      ++waiting;
+    } else if (waiting > 0) {
+      beats.push_back(waiting);
+      waiting = 0;
+    }
     // The praise shows with its ribbon, not before it, though it still holds the words of the last panel.
     const TextField* praise = panel ? panel->find<TextField>("txt") : nullptr;
     if (praise && Player::sees("main.win") && panel->currentFrame() < kPraiseFrame && praise->visible() &&
@@ -118,6 +127,8 @@ TEST_P(EveryPanel, ShowsWhatTheStepJustDoneMade) {
   player.playUntil([] { return Player::hostFrame() >= kTableFrame; });
   EXPECT_EQ(made, GetParam().made);
   EXPECT_EQ(praiseTooSoon, 0) << "frames that showed the praise before its ribbon";
+  EXPECT_EQ(beats.size(), made.size());
+  for (const int beat : beats) EXPECT_GE(beat, kLeastBeat) << "the panel came over the food too soon";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -133,7 +133,7 @@ TEST_F(Shell, TheHostLeadsEachDishThroughItsSteps) {
       if (dish == 1 && frame == 7) host().setSouce(7);
       const bool wins = host().find("win") != nullptr;
       wins ? host().showWin() : host().showNext();
-      runner.tick(25);
+      runner.tick(kFramesPerSecond);  // the win panel comes a beat after it is asked for
       tapOn(host().child(wins ? "win.nextBtn" : "nextBtn"));
     }
     ASSERT_EQ(host().currentFrame(), 10);
@@ -148,6 +148,30 @@ TEST_F(Shell, TheHostLeadsEachDishThroughItsSteps) {
     EXPECT_EQ(host().currentFrame(), 2);
     EXPECT_EQ(choices().dieID, 1);
   }
+}
+
+TEST_F(Shell, TheHostsButtonsPopUpAndCanBePressedAsSoonAsTheyShow) {
+  runner.tick(kTicksToTitle);
+  tapOn(host().child("stepMC.btnPlay"));
+  choices().typeID = 1;
+  host().distory();
+  ASSERT_EQ(host().currentFrame(), 3);
+  const Clip& next = host().child("nextBtn");
+  host().showNext();
+  runner.tick(1);
+  EXPECT_TRUE(next.visible());
+  EXPECT_LT(next.shownPose().scaleX, 0.5) << "Next appeared at once";
+  runner.tick(kFramesPerSecond);
+  EXPECT_DOUBLE_EQ(next.shownPose().scaleX, next.scaleX()) << "Next stayed small";
+  host().showNext();
+  runner.tick(1);
+  EXPECT_DOUBLE_EQ(next.shownPose().scaleX, next.scaleX()) << "Next popped again while in sight";
+
+  host().distory();
+  ASSERT_EQ(host().currentFrame(), 4);
+  host().showNext();
+  tapOn(next);
+  EXPECT_EQ(host().currentFrame(), 5) << "a press while Next still grows";
 }
 
 }  // namespace

@@ -159,16 +159,12 @@ void StepHost::enterBonusGame(const char* symbol) {
   dynamic_cast<BonusStart&>(*bonusGame_).startGame();
 }
 
-void StepHost::showNext() {
-  if (Clip* next = find("nextBtn")) next->setVisible(true);
-}
+void StepHost::showNext() { arrival_.show({find("nextBtn")}); }
 
 // The step shown, which a scene that skips steps may have told the counter to pass already.
 void StepHost::showWin() { child<WinPanel>("win").open(currentFrame() - 1); }
 
-void StepHost::showMealEndButtons() {
-  for (const char* name : {"btnReplay", "btnRestart"}) child(name).setVisible(true);
-}
+void StepHost::showMealEndButtons() { arrival_.show({&child("btnReplay"), &child("btnRestart")}); }
 
 void StepHost::onNext() {
   distory();

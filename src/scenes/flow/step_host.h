@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/clip.h"
+#include "scenes/flow/button_arrival.h"
 #include "scenes/flow/scene_host.h"
 
 namespace ladle {
@@ -42,6 +43,7 @@ class StepHost : public Clip, public SceneHost {
 
   int souce_ = 1;
   Ref<Clip> bonusGame_;
+  ButtonArrival arrival_{watch()};
 };
 
 }  // namespace ladle
