@@ -11,10 +11,12 @@
 namespace ladle {
 namespace {
 
-constexpr int kNutStep = 6;        ///< the host's frame of the spread cake's nut game
-constexpr int kPlaying = 40;       ///< the game's frame
-constexpr int kRunsOut = 45 * 30;  ///< frames: the countdown lasts at least 39 seconds
-constexpr int kHandFades = 10;     ///< frames in which the hand on the bowl fades as the game is won
+constexpr int kNutStep = 6;              ///< the host's frame of the spread cake's nut game
+constexpr int kPlaying = 40;             ///< the game's frame
+constexpr int kRunsOut = 45 * 30;        ///< frames: the countdown lasts at least 39 seconds
+constexpr int kHandFades = 10;           ///< frames in which the hand on the bowl fades as the game is won
+constexpr Point kFirstInBowl{-70, -52};  ///< where the first nut caught lies in the bowl
+constexpr int kDropsIn = 8;              ///< frames in which a caught nut falls on into its place
 
 class NutGame : public PlayingGame {
  protected:
@@ -77,6 +79,14 @@ TEST_F(NutGame, ANutLeftAloneLandsOnTheGrassAndOneUnderTheHandIsCaught) {
   }
   EXPECT_EQ(frameOf("lifes"), 2);
   EXPECT_EQ(frameOf("plate_back"), 2);
+  // It falls on into the bowl from where it met it, and comes to lie in its place there.
+  const Clip& bowl = *Player::find("main.stepMC.mc.plate_back");
+  const Clip& inBowl = *Player::find("main.stepMC.mc.plate_back.nut0");
+  const Point met = bowl.toLocal(nut.toStage({}));
+  EXPECT_LT(distance(inBowl.position(), met), distance(inBowl.position(), kFirstInBowl)) << "it sets out where it met";
+  player.wait(kDropsIn);
+  EXPECT_NEAR(inBowl.x(), kFirstInBowl.x, 0.01);
+  EXPECT_NEAR(inBowl.y(), kFirstInBowl.y, 0.01);
   for (int i = 0; i < 4; ++i) {
     keep("caught " + std::to_string(i * 4));
     player.wait(4);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
+#include "display/library/easing.h"
 #include "display/runtime.h"
 #include "platform/chance.h"
 #include "platform/platform.h"
@@ -27,7 +29,8 @@ constexpr Millis kLyingFor = 700;  ///< a missed nut lies on the grass, fading, 
 /// Units per frame: the hand on the bowl leads it along the lawn at a pace the eye can follow, and yet gets there
 /// before the nut does.
 constexpr double kLeadPace = 26;
-constexpr Millis kHandLeaves = 250;  ///< the hand on the bowl fades as the win panel comes
+constexpr Millis kHandLeaves = 250;   ///< the hand on the bowl fades as the win panel comes
+constexpr Millis kIntoTheBowl = 200;  ///< a caught nut drops on from where it met the bowl to its place in it
 
 constexpr std::array kBowl{"plate_front", "plate_back", "bowl_hit", "plate_shadow"};
 
@@ -159,14 +162,35 @@ double NutGame::landing() const {
 }
 
 void NutGame::caught() {
+  const Point caughtAt = child("nut").toStage({});
   ++catches_;
   showCatches();
+  dropIntoBowl(caughtAt);
   endFlight();
   sounds.once("Sol");
   if (catches_ < kToWin) return;
   stopPlaying();
   letGoOfTheBowl();
   host().showWin();
+}
+
+void NutGame::dropIntoBowl(Point caughtAt) {
+  // The nut that the bowl shows for this catch sets out from where the flying one met the bowl, so that it falls on
+  // into its place among the others rather than appearing there; it moves inside the bowl, which goes on following
+  // the finger.
+  Clip& bowl = child("plate_back");
+  Clip* dropped = bowl.find<Clip>("nut" + std::to_string(catches_ - 1));
+  if (!dropped) return;
+  const Point from = bowl.toLocal(caughtAt);
+  const Point to = dropped->position();
+  dropped->setPosition(from);
+  dropping_.clear();
+  dropping_.tween(0, 1, kIntoTheBowl, [nut = Ref<Clip>(dropped), from, to](double time) {
+    if (!nut) return;
+    const double across = Easing{}(time);
+    const double down = Easing{.curve = Easing::Curve::In}(time);
+    nut->setPosition({from.x + (to.x - from.x) * across, from.y + (to.y - from.y) * down});
+  });
 }
 
 void NutGame::showCatches() {

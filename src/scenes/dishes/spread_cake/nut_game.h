@@ -23,6 +23,8 @@ class NutGame : public Scene {
   void throwNut();
   void fly();
   void caught();
+  /// Drops the nut that the bowl shows for the latest catch into its place from where the flying nut was caught.
+  void dropIntoBowl(Point caughtAt);
   void timeOut();
   void endFlight();
   void showCatches();
@@ -33,8 +35,9 @@ class NutGame : public Scene {
 
   Hooks playing_{watch()};
   Hooks flight_{watch()};
-  Rect range_;      ///< where the bowl may go, on the stage
-  Point nutStart_;  ///< where every throw begins
+  Hooks dropping_{watch()};  ///< a caught nut on its way into the bowl, to its end even after the win
+  Rect range_;               ///< where the bowl may go, on the stage
+  Point nutStart_;           ///< where every throw begins
   double nutTurn_ = 0;
   double rise_ = 0;   ///< upward speed, units per 100 ms
   double drift_ = 0;  ///< leftward speed, units per 100 ms
