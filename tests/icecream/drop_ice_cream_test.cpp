@@ -144,7 +144,22 @@ TEST_F(CupLevel, ScoopsMissACupThatIsStillComingAndAnEmptyMachineSqueezesNothing
   tapTheShop();
   EXPECT_EQ(cups().drops(), 5);
   EXPECT_EQ(scoopsInSight(), 2);
-  player.waitUntil([this] { return scoopsInSight() == 0; });
+  // They land on the counter where the cups stand, and splat there, rather than fall on through it.
+  constexpr double kCounter = 703;
+  constexpr double kScoopFoot = 48;
+  const Clip& splat = level->mc().child("splat");
+  bool splatted = false;
+  int fellThrough = 0;
+  player.waitUntil([&] {
+    splatted = splatted || (splat.currentFrame() > 1 && splat.child("blob").currentFrame() == 1);
+    for (const auto& child : level->mc().children()) {
+      const auto* clip = dynamic_cast<const Clip*>(child.get());
+      fellThrough += clip && clip->symbol() == "McCreamDrop" && clip->visible() && clip->y() + kScoopFoot >= kCounter;
+    }
+    return scoopsInSight() == 0;
+  });
+  EXPECT_TRUE(splatted) << "a scoop of the first cup's flavour splats on the counter";
+  EXPECT_EQ(fellThrough, 0) << "frames with a scoop seen falling through the counter";
   EXPECT_EQ(level->pro(), 0) << "the cup was on its way in";
   while (cups().drops() > 0) tapTheShop();
   player.wait(1);

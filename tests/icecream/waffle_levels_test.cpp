@@ -122,6 +122,15 @@ TEST_F(WaffleLevel, APauseInSwipingLetsTheLidUpAndNoStepComesUntilItIsRightDownA
   EXPECT_EQ(level->pro(), level->proStep()) << "risen to 0.9";
   swipeFor(1);
   EXPECT_EQ(level->pro(), 2 * level->proStep());
+  // Seen through the lid, the waffle browns with the presses and keeps its colour while the lid rises.
+  const Clip& baked = iron.child("baked");
+  const int browned = baked.currentFrame();
+  swipeFor(10);
+  EXPECT_GE(baked.currentFrame(), browned + 9);
+  const int reached = baked.currentFrame();
+  player.wait(4);
+  EXPECT_LT(iron.currentFrame(), 100);
+  EXPECT_EQ(baked.currentFrame(), reached);
 }
 
 }  // namespace

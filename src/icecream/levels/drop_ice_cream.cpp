@@ -48,6 +48,10 @@ constexpr double kFall = 30;
 constexpr double kOffBottom = 800;
 constexpr double kCaught = 3000;
 constexpr int kLookAhead = 40;  // updates a scoop may fall before it is sure to have missed
+// A scoop that misses lands where the cups stand on the counter, and splats there instead of falling through it.
+constexpr double kCounter = 703;
+constexpr double kScoopFoot = 48;  // the bottom of a falling scoop, below its origin
+constexpr int kSplatFrom = 2;
 
 constexpr int kGaugeFrames = 99;
 constexpr int kSqueeze = 24;
@@ -147,9 +151,13 @@ void MiniGameDropIceCream::moveDrops(bool catching) {
   const Node& mouth = cup().child<Node>("hitMask");
   for (auto it = falling_.begin(); it != falling_.end();) {
     CreamDrop& drop = **it;
-    drop.mc->setY(drop.mc->y() + kFall);
+    const double before = drop.mc->y();
+    drop.mc->setY(before + kFall);
     if (catching && cupMoves_ == CupMoves::Idle && mouth.overlaps(*drop.mc)) catchDrop(drop);
     if (carried_.takes(*drop.mc)) drop.mc->setVisible(false);
+    const double after = drop.mc->y();
+    if (drop.mc->visible() && before + kScoopFoot < kCounter && after + kScoopFoot >= kCounter && after <= kOffBottom)
+      splat(*drop.mc);
     if (drop.mc->y() <= kOffBottom) {
       ++it;
       continue;
@@ -159,6 +167,15 @@ void MiniGameDropIceCream::moveDrops(bool catching) {
     done->spare = done->mc->detach();
     pool_.toPool(std::move(done));
   }
+}
+
+void MiniGameDropIceCream::splat(Clip& scoop) {
+  // The scoop falls on unseen and goes back to the pool as any other; what shows is its splat on the counter.
+  scoop.setVisible(false);
+  Clip& landed = mc().child("splat");
+  landed.setPosition({scoop.x(), kCounter});
+  landed.gotoAndPlay(kSplatFrom);
+  landed.child("blob").gotoAndStop(scoop.currentFrame());
 }
 
 void MiniGameDropIceCream::catchDrop(CreamDrop& drop) {

@@ -41,6 +41,8 @@ class MiniGameDropIceCream : public MiniGame {
   void moveRail();
   void moveDrops(bool catching);
   void catchDrop(CreamDrop& drop);
+  /// A scoop that missed lands on the counter.
+  void splat(Clip& scoop);
   void refill();
   /// The hint asks for a tap only while a scoop let go now would land in the cup, and a tap there reaches the level.
   void showAim();

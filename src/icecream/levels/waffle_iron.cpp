@@ -1,5 +1,7 @@
 #include "icecream/levels/waffle_iron.h"
 
+#include <algorithm>
+
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
 
@@ -11,6 +13,7 @@ constexpr double kPressSteps = 300;
 constexpr int kFrameStateChange = 70;  // the iron's frame with its lid shut, where pressing starts
 constexpr int kPressFrames = 30;       // and the frames that press it right down
 constexpr int kPressedDown = kFrameStateChange + kPressFrames;
+constexpr int kBakedFrames = 100;  // the waffle in the shut iron goes from batter to baked over these frames
 constexpr int kLanded = 128;       // the iron's frame on which a waffle it lifted out reaches the plate
 constexpr int kSwipesDown = 3;     // display units a frame that the finger must move down
 constexpr double kPushRise = 0.2;  // the press rises faster than it lets go
@@ -55,11 +58,18 @@ void MiniGameWaffleIron::stateGame() {
   Clip& iron = mc().child("iron");
   const int frame = kFrameStateChange + static_cast<int>(kPressFrames * frmPush_);
   iron.gotoAndStop(frame);
+  showBaking(iron);
   Clip& steam1 = iron.child("steam1");
   if (frame == kPressedDown && steam1.currentFrame() == 1) {
     steam1.gotoAndPlay(kSteamFrom);
     iron.child("steam2").gotoAndPlay(kSteamFrom);
   }
+}
+
+void MiniGameWaffleIron::showBaking(Clip& iron) {
+  const double share = 100 / kWaffles;
+  const double baked = std::clamp((pro() - waffles_ * share) / share, 0.0, 1.0);
+  iron.child("baked").gotoAndStop(1 + static_cast<int>(kBakedFrames * baked));
 }
 
 void MiniGameWaffleIron::pressStep() {

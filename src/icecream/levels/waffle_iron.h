@@ -19,6 +19,8 @@ class MiniGameWaffleIron : public MiniGame {
   void stateIntro();
   void stateGame();
   void pressStep();
+  /// Browns the waffle in the shut iron as far as the presses for this waffle have gone.
+  void showBaking(Clip& iron);
   /// The iron one frame on; a waffle that it has lifted out lands on the plate.
   void ironOn();
 
