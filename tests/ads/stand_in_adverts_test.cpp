@@ -78,7 +78,9 @@ TEST_F(StandInAdverts, PlayShowsAnInterstitialAfterTheOverlayAndTheGameGoesOnWit
   EXPECT_NE(stage().find("loadingMessageAd"), nullptr);
   EXPECT_EQ(host().currentFrame(), 1);
 
-  runner.tick(kOverlayTicks);
+  runner.tick(kOverlayTicks / 2);
+  keep("the loading overlay");
+  runner.tick(kOverlayTicks - kOverlayTicks / 2);
   ASSERT_NE(advert(), nullptr);
   EXPECT_EQ(advert(), stage().children().back().get()) << "the advert lies over the black layer";
   closeAdvert();
