@@ -264,7 +264,7 @@ TEST_F(StandInAdverts, NoRewardedAdvertForTwoSecondsAfterAnActivationAndNoOldRew
 
 TEST_F(StandInAdverts, TheRateButtonOpensTheRateDialogAndHidesOnceRated) {
   Clip& button = stage().add(createSymbol("ads/RateUsBtn"));
-  button.setPosition({1150, 640});
+  button.setPosition({1200, 206});  // where the title places its own
   ASSERT_TRUE(button.visible());
   tapOn(button);
   Clip* dialog = stage().find("standInRate");
