@@ -19,7 +19,7 @@ Loading::Loading(const Seed& seed) : Clip(seed) {
 void Loading::showProgress(double fraction) { child("progress_bar.bar").setScale(std::clamp(fraction, 0.0, 1.0), 1); }
 
 void Loading::showBackgroundOnly() {
-  for (const char* part : {"loading", "wait", "progress_bar"}) child<Node>(part).setVisible(false);
+  for (const char* part : {"ribbon", "loading", "wait", "progress_bar"}) child<Node>(part).setVisible(false);
 }
 
 }  // namespace ladle

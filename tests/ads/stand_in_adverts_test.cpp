@@ -78,7 +78,9 @@ TEST_F(StandInAdverts, PlayShowsAnInterstitialAfterTheOverlayAndTheGameGoesOnWit
   EXPECT_NE(stage().find("loadingMessageAd"), nullptr);
   EXPECT_EQ(host().currentFrame(), 1);
 
-  runner.tick(kOverlayTicks);
+  runner.tick(kOverlayTicks / 2);
+  keep("the loading overlay");
+  runner.tick(kOverlayTicks - kOverlayTicks / 2);
   ASSERT_NE(advert(), nullptr);
   EXPECT_EQ(advert(), stage().children().back().get()) << "the advert lies over the black layer";
   closeAdvert();
@@ -262,7 +264,7 @@ TEST_F(StandInAdverts, NoRewardedAdvertForTwoSecondsAfterAnActivationAndNoOldRew
 
 TEST_F(StandInAdverts, TheRateButtonOpensTheRateDialogAndHidesOnceRated) {
   Clip& button = stage().add(createSymbol("ads/RateUsBtn"));
-  button.setPosition({1150, 640});
+  button.setPosition({1200, 206});  // where the title places its own
   ASSERT_TRUE(button.visible());
   tapOn(button);
   Clip* dialog = stage().find("standInRate");

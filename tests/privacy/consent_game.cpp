@@ -2,11 +2,14 @@
 
 #include <cstdlib>
 
+#include <gtest/gtest.h>
+
 #include "display/runtime.h"
 #include "display/text/text_field.h"
 #include "platform/picture_codec.h"
 #include "privacy/ctrl_eu.h"
 #include "privacy/widgets/qel_parents_task.h"
+#include "shell/game_main.h"
 
 namespace ladle {
 
@@ -16,7 +19,15 @@ ConsentGame::ConsentGame()
   options.dataFolder = data_.path();
 }
 
-ConsentGame::~ConsentGame() = default;
+ConsentGame::~ConsentGame() {
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (test) motion_.save(std::string(test->test_suite_name()) + "_" + test->name());
+}
+
+void ConsentGame::tick() {
+  runner().tick();
+  motion_.frame([] { return std::to_string(gameMain().currentFrame()); });
+}
 
 void ConsentGame::start(bool withServer) {
   game_.reset();
@@ -32,7 +43,7 @@ bool ConsentGame::tickUntil(const std::function<bool()>& goal, int frames) {
   for (int i = 0; i < frames; ++i) {
     if (goal()) return true;
     runner().settle();
-    runner().tick();
+    tick();
   }
   return goal();
 }
@@ -51,7 +62,7 @@ void ConsentGame::tap(const Node& node) {
   const Point point = Player::pointOn(node);
   runner().press(point.x, point.y);
   runner().release(point.x, point.y);
-  runner().tick();
+  tick();
 }
 
 void ConsentGame::tap(const std::string& elementPath) {

@@ -9,6 +9,7 @@
 #include "platform/native/settable_stand_ins.h"
 #include "privacy/popup_entrance.h"
 #include "stand_in_routes.h"
+#include "support/motion_sheets.h"
 #include "support/on_display.h"
 #include "support/player.h"
 
@@ -74,8 +75,12 @@ class ConsentGame {
   HeadlessOptions options;
 
  private:
+  /// Ticks one frame, keeping a picture of it for the motion sheets.
+  void tick();
+
   TemporaryFolder data_;
   std::unique_ptr<Headless<Application>> game_;
+  MotionSheets motion_;
 };
 
 }  // namespace ladle

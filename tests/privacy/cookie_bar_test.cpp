@@ -25,7 +25,7 @@ TEST(CookieBar, ShowsWhatTheServerSaysUntilItsOkIsPressed) {
   ASSERT_TRUE(kit.bottomBar().onStage());
   EXPECT_THAT(kit.bottomBar().child<TextField>("txt").text(), testing::HasSubstr("Learn more"));
   EXPECT_EQ(kit.bottomBar().child<TextField>("btnOk.txt.txt").text(), "Fine");
-  game.shot("cookie-bar");
+  game.settledShot("cookie-bar");
   game.tap(kit.bottomBar().child("btnOk"));
   EXPECT_FALSE(kit.bottomBar().onStage());
   EXPECT_EQ(game.machine().files().readString(Folder::Storage, "privacyPolicyHalvorn/agree.ptx"), "1");

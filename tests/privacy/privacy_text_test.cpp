@@ -31,6 +31,14 @@ struct PrivacyScreen : testing::Test, ConsentGame {
       if (call.path == "/privacy.mobile.html") return {.body = body, .status = status};
       return routes.answer(call);
     };
+    open();
+  }
+  /// Starts the game against the maker's own page of rules, as a player reads them.
+  void serveTheRules() {
+    respond = nullptr;
+    open();
+  }
+  void open() {
     start();
     runner().tick();
     runner().settle();
@@ -69,7 +77,7 @@ TEST_F(PrivacyScreen, ShowsATextTooLongForTheCacheWithoutKeepingIt) {
 }
 
 TEST_F(PrivacyScreen, ScrollsWithinTheTextsEnds) {
-  serve(page(PrivacyText::MIN_TEXT_LEN * 3));
+  serveTheRules();
   PrivacyPolicy::INS().show(stage());
   Node& knob = PrivacyPolicy::INS().child("btnScroll");
   const double top = text().y();
@@ -122,7 +130,7 @@ TEST_F(PrivacyScreen, KeepsItsShapeOnAWideScreenAndItsCloseButtonWellWithinEvery
     const std::string screen = std::to_string(width) + "x" + std::to_string(height);
     options.screenWidth = width;
     options.screenHeight = height;
-    serve(page(PrivacyText::MIN_TEXT_LEN));
+    serveTheRules();
     PrivacyPolicy& rules = PrivacyPolicy::INS();
     rules.show(stage());
     const Node& close = rules.child("btnClose");

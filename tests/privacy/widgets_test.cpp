@@ -38,6 +38,9 @@ struct Widgets : testing::Test, ConsentGame {
     start(false);
     runner().tick(2);
     CtrlEU::INS().curPopUp().setScale(1);  // as for the run's first script, which the built-in one has been
+    // A script with popups comes from the server, and its arrival sets the kitchen behind them in place of the
+    // loading bar.
+    PrivacyPolicy::INS().severStringLoaded();
     CtrlEU::INS().parse(kGallery);
   }
   static void show(const std::string& popup) {
