@@ -20,8 +20,8 @@ constexpr double kCentreY = 25;
 constexpr double kRadiusX = 130;
 constexpr double kRadiusY = 48;
 constexpr double kDegreesPerRadian = 57.32;
-constexpr int kHintFrame = 9;  // the last frame of a cherry's coming
-constexpr double kHintY = 35;
+constexpr int kHintFrame = 9;      // the last frame of a cherry's coming
+constexpr double kHintY = -246;    // on the stoner's plunger knob
 constexpr int kShowsHintUpTo = 2;  // cherries done; after that the child knows
 constexpr int kFirstAmplitude = 3;
 constexpr int kMostAmplitude = 17;  // added by the time all are done
@@ -98,6 +98,8 @@ void StoningStep::showHint() {
   hint->setAlpha(1);
   hint->setVisible(shown);
   if (shown && !wasShown) hint->gotoAndPlay(1);
+  // The faded hand at rest keeps the place to press in sight while the tapping one waits for the cherry.
+  if (Clip* resting = clip_->find("restHand")) resting->setVisible(!shown);
 }
 
 void StoningStep::press() {

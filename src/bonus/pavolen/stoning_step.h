@@ -9,9 +9,9 @@ namespace ladle {
 
 class BonusPlay;
 
-/// The ice cream's stoning step: a cherry rolls round the dish, faster and slower, and the child jabs the skewer
-/// (a press anywhere) as it passes the skewer's tip. A jab in time stones it and the clip plays the stoning; one
-/// out of time only jabs the air. Each stoned cherry makes the next roll faster; the fifth ends the step.
+/// The ice cream's stoning step: a cherry rolls round the dish, faster and slower, and the child presses the cherry
+/// stoner (a press anywhere) as it passes under the stoner's ring. A jab in time stones it and the clip plays the
+/// stoning; one out of time only jabs the air. Each stoned cherry makes the next roll faster; the fifth ends the step.
 class StoningStep : public IGameStep {
  public:
   static constexpr int kCherries = 5;
@@ -20,7 +20,7 @@ class StoningStep : public IGameStep {
   static constexpr int kPoints = 360;
   /// Presses are not taken for this many ticks after a cherry comes, nor after one is stoned.
   static constexpr int kLock = 10;
-  /// A jab stones the cherry up to this many points past the skewer's tip, or this many before it.
+  /// A jab stones the cherry up to this many points past the stoner's ring, or this many before it.
   static constexpr int kHitsAfter = 22;
   static constexpr int kHitsFrom = 331;
 
