@@ -10,10 +10,10 @@ constexpr int kStrokes = 4;
 constexpr int kJarDownTicks = 7;
 constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
 /// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped. It is carried at
-/// 0.9, small enough to be seen whole by the plate at the screen's edge, and lies at 1.3 on a cake built 1.3 times the
-/// size it is served at.
+/// 0.72, the size it lies on its plate by the screen's edge, and lies at 1.3 on a cake built 1.3 times the size it is
+/// served at.
 constexpr int kRoundDownTicks = 12;
-constexpr double kCarriedRound = 0.9 / (1.3 * 1.3);
+constexpr double kCarriedRound = 0.72 / (1.3 * 1.3);
 /// Let go below the top of the cake, a round is lifted this far above its place, clear of the layers beneath, and laid
 /// down onto them.
 constexpr double kRoundLiftedOver = 110;
