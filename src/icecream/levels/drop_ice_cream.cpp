@@ -81,6 +81,9 @@ void MiniGameDropIceCream::startCup() {
   cup().gotoAndStop(cupNumber());
   cup().child("cream").gotoAndStop(1);
   if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->gotoAndStop(cupNumber());
+  // The machine shows the new cup's flavour in its dome and in its window.
+  nozzle().child("stock").gotoAndStop(cupNumber());
+  nozzle().child("bar.fill").gotoAndStop(cupNumber());
   const CupPace& pace = kPaces.at(levelNow_);
   railSpd_ = pace.rail;
   railUpSpd_ = pace.railUp;
