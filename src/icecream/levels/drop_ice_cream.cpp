@@ -225,6 +225,7 @@ void MiniGameDropIceCream::mDown() {
   if (drops_ <= 0) return;
   --drops_;
   SoundManager::INS().sfx(kSqueeze, 1);
+  nozzle().child("lever").gotoAndPlay(1);
   swellHeld();
   std::unique_ptr<CreamDrop> drop = pool_.fromPool();
   if (!drop->mc) {
