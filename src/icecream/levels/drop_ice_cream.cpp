@@ -81,6 +81,10 @@ void MiniGameDropIceCream::startCup() {
   cup().gotoAndStop(cupNumber());
   cup().child("cream").gotoAndStop(1);
   if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->gotoAndStop(cupNumber());
+  // The machine shows the new cup's flavour in its dome, its window and the scoop at its nozzle.
+  nozzle().child("stock").gotoAndStop(cupNumber());
+  nozzle().child("bar.fill").gotoAndStop(cupNumber());
+  nozzle().child("held.ball").gotoAndStop(cupNumber());
   const CupPace& pace = kPaces.at(levelNow_);
   railSpd_ = pace.rail;
   railUpSpd_ = pace.railUp;
@@ -206,13 +210,23 @@ void MiniGameDropIceCream::refill() {
   if (dropsRecoveryNow_ >= 1) {
     dropsRecoveryNow_ = 0;
     ++drops_;
+    if (drops_ == 1) swellHeld();
   }
+}
+
+// The next scoop swells out of the nozzle, while the machine has one to give.
+void MiniGameDropIceCream::swellHeld() {
+  Clip& held = nozzle().child("held");
+  held.setVisible(drops_ > 0);
+  held.gotoAndPlay(1);
 }
 
 void MiniGameDropIceCream::mDown() {
   if (drops_ <= 0) return;
   --drops_;
   SoundManager::INS().sfx(kSqueeze, 1);
+  nozzle().child("lever").gotoAndPlay(1);
+  swellHeld();
   std::unique_ptr<CreamDrop> drop = pool_.fromPool();
   if (!drop->mc) {
     Owned<Clip> made = createSymbol(kDropSymbol);

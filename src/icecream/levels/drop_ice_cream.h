@@ -44,6 +44,7 @@ class MiniGameDropIceCream : public MiniGame {
   /// A scoop that missed lands on the counter.
   void splat(Clip& scoop);
   void refill();
+  void swellHeld();
   /// The hint asks for a tap only while a scoop let go now would land in the cup, and a tap there reaches the level.
   void showAim();
   bool scoopWouldLand() const;
