@@ -22,6 +22,7 @@ constexpr std::array<SwipeBatch, 11> kCuts{{
     {72, 4, "slice"},
 }};
 constexpr int kLateFoodOut = 50;  ///< the fifth food goes out a frame after its last swipe
+constexpr int kAllCut = 76;       ///< the frame after the last swipe, when the knife is put down
 
 constexpr int kTipLeft = 20;
 constexpr int kTipRight = -20;
@@ -46,6 +47,10 @@ PizzaSlicing::PizzaSlicing(const Seed& seed) : Scene(seed) {
   });
   swipeBatches(kCuts);
   soundAt(kLateFoodOut, "food_out");
+  at(kAllCut, [this] {
+    gestures.letGo();
+    knifeAway_.start(child("gensui"));
+  });
 
   // The herbs, tipped in.
   at(87, [this] { takeOnPress("grass_hit"); });

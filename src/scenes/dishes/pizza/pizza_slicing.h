@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "display/hooks.h"
+#include "scenes/dishes/pizza/knife_laid_away.h"
 #include "scenes/flow/scene.h"
 
 namespace ladle {
@@ -21,6 +22,7 @@ class PizzaSlicing : public Scene {
   void grate();
 
   Hooks firstGrate_{watch()};
+  KnifeLaidAway knifeAway_{watch()};
   bool graterPressed_ = false;
 };
 
