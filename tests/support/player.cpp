@@ -67,6 +67,8 @@ bool Player::sees(std::string_view path) {
 
 Clip* Player::hint() { return topmostHint(stage()); }
 
+Clip* Player::hint(Node& in) { return topmostHint(in); }
+
 int Player::handsSeen(const Node& node) {
   if (!shows(node)) return 0;
   if (dynamic_cast<const TIP*>(&node)) return 1;

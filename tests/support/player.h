@@ -35,6 +35,8 @@ class Player {
   static bool sees(std::string_view path);
   /// The topmost hint that can be seen, or null.
   static Clip* hint();
+  /// The topmost hint that can be seen in a part of the stage, or null.
+  static Clip* hint(Node& in);
   /// How many hints' hands can be seen in a part of the stage, to tell that a child is shown one thing at a time.
   static int handsSeen(const Node& node);
   /// A place where a finger really reaches the object. Throws when it is covered or off the stage.

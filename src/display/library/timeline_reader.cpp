@@ -52,6 +52,7 @@ std::vector<Variables> roundsOf(const Markup& each) {
     if (each.isList() && each.items[i].isMap()) rounds[i] = overlaid({}, each.items[i]);
     if (each.isList()) rounds[i]["it"] = each.items[i];
     rounds[i]["i"] = Markup::scalar(std::to_string(i));
+    rounds[i]["rounds"] = Markup::scalar(std::to_string(rounds.size()));
   }
   return rounds;
 }
