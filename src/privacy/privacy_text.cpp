@@ -55,7 +55,8 @@ PrivacyText::PrivacyText(Clip& screen, std::string pageAddress)
     : field_(screen.child<TextField>("txt")),
       knob_(screen.child("btnScroll")),
       pageAddress_(std::move(pageAddress)),
-      top_(0) {
+      top_(0),
+      readingSize_(field_.style().size) {
   // The text is laid out from its top left corner, so that its height can change without moving its first line.
   const Rect box = field_.style().box;
   field_.setPosition({field_.x() + box.x, field_.y() + box.y});
@@ -104,6 +105,8 @@ void PrivacyText::layOut(const std::optional<std::string>& text, bool fromPage) 
     return;
   }
   message_ = false;
+  // A page that arrives after the message is read at the rules' own size, as the cached text is on a later start.
+  field_.set(&TextStyle::size, readingSize_);
   field_.setY(kReadingTop);
   placeKnob();
   Rect box = field_.style().box;

@@ -45,8 +45,9 @@ class PrivacyText {
   TextField& field_;
   Node& knob_;
   std::string pageAddress_;
-  double top_;         ///< where the text's top stands when it is read from the start
-  double lowest_ = 0;  ///< where it stands when its end is in sight
+  double top_;          ///< where the text's top stands when it is read from the start
+  double lowest_ = 0;   ///< where it stands when its end is in sight
+  double readingSize_;  ///< the rules' own type size, which the larger "please connect" message must not leave behind
   bool message_ = false;
   int countdown_ = CALL_TRY_EVERY_SEC;
   int retries_ = 0;

@@ -117,6 +117,16 @@ double closeButtonStretch(int screenWidth, int screenHeight) {
          (drawn.width / drawn.height);
 }
 
+// On a first start the screen shows the larger "please connect" message until the page arrives; the page must not
+// keep that size, or the rules read larger than on every later start, which shows them from the cache.
+TEST_F(PrivacyScreen, ReadsTheRulesAtOneSizeWhetherThePageCameFirstOrFromTheCache) {
+  serveTheRules();
+  const double fromThePage = text().style().size;
+  serveTheRules();
+  ASSERT_TRUE(cached());
+  EXPECT_DOUBLE_EQ(text().style().size, fromThePage);
+}
+
 /// How far, in stage units, the close button stands from the nearest edge of the screen.
 double closeButtonRoom() {
   const Rect shown = PrivacyPolicy::INS().child("btnClose").stageBounds();
