@@ -62,7 +62,6 @@ MinceScene::MinceScene(const Seed& seed) : Scene(seed) {
                  {.playsOn = false, .then = [this] {
                     child("pointer1").setVisible(false);
                     child("pointer2").setVisible(true);
-                    child("plate_meat_shadow").setVisible(false);
                     gestures.carry("plate_meat",
                                    {.target = "bowl_hitbox", .centred = false, .sound = restarted("plates")});
                   }});

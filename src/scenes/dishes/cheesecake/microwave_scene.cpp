@@ -60,7 +60,6 @@ void MicrowaveScene::carryJar() {
   gestures.tap("banka", {.playsOn = false, .then = [this] {
                            child("tip").setVisible(false);
                            child("tip2").setVisible(true);
-                           child("jar_shadow").setVisible(false);  // taken up, the jar leaves no shadow behind
                            gestures.carry("banka", {.target = "micro"});
                          }});
 }

@@ -7,9 +7,6 @@ namespace {
 
 /// Both pours, the kettle's and the plate's, are a turn of the device to the left.
 constexpr int kTipToPour = 20;
-/// How long the plate's shadow takes to fade from the counter as the finger lifts the plate: about as long as the
-/// shadows of things lifted by the timeline take.
-constexpr Millis kShadowLift = 130;
 
 /// A trip of the tongs: the frame where they wait, what they carry, and where to.
 struct TongsTrip {
@@ -102,14 +99,6 @@ void PizzaPan::carryInto(std::string_view item, std::string_view target, Cue sou
 void PizzaPan::pickUpPlate() {
   sounds.loop("Boiling_Water");
   gestures.pickUp("hit3", "plate", {.target = "hit4", .reach = Reach::Shape});
-  lifting_.clear();
-  lifting_.on(child("hit3"), events::kPress, [this] {
-    const Ref<Clip> shadow = child("plate_shadow");
-    if (shadow->alpha() < 1) return;
-    lifting_.tween(1, 0, kShadowLift, [shadow](double alpha) {
-      if (shadow) shadow->setAlpha(alpha);
-    });
-  });
 }
 
 }  // namespace ladle

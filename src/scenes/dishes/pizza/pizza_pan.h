@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "display/hooks.h"
 #include "scenes/flow/scene.h"
 
 namespace ladle {
@@ -16,11 +15,9 @@ class PizzaPan : public Scene {
  private:
   /// The item is in the finger, by its middle, until the finger is inside the target's rectangle.
   void carryInto(std::string_view item, std::string_view target, Cue sound = {});
-  /// The tomatoes' plate is pressed, then follows the finger to the pot; its shadow fades from the counter as it is
-  /// lifted.
+  /// The tomatoes' plate is pressed, then follows the finger to the pot; its shadow goes from the counter as it is
+  /// taken up.
   void pickUpPlate();
-
-  Hooks lifting_{watch()};
 };
 
 }  // namespace ladle

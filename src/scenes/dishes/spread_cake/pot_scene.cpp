@@ -45,7 +45,6 @@ PotScene::PotScene(const Seed& seed) : Scene(seed) {
     gestures.tap("hit3", {.playsOn = false, .then = [this] {
                             child("tip1").setVisible(false);
                             child("tip2").setVisible(true);
-                            child("plate_shadow").setVisible(false);
                             gestures.carry("plate", {.target = "hit4", .reach = Reach::Shape, .then = [this] {
                                                        landings_.letGo("plate");
                                                      }});

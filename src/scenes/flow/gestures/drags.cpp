@@ -120,6 +120,8 @@ class DragIntoGesture : public Gesture {
 class CarryGesture : public Gesture {
  public:
   CarryGesture(Scene& scene, Clip& item, gesture::Carry options) : Gesture(scene), options_(std::move(options)) {
+    // Taken up, the item leaves no shadow on the counter where it stood, as a dropped item's goes while it is held.
+    if (Clip* shadow = scene.find(item.name() + "_shadow")) shadow->setVisible(false);
     item.ignorePointer();
     pointer().follow(item, {.centred = options_.centred});
     hooks_.on(stage(), events::kMove, [this](Event& move) {

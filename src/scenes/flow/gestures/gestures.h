@@ -39,7 +39,7 @@ class Gestures {
   /// on from there, and letting go earlier returns to this frame.
   void dragInto(std::string_view item, std::string_view target);
   /// The item follows the pointer from now on, without a press, until a move reaches the target, or `orTarget` when
-  /// one is given: a move that reaches both ends it once.
+  /// one is given: a move that reaches both ends it once. The item's `_shadow`, if the scene has one, goes at once.
   void carry(std::string_view item, gesture::Carry options);
   /// A press on the zone puts the item in the finger, to be carried as `carry` does. The hint `tip1` shows until the
   /// press, `tip2` after it.
