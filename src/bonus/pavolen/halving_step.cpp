@@ -115,25 +115,22 @@ void HalvingStep::stab() {
   blade->setPosition(target->position());
   setKnifeTurn(snapped(normalised(blade->rotation()), cherryTurn));
   // The knife is judged on the cherry at once, but is seen to slide the last little way onto it.
-  settle_ = {.x = was.x - blade->x(),
-             .y = was.y - blade->y(),
-             .rotation = static_cast<double>(normalised(was.rotation - blade->rotation()))};
-  settleLeft_ = kSettleTicks;
-  settle();
+  const Pose away{.x = was.x - blade->x(),
+                  .y = was.y - blade->y(),
+                  .rotation = static_cast<double>(normalised(was.rotation - blade->rotation()))};
+  settling_.play(
+      {*blade}, kSettleTicks,
+      [blade = Ref<Clip>(blade), away](int age) {
+        const double share = 1 - static_cast<double>(age) / kSettleTicks;
+        blade->setShownOffset({.x = away.x * share, .y = away.y * share, .rotation = away.rotation * share});
+      },
+      [blade = Ref<Clip>(blade)] { blade->setShownOffset({}); });
   clip_->nextFrame();
   game_.bus().send(GameType::PROGRESS_STEP);
   game_.sfx(kHalved, kGuardOne);
 }
 
-void HalvingStep::settle() {
-  Clip* blade = knife();
-  if (!blade || settleLeft_ < 0) return;
-  const double share = static_cast<double>(settleLeft_--) / kSettleTicks;
-  blade->setShownOffset({.x = settle_.x * share, .y = settle_.y * share, .rotation = settle_.rotation * share});
-}
-
 void HalvingStep::tick() {
-  settle();
   Clip* blade = knife();
   if (!blade || blade->currentFrame() != kReady || noCherryLeft()) showHint(Hint::none);
   if (!blade || blade->currentFrame() != kReady) return;
@@ -209,6 +206,7 @@ void HalvingStep::showHint(Hint hint) {
 
 void HalvingStep::dispose() {
   hooks_.clear();
+  settling_.stop();
   clip_ = {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/clip.h"
-#include "display/pose.h"
+#include "display/tick_player.h"
 #include "framework/game_step.h"
 
 namespace ladle {
@@ -50,8 +50,6 @@ class HalvingStep : public IGameStep {
   Clip* knife() const;
   Clip* cherry() const;
   void setKnifeTurn(double degrees);
-  /// Draws the knife one tick further on its slide onto the cherry it has just halved.
-  void settle();
 
   BonusPlay& game_;
   Ref<Clip> clip_;
@@ -62,8 +60,7 @@ class HalvingStep : public IGameStep {
   int aimCountdown_ = 0;
   int aimX_ = 0;
   int aimY_ = 0;
-  Pose settle_;
-  int settleLeft_ = -1;  // none running
+  TickPlayer settling_;  ///< the knife's slide onto the cherry it has just halved
   Hooks hooks_;
 };
 
