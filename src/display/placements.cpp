@@ -63,8 +63,16 @@ Owned<Node> Placements::make(Placed& placed, int frame, Node* parent) {
     settleIn(*node);
   }
   placed.node = *node;
+  placed.handStart = handStartOf(layer, *node, parent);
   flourish(placed);
   return node;
+}
+
+std::optional<Point> Placements::handStartOf(const Layer& layer, const Node& node, const Node* parent) {
+  if (!layer.enter || !layer.enter->fromHand || !parent) return std::nullopt;
+  const auto letGo = pointer().justLetGo();
+  if (!letGo) return std::nullopt;
+  return parent->toLocal(*letGo) - node.position();
 }
 
 void Placements::dress(Node& node, const Layer& layer, int frame) {
@@ -145,7 +153,7 @@ void Placements::animate() {
 void Placements::flourish(const Placed& placed) {
   const Layer& layer = *placed.layer;
   Pose offset;
-  if (layer.enter) offset = layer.enter->arriving(placed.age);
+  if (layer.enter) offset = layer.enter->arriving(placed.age, placed.handStart);
   if (layer.loop) offset = offset.with(layer.loop->looping(placed.age));
   if (layer.react && placed.reactionAge >= 0) offset = offset.with(layer.react->leaving(placed.reactionAge));
   placed.node->flourish_ = offset;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "display/node.h"
@@ -27,6 +28,8 @@ class Placements {
     Pose glideFrom;
     int glideAge = 0;
     int reactionAge = -1;
+    /// For an entrance from the hand: the way from the let-go place, in the parent's coordinates.
+    std::optional<Point> handStart;
   };
   /// A layer's object, and the mask that goes with it.
   struct Slot {
@@ -46,6 +49,7 @@ class Placements {
   int depthFor(int layerIndex) const;
   void animateGhosts();
   static void dress(Node& node, const Layer& layer, int frame);
+  static std::optional<Point> handStartOf(const Layer& layer, const Node& node, const Node* parent);
   static void repose(Placed& placed, int frame);
   static void steer(const Placed& placed, int frame);
   static void flourish(const Placed& placed);

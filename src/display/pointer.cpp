@@ -5,6 +5,13 @@
 #include "display/turn.h"
 
 namespace ladle {
+namespace {
+
+/// How long a let-go place is worth following up: the scene that shows the landing may begin in the same tick as the
+/// let-go or in the next one.
+constexpr int kHandOverTicks = 2;
+
+}  // namespace
 
 Node& Pointer::targetAt(Point point) const {
   if (Node* target = overlay_.pick(point)) return *target;
@@ -28,6 +35,23 @@ void Pointer::follow(Node& node, const Following& how) {
     keepDistance();
     moveFollower();
   }
+}
+
+void Pointer::stopFollowing() {
+  if (follower_ && follower_->onStage()) {
+    const Node* parent = follower_->parent();
+    letGo_ = LetGo{parent ? parent->toStage(follower_->position()) : follower_->position()};
+  }
+  follower_ = {};
+}
+
+std::optional<Point> Pointer::justLetGo() const {
+  if (!letGo_ || letGo_->age > kHandOverTicks) return std::nullopt;
+  return letGo_->at;
+}
+
+void Pointer::tick() {
+  if (letGo_ && ++letGo_->age > kHandOverTicks) letGo_.reset();
 }
 
 void Pointer::keepDistance() {

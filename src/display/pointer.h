@@ -28,8 +28,14 @@ class Pointer {
   /// is up, it waits where it lies until the finger next comes down or moves: where a finger last lifted off a
   /// touch screen says nothing about where the child will touch next.
   void follow(Node& node, const Following& how = {});
-  void stopFollowing() { follower_ = {}; }
+  /// Lets the follower go where it is, and remembers that place for a moment: what the scene shows next may set out
+  /// from where the finger put the thing down (`enter: {from: hand}`) instead of from a place fixed beforehand.
+  void stopFollowing();
   Node* follower() const { return follower_.get(); }
+  /// Where, on the stage, the last follower's origin was as it was let go, if that was no more than a tick or two ago.
+  std::optional<Point> justLetGo() const;
+  /// Ages what was just let go by one tick.
+  void tick();
 
   void handle(PointerAction action, Point point);
 
@@ -50,6 +56,11 @@ class Pointer {
   bool followerCentred_ = false;
   bool followerWaits_ = false;  ///< taken while the finger was up, and no pointer action since
   std::optional<Rect> followerArea_;
+  struct LetGo {
+    Point at;
+    int age = 0;
+  };
+  std::optional<LetGo> letGo_;
 };
 
 }  // namespace ladle

@@ -100,6 +100,7 @@ void Runtime::tick() {
   turn::settle();
   scheduler_->fire(now());
   ++ticks_;
+  pointer_.tick();
   advanceTimelines();
   dispatchEvent(events::kTick);
 }

@@ -29,6 +29,11 @@ resting:
   rests: true
   layers:
     - {use: kid, name: kid}
+landing:
+  frames: 3
+  layers:
+    - {zone: [20, 20], name: held, frames: 1}
+    - {zone: [10, 10], name: landed, at: [300, 200], frames: 2-3, enter: {from: hand, y: -80, alpha: 0, over: 4, ease: linear}}
 )";
 
 /// Writes down each frame it arrives on, as its name and the frame's number.
@@ -199,6 +204,34 @@ TEST_F(Timelines, CodeThatMovesAChildTakesItFromTheTimeline) {
   kid.setDepth(0);
   strip.gotoAndStop(5);
   EXPECT_EQ(kid.depth(), 0) << "nor does it restack one that code has restacked";
+}
+
+TEST_F(Timelines, AnEntranceFromTheHandSetsOutFromWhereTheFingerLetGoJustBefore) {
+  Clip& strip = place("t/landing");
+  strip.setPosition({100, 50});
+  const auto shown = [&] {
+    const Pose pose = strip.child("landed").shownPose();
+    return Point{pose.x, pose.y};
+  };
+  pointer().follow(strip.child("held"), {.centred = true});
+  display.runner.press(200, 150);
+  pointer().stopFollowing();
+  strip.gotoAndStop(2);
+  EXPECT_EQ(shown(), (Point{100, 100})) << "where the held one was let go, in the strip's coordinates";
+  EXPECT_DOUBLE_EQ(strip.child("landed").shownPose().alpha, 0) << "fading in as its offset says";
+  display.runner.tick(2);
+  EXPECT_EQ(shown(), (Point{200, 150}));
+  display.runner.tick(2);
+  EXPECT_EQ(shown(), (Point{300, 200})) << "and it ends in its place";
+
+  // Let go long before it is placed, it enters from its offset.
+  strip.gotoAndStop(1);
+  pointer().follow(strip.child("held"), {.centred = true});
+  display.runner.move(40, 60);
+  pointer().stopFollowing();
+  display.runner.tick(3);
+  strip.gotoAndStop(2);
+  EXPECT_EQ(shown(), (Point{300, 120}));
 }
 
 TEST_F(Timelines, AScriptMayRemoveItsOwnClipOrAnAncestorWithAllItsHooks) {

@@ -97,7 +97,7 @@ Motion motionOf(const Markup& value, const Markup& named, Easing::Curve usual, c
     if (!known) value.where.fail("unknown motion '" + value.text + "' (see motions.yaml)");
     return motionOf(*known, named, usual, timeline);
   }
-  value.allowKeys({kPoseKeys, kEasingKeys, "like over delay every on"});
+  value.allowKeys({kPoseKeys, kEasingKeys, "like over delay every on from"});
   const auto* like = value.find("like");
   Motion motion = like ? motionOf(*like, named, usual, timeline) : Motion{.easing = {usual}};
   motion.offset = poseChange(value).target(motion.offset);
@@ -106,6 +106,10 @@ Motion motionOf(const Markup& value, const Markup& named, Easing::Curve usual, c
   if (const auto* delay = value.find("delay")) motion.delay = delay->whole();
   if (const auto* every = value.find("every")) motion.every = every->whole();
   if (const auto* on = value.find("on")) motion.on = spansOf(*on, timeline);
+  if (const auto* from = value.find("from")) {
+    if (from->text != "hand") from->where.fail("a motion sets out from the hand or from its offset");
+    motion.fromHand = true;
+  }
   return motion;
 }
 

@@ -26,10 +26,15 @@ Pose Change::target(Pose from) const {
 
 double Change::timeAt(int at) const { return at >= span.last ? 1 : 1.0 * (at - span.first) / (span.last - span.first); }
 
-Pose Motion::arriving(int age) const {
+Pose Motion::arriving(int age, std::optional<Point> start) const {
   // Whatever has yet to set out is not seen.
   if (age < delay) return {.alpha = 0};
-  return along(offset, {}, easing(1.0 * (age - delay) / ticks), arc);
+  Pose from = offset;
+  if (start) {
+    from.x = start->x;
+    from.y = start->y;
+  }
+  return along(from, {}, easing(1.0 * (age - delay) / ticks), arc);
 }
 
 Pose Motion::leaving(int age) const { return along({}, offset, easing(1.0 * (age - delay) / ticks), arc); }

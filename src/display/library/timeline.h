@@ -37,7 +37,9 @@ struct Change {
 
 /// A movement in its own time, laid over a layer's pose: an entrance, an exit, a reaction or a loop.
 struct Motion {
-  Pose arriving(int age) const;
+  /// An entrance from the hand sets out from `start`, the way from the let-go place, instead of the offset's `x` and
+  /// `y`; it turns, grows and fades from the offset still.
+  Pose arriving(int age, std::optional<Point> start = std::nullopt) const;
   Pose leaving(int age) const;
   Pose looping(int age) const;
   bool answers(int frame) const;
@@ -48,7 +50,8 @@ struct Motion {
   int every = 0;  ///< a loop plays once in this many ticks and rests in between; 0 for without a rest
   Easing easing;
   double arc = 0;
-  std::vector<Span> on;  ///< the frames that set off a reaction; all when empty
+  std::vector<Span> on;   ///< the frames that set off a reaction; all when empty
+  bool fromHand = false;  ///< an entrance that sets out from where the finger just let a carried thing go, if it did
 };
 
 enum class PointerUse { Both, Whole, Children, None };
