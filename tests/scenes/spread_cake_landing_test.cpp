@@ -76,5 +76,29 @@ INSTANTIATE_TEST_SUITE_P(
         Carried{"jar_beside_the_cake", 8, 4, "jar", "jar_down", {1010, 410}, {1010, 425}, {0, 0}, {1010, 550}, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
+using RoundToTheStand = LetGo;
+
+// The round taken from its plate grows as the finger brings it nearer the stand, and the round that lands there sets
+// out at the size that was carried, so that it never jumps in size.
+TEST_F(RoundToTheStand, GrowsOnTheWayAndSetsOutAtTheSizeItWasCarried) {
+  chooseDish(kSpreadCake);
+  player.playUntil([&] { return hostFrame() == 8 && sceneFrame() == 2 && Player::hint(); });
+  const Clip* sheet = child("sheet");
+  ASSERT_NE(sheet, nullptr);
+  const double onItsPlate = sheet->stageBounds().width;
+  player.slideTo({360, 500});
+  sheet = child("sheet");
+  ASSERT_NE(sheet, nullptr);
+  const double carried = sheet->stageBounds().width;
+  EXPECT_GT(carried, 1.5 * onItsPlate) << "grown on the way";
+
+  player.slideTo({372, 500});
+  const Clip* round = child("round0");
+  ASSERT_NE(round, nullptr);
+  EXPECT_NEAR(round->stageBounds().width, carried, 0.1 * carried) << "sets out at the size carried";
+  player.wait(12);
+  EXPECT_GT(round->stageBounds().width, 1.5 * carried) << "spread out to the cake's size";
+}
+
 }  // namespace
 }  // namespace ladle

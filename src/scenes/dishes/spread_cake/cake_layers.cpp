@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "scenes/dishes/spread_cake/growing_carry.h"
+
 namespace ladle {
 namespace {
 
@@ -9,11 +11,14 @@ constexpr int kStrokes = 4;
 /// The jar is brought down beside the cake while the spoon by it waits to be taken.
 constexpr int kJarDownTicks = 7;
 constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
-/// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped. It is carried at
-/// 0.72, the size it lies on its plate by the screen's edge, and lies at 1.3 on a cake built 1.3 times the size it is
-/// served at.
+/// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped. It is taken up at
+/// 0.4, the size it lies on its plate by the screen's edge as it was laid there from the pot, and lies at 1.3 on a
+/// cake built 1.3 times the size it is served at. On the way it grows as the finger brings it nearer the middle of
+/// the stand, and the landing spreads it out the rest of the way.
 constexpr int kRoundDownTicks = 12;
-constexpr double kCarriedRound = 0.72 / (1.3 * 1.3);
+constexpr double kPlatedRound = 0.4;
+constexpr double kLaidRound = 1.3 * 1.3;
+constexpr double kCarriedRound = kPlatedRound / kLaidRound;
 /// Let go below the top of the cake, a round is lifted this far above its place, clear of the layers beneath, and laid
 /// down onto them.
 constexpr double kRoundLiftedOver = 110;
@@ -106,7 +111,10 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
     at(layer.roundCarry, [this] {
       gestures.carry("sheet", {.target = "hit2", .reach = Reach::Shape, .sound = "put_meat", .then = [this] {
                                  landings_.letGo("sheet");
+                                 growing_.clear();
                                }});
+      growing_.clear();
+      growOnTheWay(growing_, child("sheet"), child("hit2").position(), 1 / kCarriedRound);
     });
     at(layer.jarTap, [this, round = kRounds[n]] {
       landings_.land({0, round, kRoundDownTicks, {}, kCarriedRound, kRoundLiftedOver});

@@ -18,6 +18,7 @@ class CakeLayers : public Scene {
   void strokes(int first, bool takesSpoon);
 
   Landings landings_{*this};
+  Hooks growing_{watch()};
 };
 
 }  // namespace ladle

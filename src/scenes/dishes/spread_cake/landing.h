@@ -9,7 +9,8 @@
 namespace ladle {
 
 /// What the finger lets go is carried on by the thing that lands in its place: on frame `first`, that sets out from
-/// where the carried one was let go, drawn `held` from the finger and `shrunk` to the carried one's size, and lies in
+/// where the carried one was let go, drawn `held` from the finger and `shrunk` to the carried one's size (the size it
+/// has when its own scale is 1: one that grew on the way is drawn larger by as much), and lies in
 /// its own place and size `ticks` later, whether the scene plays on or waits meanwhile. Let go below its place, a
 /// thing with `over` is lifted that far above it and laid down onto it, rather than slid up across what lies there.
 struct Landing {
@@ -27,8 +28,12 @@ class Landings {
  public:
   explicit Landings(Clip& scene) : scene_(scene), landing_(scene.watch()) {}
 
-  /// Keeps the place where the finger let the carried child go, for the next landing.
-  void letGo(const char* carried) { letGoAt_ = scene_.child(carried).position(); }
+  /// Keeps the place where the finger let the carried child go, and the scale it had there, for the next landing.
+  void letGo(const char* carried) {
+    const Clip& child = scene_.child(carried);
+    letGoAt_ = child.position();
+    letGoScale_ = child.scaleX();
+  }
   /// Lands on its frame, which has no other script.
   void add(const Landing& landing);
   /// Sets the landing out now, from a frame's own script.
@@ -40,6 +45,7 @@ class Landings {
   Clip& scene_;
   TickPlayer landing_;
   std::optional<Point> letGoAt_;
+  double letGoScale_ = 1;
   Point from_;
   Point to_;
   Point size_;  ///< its own scale, across and down
