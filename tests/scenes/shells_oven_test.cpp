@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "support/playing_game.h"
 
 namespace ladle {
@@ -32,6 +34,31 @@ TEST_F(ShellsOven, ASpoiltDishCanBeTriedAgainAndFromTheThirdTimeSkipped) {
   player.tap("main.stepMC.mc.nextBtn");
   player.waitUntil([] { return sceneFrame() > kGame; });
   player.playUntil([] { return hostFrame() == kOvenStep + 1; });
+}
+
+/// How far round a clip that shows a share by its frame is: 0 on its first frame, 1 on its last.
+double shareShown(const Clip& clip) { return static_cast<double>(clip.currentFrame() - 1) / (clip.totalFrames() - 1); }
+
+// The timer and the dish in the oven show the same baking done: neither is a frame ahead of the other, and the dish is
+// golden only when the timer has gone all the way round.
+TEST_F(ShellsOven, TheDishBrownsInStepWithTheTimer) {
+  chooseDish(3);
+  player.playUntil([] { return hostFrame() == kOvenStep; });
+  player.playUntil([] { return sceneFrame() == kGame && Player::sees("main.stepMC.mc.mini_game"); });
+  int ticks = 0;
+  player.playUntil([&] {
+    if (sceneFrame() != kGame || !Player::sees("main.stepMC.mc.mini_game")) return true;
+    const Clip& timer = *Player::find("main.stepMC.mc.timer");
+    const Clip& dish = *Player::find("main.stepMC.mc.heat.browning");
+    // Each rounds the same share to its nearest frame, so they part by no more than half a step of each.
+    const double slack = 0.5 / (timer.totalFrames() - 1) + 0.5 / (dish.totalFrames() - 1);
+    EXPECT_LE(std::abs(shareShown(timer) - shareShown(dish)), slack) << "tick " << ticks;
+    EXPECT_EQ(timer.onLastFrame(), dish.onLastFrame()) << "tick " << ticks;
+    ++ticks;
+    return false;
+  });
+  EXPECT_GT(ticks, 0);
+  EXPECT_GT(sceneFrame(), kGame) << "the dish was baked";
 }
 
 }  // namespace

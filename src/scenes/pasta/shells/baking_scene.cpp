@@ -1,6 +1,5 @@
 #include "scenes/pasta/shells/baking_scene.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "display/runtime.h"
@@ -80,11 +79,12 @@ void BakingScene::stepAttempt() {
 }
 
 void BakingScene::showProgress() {
-  Clip& timer = child("timer");
-  timer.gotoAndStop(std::max(1, static_cast<int>(timer.totalFrames() * game_->baked())));
-  // The dish in the oven shows the same: it browns as the timer goes round, and chills or smokes as the marker nears
-  // an end of the bar.
-  showShare("heat.browning", game_->baked());
+  // The timer shows the baking done, and the dish in the oven follows the timer rather than rounding the share a
+  // second way: it browns as the timer goes round, and is golden only once the timer has gone all the way.
+  const Clip& timer = child("timer");
+  showShare("timer", game_->baked());
+  showShare("heat.browning", static_cast<double>(timer.currentFrame() - 1) / (timer.totalFrames() - 1));
+  // The dish also chills or smokes as the marker nears an end of the bar.
   showShare("heat", game_->heat());
   child("rotate_left").setVisible(!game_->leftOfStart());
   child("rotate_right").setVisible(game_->leftOfStart());
