@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "display/runtime.h"
 #include "icecream/levels/broke_eggs.h"
@@ -139,6 +140,30 @@ TEST_F(Levels, ASlowStrokeNeverCracksTheEgg) {
   EXPECT_EQ(egg()->currentFrame(), 10);
   knock(player, runner);
   EXPECT_EQ(egg()->currentFrame(), 11);
+}
+
+/// The eggs still in the basket, as the child sees them.
+int eggsInBasket() {
+  const auto& parts = Game::INS().levelNow()->mc().child("basket").children();
+  return static_cast<int>(
+      std::ranges::count_if(parts, [](const auto& part) { return part->name() == "kept" && part->visible(); }));
+}
+
+TEST_F(Levels, TheBasketHoldsOneEggFewerForEachEggOnTheRimAndIsEmptyAtTheEnd) {
+  for (int i = 0; i < 2; ++i) {
+    game().levelNow()->skip();
+    passTheWindow();
+  }
+  ASSERT_EQ(level(), 2);
+  std::vector<int> seen;
+  for (int i = 0; i < 4; ++i) {
+    player.waitUntil([] { return egg()->currentFrame() == 10; });
+    seen.push_back(eggsInBasket());
+    while (eggWaits()) knock(player, runner);
+  }
+  EXPECT_EQ(seen, (std::vector<int>{3, 2, 1, 0}));
+  player.waitUntil([this] { return windowOpen(); });
+  EXPECT_EQ(eggsInBasket(), 0);
 }
 
 TEST_F(Levels, TheSpoonPoursOnlyOverTheBowlAndDropsWhenItStraysFromTheSpot) {

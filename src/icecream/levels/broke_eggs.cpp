@@ -48,6 +48,7 @@ void MiniGameBrokeEggs::stateIntro() {
   } else if (egg.currentFrame() == kEggInBowl) {
     SoundManager::INS().sfx(kEggSound, 1);
     if (Clip* inBowl = mc().find("inBowl")) inBowl->nextFrame();
+    if (Clip* basket = mc().find("basket")) basket->nextFrame();  // the next egg leaves it
     if (pro() >= 100) {
       proPlus();
       egg.stop();
