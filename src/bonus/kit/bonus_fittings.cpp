@@ -105,7 +105,7 @@ void BonusFittings::hideMenu() {
   if (!menu_ || parkedMenu_ || !menu_->parent() || lifting_) return;
   beat_.clear();
   Clip* inner = menu_->find("innerMenu");
-  if (!inner || inner->currentFrame() == 1) {
+  if (!inner || inner->currentFrame() == 1 || inner->labelFrame(kLeave) < 0) {
     parkedMenu_ = menu_->detach();
     return;
   }
