@@ -11,6 +11,10 @@ using Loc = LocalizationGAMETITLE;
 
 constexpr int kMenuStep = 0;
 
+/// The panel's buttons answer only while it rests where it dropped to: not before it has come, nor a second time
+/// while it lifts away after a press.
+bool resting(const Clip& inner) { return !inner.isPlaying() && inner.currentFrame() > 1; }
+
 void letter(Clip& holder, std::string_view key) {
   if (auto* field = holder.find<TextField>("txt")) Loc::INS().lcTxt(*field, key, 1, Loc::CASE_UP);
 }
@@ -30,14 +34,16 @@ void InnerMenu::init() {
   if (!panel) return;
   BusEventListener& bus = API::eventListener(game_);
   if (Clip* next = panel->find("btnNext")) {
-    buttons_.on(*next, events::kClick, [this, &bus] {
+    buttons_.on(*next, events::kClick, [this, &bus, inner = Ref<Clip>(*inner)] {
+      if (!inner || !resting(*inner)) return;
       click_();
       bus.send(GameType::NEXT_GAME);
     });
     letter(*next, Loc::IDS_TR_NEXT);
   }
   if (Clip* menu = panel->find("btnMenu")) {
-    buttons_.on(*menu, events::kClick, [this, &bus] {
+    buttons_.on(*menu, events::kClick, [this, &bus, inner = Ref<Clip>(*inner)] {
+      if (!inner || !resting(*inner)) return;
       click_();
       bus.send(GameType::NEXT_GAME, kMenuStep);
     });

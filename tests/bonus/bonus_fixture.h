@@ -42,11 +42,20 @@ struct BonusGameTest : testing::Test, Headless<Application> {
   static int step() { return main().currentFrame() - 1; }
   static ProgressBar& bar() { return main().child<ProgressBar>("progressBar"); }
   /// The between-steps menu, or null while it is not shown.
+  /// The between-steps menu, from the end of a step until Next or Menu is pressed: not while it lifts away.
   static Clip* menu() {
     for (const auto& child : main().children()) {
-      if (auto* clip = dynamic_cast<Clip*>(child.get()); clip && clip->symbol().starts_with("oMenu")) return clip;
+      auto* clip = dynamic_cast<Clip*>(child.get());
+      if (!clip || !clip->symbol().starts_with("oMenu")) continue;
+      const Clip* inner = clip->find("innerMenu");
+      return inner && inner->currentFrame() >= inner->labelFrame("leave") ? nullptr : clip;
     }
     return nullptr;
+  }
+  /// The menu's panel has dropped in and its buttons answer.
+  static bool menuUp() {
+    const Clip* inner = entry() && menu() ? menu()->find("innerMenu") : nullptr;
+    return inner && !inner->isPlaying() && inner->currentFrame() > 1;
   }
 
   void toDishMenu() {

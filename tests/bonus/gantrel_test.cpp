@@ -52,7 +52,7 @@ TEST_F(Gantrel, ResumesAtTheSavedStepAndMenuShowsTheStepJustFinished) {
   EXPECT_EQ(step(), 10) << "the pizza is on the table, as it was left";
   player.playUntil([] { return menu() != nullptr; });
   EXPECT_EQ(bar().currentStep(), kTicks[9]);
-  player.playUntil([] { return menu() != nullptr && Player::hint(); });
+  player.waitUntil(menuUp);
   player.wait(20);
   press(*menu()->find("innerMenu.menu.btnMenu"));
   EXPECT_EQ(step(), 10) << "Menu shows the step just finished again";

@@ -300,6 +300,9 @@ oMenuGNT:
       layers: [{name: menu, layers: [{zone: [100, 100], name: btnNext, at: [640, 600]}]}]
 )"}};
 
+/// Ticks from the end of a step until its menu's Next answers: the panel waits for the step's last clip to play.
+constexpr int kMenuComes = 40;
+
 /// A step that ends when its `done` is pressed.
 struct PressedStep : IGameStep {
   explicit PressedStep(BonusPlay& game) : game(game) {}
@@ -334,7 +337,7 @@ struct Resuming : testing::Test {
   int step() const { return dynamic_cast<BonusEntry&>(*entry).main()->currentFrame() - 1; }
   void finishTheStep() {
     display.tap({640, 400});
-    display.runner.tick(5);
+    display.runner.tick(kMenuComes);
     display.tap({640, 600});
   }
 

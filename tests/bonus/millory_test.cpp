@@ -44,7 +44,7 @@ TEST_F(Millory, SkipAndMenuLeadThroughTheStepsAndTheStoreKeepsTheOneAhead) {
   EXPECT_EQ(step(), 2);
   EXPECT_EQ(store.number("level"), 3);
   entry()->bus().send(GameType::MENU_CHANGE);
-  player.playUntil([] { return menu() != nullptr && Player::hint(); });
+  player.waitUntil(menuUp);
   player.wait(20);
   press(*menu()->find("innerMenu.menu.btnMenu"));
   EXPECT_EQ(step(), 1) << "the party cake always starts again from the batter";

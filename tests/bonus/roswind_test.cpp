@@ -38,7 +38,7 @@ struct Roswind : BonusGameTest {
   /// Ends the step at once, and presses Menu on the between-steps menu.
   void pressMenuAfterTheStep() {
     entry()->bus().send(GameType::MENU_CHANGE);
-    player.playUntil([] { return menu() != nullptr && Player::hint(); });
+    player.waitUntil(menuUp);
     player.wait(20);
     press(*menu()->find("innerMenu.menu.btnMenu"));
   }

@@ -20,6 +20,11 @@ using namespace effect;
 
 using Loc = LocalizationGAMETITLE;
 
+/// The step's last gesture plays out alone before the panel comes over it. The longest such clip is a pizza slice
+/// lifted and eaten in three bites, a second long; the wait is that and a moment more.
+constexpr Millis kLastClipPlays = 1100;
+constexpr std::string_view kLeave = "leave";  ///< where the panel lifts away again, the way it came
+
 }  // namespace
 
 BonusFittings::BonusFittings(BonusPlay& game) : game_(game) {}
@@ -73,19 +78,48 @@ void BonusFittings::redrawMusSfxBtn() {
 
 void BonusFittings::showMenu() {
   if (!main_ || !menu_) return;
+  leaving_.clear();
+  lifting_ = false;
+  menu_->setTakesPointer(true);
+  menu_->setChildrenTakePointer(true);
   if (parkedMenu_) {
     main_->add(std::move(parkedMenu_));
   } else {
     menu_->raise();
   }
+  // The menu is there at once, its veil still clear, so that the step takes no more presses; the panel waits.
   if (Clip* inner = menu_->find("innerMenu")) {
     game_.sfx(kWellDone, kGuard);
-    inner->gotoAndPlay(1);
+    inner->gotoAndStop(1);
+    Clip* panel = inner->find("menu");
+    if (panel) panel->setVisible(false);
+    beat_.clear();
+    beat_.after(kLastClipPlays, [inner = Ref<Clip>(*inner), panel = Ref<Clip>(panel)] {
+      if (panel) panel->setVisible(true);
+      if (inner) inner->gotoAndPlay(1);
+    });
   }
 }
 
 void BonusFittings::hideMenu() {
-  if (menu_ && !parkedMenu_ && menu_->parent()) parkedMenu_ = menu_->detach();
+  if (!menu_ || parkedMenu_ || !menu_->parent() || lifting_) return;
+  beat_.clear();
+  Clip* inner = menu_->find("innerMenu");
+  if (!inner || inner->currentFrame() == 1 || inner->labelFrame(kLeave) < 0) {
+    parkedMenu_ = menu_->detach();
+    return;
+  }
+  // It lifts away over the next step, which the main clip places beneath it, and is parked once it has gone.
+  // Its buttons take no second press while it goes, and the next step is the child's at once.
+  inner->gotoAndPlay(kLeave);
+  menu_->ignorePointer();
+  lifting_ = true;
+  leaving_.onTick([this, inner = Ref<Clip>(*inner)] {
+    if (inner && !inner->onLastFrame()) return menu_->raise();
+    leaving_.clear();
+    lifting_ = false;
+    parkedMenu_ = menu_->detach();
+  });
 }
 
 ProgressBar* BonusFittings::bar() const { return main_ ? main_->find<ProgressBar>("progressBar") : nullptr; }

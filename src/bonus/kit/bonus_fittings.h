@@ -46,6 +46,9 @@ class BonusFittings : public StepFittings {
   std::unique_ptr<BtnMus> btnM_;
   std::unique_ptr<BtnSfx> btnS_;
   Hooks hooks_;
+  Hooks beat_;     ///< the wait before the panel drops in
+  Hooks leaving_;  ///< while the panel lifts away
+  bool lifting_ = false;
 };
 
 }  // namespace ladle

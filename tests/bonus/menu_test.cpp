@@ -1,0 +1,76 @@
+#include <string>
+
+#include "bonus_fixture.h"
+#include "platform/stores.h"
+
+namespace ladle {
+namespace {
+
+/// A game resumed at its eating step, and the finale that follows it.
+struct Meal {
+  const char* game;
+  int treat;
+  int eating;
+  const char* bite;  ///< the clip of one bite taken
+};
+
+struct BonusMenu : BonusGameTest, testing::WithParamInterface<Meal> {
+  void SetUp() override {
+    toDishMenu();
+    platform().stores().open(GetParam().game).setNumber("level", GetParam().eating);
+    open(GetParam().treat);
+    ASSERT_EQ(step(), GetParam().eating);
+  }
+
+  /// The menu on the main clip, whether it is coming, resting or lifting away.
+  static Clip* onScreen() {
+    for (const auto& child : main().children()) {
+      if (auto* clip = dynamic_cast<Clip*>(child.get()); clip && clip->symbol().starts_with("oMenu")) return clip;
+    }
+    return nullptr;
+  }
+  /// A bite still being taken.
+  static bool biteStillPlays() {
+    for (const auto& child : main().child("stepMC").children()) {
+      const auto* clip = dynamic_cast<const Clip*>(child.get());
+      if (clip && clip->symbol() == GetParam().bite && clip->isPlaying()) return true;
+    }
+    return false;
+  }
+};
+
+TEST_P(BonusMenu, WaitsForTheLastBiteThenLiftsAwayOnNextTakingOnePress) {
+  player.playUntil([] { return onScreen() != nullptr; });
+  const Clip& panel = *onScreen()->find("innerMenu.menu");
+  const double above = panel.y();
+  int waited = 0;
+  int droppedEarly = 0;
+  for (; biteStillPlays() && waited < 300; ++waited) {
+    if (panel.y() != above) ++droppedEarly;
+    player.wait(1);
+  }
+  EXPECT_GT(waited, 0) << "the last bite is seen to be taken";
+  EXPECT_EQ(droppedEarly, 0) << "frames on which the panel came down over a bite still being eaten";
+  player.waitUntil(menuUp);
+
+  const auto next = Player::pointOn(*menu()->find("innerMenu.menu.btnNext"));
+  int lifting = 0;
+  player.onFrame = [&lifting] {
+    if (onScreen()) ++lifting;
+  };
+  player.tap(next);
+  EXPECT_EQ(step(), GetParam().eating + 1);
+  player.tap(next);
+  player.waitUntil([] { return onScreen() == nullptr; }, 60);
+  player.onFrame = nullptr;
+  EXPECT_GE(lifting, 8) << "the panel goes the way it came, not in one frame";
+  EXPECT_LE(lifting, 12);
+  EXPECT_EQ(step(), GetParam().eating + 1) << "a second press while it goes is not taken";
+}
+
+INSTANTIATE_TEST_SUITE_P(Eating, BonusMenu,
+                         testing::Values(Meal{"gantrel", 10, 10, "eaten_slice"}, Meal{"roswind", 11, 9, "forkful"}),
+                         [](const auto& meal) { return std::string(meal.param.game); });
+
+}  // namespace
+}  // namespace ladle
