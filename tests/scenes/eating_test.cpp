@@ -131,96 +131,33 @@ TEST_F(Eating, TheBoardSlidesAwayFullAsTheDecorationLeftItWithThePlateOnTheTable
   EXPECT_EQ(meal().child("board.itemList3.item1").currentFrame(), 2) << "the plates' tab, whose list it shows";
 }
 
-TEST_F(Eating, TheForkWaitsByThePlateUntilTheFirstTapAndThenFollowsTheFinger) {
-  serve(1, 1, 1, 1);
-  player.wait(2);
-  const Clip& fork = meal().child("gensui");
-  // Where it was placed, and not where the menu was last tapped.
-  EXPECT_EQ(fork.position(), (Point{1000, 690}));
-  const Clip& held = fork.child("held");
-  const Point lay = held.toStage({});
-  const Point food = Player::pointOn(meal().child("btn0"));
-  ContactSheet sheet;
-  const auto keep = [&](const std::string& caption) {
-    sheet.add(runtime().snapshot(stage(), kStageArea, 0.25), caption);
-  };
-  keep("lying");
-  player.press(food);
-  EXPECT_EQ(fork.parent()->toStage(fork.position()), food);
-  // Its picture does not leap: it sets off from where it lay, turned much as it lay, rises above the straight way,
-  // and comes to rest upright in the hand.
-  EXPECT_GT(distance(held.toStage({}), food), distance(lay, food) / 4);
-  EXPECT_GT(held.rotation(), 20);
-  double highest = lay.y;
-  for (int tick = 0; tick < 14; ++tick) {
-    player.wait(1);
-    highest = std::min(highest, held.toStage({}).y);
-    if (tick % 3 == 0) keep("pickup " + std::to_string(tick));
-  }
-  EXPECT_LT(highest, std::min(lay.y, food.y) - 20) << "the fork is lifted on its way";
-  EXPECT_LT(distance(held.toStage({}), food), 1.0);
-  EXPECT_DOUBLE_EQ(held.rotation(), 0);
-  if (const char* folder = std::getenv("LADLE_SHEETS"))
-    sheet.save(std::filesystem::path(folder) / "fork_pickup.png", 5);
-  const Point aside = food + Point{-120, 40};
-  player.slideTo(aside);
-  EXPECT_EQ(fork.parent()->toStage(fork.position()), aside);
-  player.release();
-  player.playUntil([] { return meal().currentFrame() == 4; });
-  EXPECT_TRUE(fork.visible());
-}
-
-TEST_F(Eating, TheForkIsPutDownForTheDrinkAndTakenUpAgainByTheNextTapOnTheFood) {
+TEST_F(Eating, TheForkLiesByThePlateThroughTheTapsAndTheDrinkWhileTheHandFollowsTheFinger) {
   serve(2, 1, 2, 1);
   player.wait(2);
   const Clip& fork = meal().child("gensui");
-  const Clip& held = fork.child("held");
-  player.playUntil([] { return meal().currentFrame() == 3; });
-  player.wait(2);
-  EXPECT_TRUE(fork.visible());
-  EXPECT_GT(held.alpha(), 0);
-  EXPECT_LT(held.alpha(), 1);
-  bool putAside = false;
-  player.onFrame = [&] { putAside = putAside || !fork.visible(); };
-  player.playUntil([] { return meal().currentFrame() == 4; });
-  player.onFrame = nullptr;
-  EXPECT_TRUE(putAside) << "out of sight while the cup is drunk from";
-  EXPECT_TRUE(fork.visible());
-  EXPECT_LT(held.alpha(), 1);
-  player.wait(10);
-  EXPECT_DOUBLE_EQ(held.alpha(), 1);
-  // It lies by the plate where it lay at first, turned as it lay, and not in the cup where the finger last was; it
-  // stays there while the finger wanders, although the hand follows the finger.
+  // Where it was placed, and not where the menu was last tapped.
   const Point laid{1000, 690};
-  EXPECT_LT(distance(held.toStage({}), laid), 1.0);
-  EXPECT_GT(held.rotation() + fork.rotation(), 20);
+  EXPECT_EQ(fork.position(), laid);
+  const Clip& held = fork.child("held");
+  const auto liesThere = [&] {
+    return fork.visible() && held.alpha() == 1 && distance(held.toStage({}), laid) < 1.0 &&
+           held.rotation() + fork.rotation() > 20;
+  };
   const Point food = Player::pointOn(meal().child("btn0"));
-  player.press(Point{200, 720});
-  player.slideTo(Point{320, 740});
+  player.press(food);
+  EXPECT_EQ(fork.parent()->toStage(fork.position()), food);
+  const Point aside = food + Point{-120, 40};
+  player.slideTo(aside);
   player.wait(3);
-  EXPECT_LT(distance(held.toStage({}), laid), 1.0);
+  EXPECT_EQ(fork.parent()->toStage(fork.position()), aside);
+  EXPECT_TRUE(liesThere()) << "no fork stands in the food while the cup is asked for";
   player.release();
-  // The tap on the food takes it up into the hand there.
-  player.tap(food);
-  player.wait(10);
-  EXPECT_EQ(meal().currentFrame(), 6);
-  EXPECT_LT(distance(held.toStage({}), food), 1.0);
-}
-
-TEST_F(Eating, TheForkPutAsideOnItsWayUpIsLaidDownFromWhereItIs) {
-  serve(1, 1, 1, 1);
-  player.wait(2);
-  const Clip& held = meal().child("gensui.held");
-  player.tap(Player::pointOn(meal().child("btn0")));
-  player.waitUntil([] { return Player::find(std::string(kMeal) + ".aa") != nullptr; });
-  // The cup is tapped while the fork is still rising into the hand.
-  const Point onItsWay = held.position();
-  ASSERT_GT(distance(onItsWay, Point{}), 40);
-  player.tap(Player::pointOn(meal().child("aa")));
-  player.waitUntil([] { return meal().currentFrame() == 3; });
-  // It sets off from where it was, and not from the hand.
-  EXPECT_LT(distance(held.position(), onItsWay), distance(onItsWay, Point{}));
-  EXPECT_LT(held.alpha(), 1);
+  // Neither the drink nor the taps that cool the food take it up.
+  bool stayed = true;
+  player.onFrame = [&] { stayed = stayed && liesThere(); };
+  player.playUntil([] { return meal().currentFrame() == 7; });
+  player.onFrame = nullptr;
+  EXPECT_TRUE(stayed);
 }
 
 TEST_F(Eating, TheCheesecakeShowsTheCreamItWasMadeWith) {

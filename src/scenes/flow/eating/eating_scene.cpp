@@ -40,14 +40,13 @@ EatingScene::EatingScene(const Seed& seed, int dish) : Scene(seed), copy_(copyFo
   at(1, [this] {
     stop();
     setTable();
-    // The fork waits by the plate until the child's first tap, and is in the hand from then on; taken at once, it
-    // would leap to wherever the last screen was tapped.
+    // The hand follows the finger from the child's first tap on; taken at once, it would leap to wherever the last
+    // screen was tapped.
     gestures.tap("btn0", {.then = [this] { takeFork(); }});
   });
   at(2, [this] { tapOn("aa"); });
   at(3, [this] { drink(); });
-  // The fork was laid down by the plate for the drink, and the tap on the food takes it up again.
-  at(4, [this] { tapOn("btn0", [this] { takeForkAgain(); }); });
+  at(4, [this] { tapOn("btn0"); });
   at({6, 7}, [this] { tapOn("aa"); });
   for (const int frame : copy_.bites) soundAt(frame, "Chi");
   for (const int frame : copy_.steamOne) at(frame, [this] { stopSteam({"yan2"}); });
@@ -73,13 +72,9 @@ void EatingScene::setTable() {
 void EatingScene::takeFork() {
   Clip* fork = find(kFollowerName);
   if (!fork) return;
-  laidAt_ = fork->position();
+  const Point laid = fork->position();
   gestures.follow(kFollowerName, true);
-  held_.rise(*fork, laidAt_);
-}
-
-void EatingScene::takeForkAgain() {
-  if (Clip* fork = find(kFollowerName)) held_.rise(*fork, laidAt_);
+  held_.keepLying(*fork, laid);
 }
 
 void EatingScene::tapOn(const char* target, gesture::Action then) {
@@ -91,8 +86,6 @@ void EatingScene::tapOn(const char* target, gesture::Action then) {
 void EatingScene::drink() {
   sounds.once(copy_.drink);
   stop();
-  // The hand that holds the cup puts the fork down meanwhile, so that it does not swing in front of the drink.
-  putForkDown();
   Clip& cup = child("mc");
   if (curID_ != 1) {
     // Only the chosen cup's animation may end the drink.
@@ -105,15 +98,8 @@ void EatingScene::drink() {
 
 void EatingScene::ongogo() {
   drinking_.clear();
-  // The hand that put the cup down finds the fork lying by the plate again, where it lay at first, rather than in
-  // the cup.
-  if (Clip* fork = find(kFollowerName)) held_.lieDown(*fork);
   sounds.stop("He");
   play();
-}
-
-void EatingScene::putForkDown() {
-  if (Clip* fork = find(kFollowerName)) held_.putAside(*fork);
 }
 
 void EatingScene::stopSteam(std::initializer_list<const char*> names) {

@@ -35,21 +35,17 @@ class EatingScene : public Scene {
 
  private:
   void setTable();
-  /// Puts the fork in the hand at the finger; its picture rises to it from where it lay.
+  /// The hand follows the finger from the first tap on; the fork's picture stays lying by the plate.
   void takeFork();
-  /// Takes the fork up again from where it lay, into the hand that has just tapped.
-  void takeForkAgain();
   void tapOn(const char* target, gesture::Action then = {});
   void drink();
   void ongogo();
-  void putForkDown();
   void stopSteam(std::initializer_list<const char*> names);
   void showCream(std::initializer_list<const char*> names);
   void end();
 
   const EatingCopy& copy_;
   int curID_ = 1;  ///< the cup drunk from
-  Point laidAt_;   ///< where the fork lay by the plate before it was first taken up
   Hooks drinking_{watch()};
   HeldPicture held_{watch()};
 };
