@@ -21,12 +21,30 @@ constexpr int kHalfHeight = kStageHeight / 2;  // where the knife is at its lowe
 constexpr int kEggSound = 28;
 constexpr int kCrack = 8;
 constexpr int kCrackGuard = 5;
+constexpr double kFadeInShare = 0.2;  // of the held knife's picture an update, once it is taken up
 
 }  // namespace
 
 MiniGameBrokeEggs::MiniGameBrokeEggs(Node& container) : MiniGame(container, "icecream/level2/McMiniGameBrokeEggs") {
   setProStep(100 / kKnocks);
+  mc().child("knife").setAlpha(0);
   setState([this] { stateIntro(); });
+}
+
+// The knife on the board goes up as the held one fades in where the finger holds it.
+void MiniGameBrokeEggs::takeUpKnife() {
+  if (held_) return;
+  held_ = true;
+  if (Clip* lying = mc().find("knifeRest")) lying->gotoAndPlay(2);
+}
+
+void MiniGameBrokeEggs::showHeldKnife() {
+  Clip& knife = mc().child("knife");
+  if (held_ && knife.alpha() < 1) knife.setAlpha(std::min(1.0, knife.alpha() + kFadeInShare));
+}
+
+void MiniGameBrokeEggs::mDown() {
+  if (mc().child("egg").currentFrame() >= kEggWaits) takeUpKnife();
 }
 
 void MiniGameBrokeEggs::placeKnife() {
@@ -41,6 +59,7 @@ void MiniGameBrokeEggs::placeKnife() {
 void MiniGameBrokeEggs::stateIntro() {
   blowValue_ = kKnifeRest;
   placeKnife();
+  showHeldKnife();
   Clip& egg = mc().child("egg");
   if (egg.currentFrame() == kEggWaits) {
     mc().stop();
@@ -57,6 +76,8 @@ void MiniGameBrokeEggs::stateIntro() {
 }
 
 void MiniGameBrokeEggs::stateGame() {
+  if (Game::INS().dx != 0 || Game::INS().dy != 0) takeUpKnife();
+  showHeldKnife();
   blowValue_ = std::clamp(100 * Game::INS().py / kHalfHeight, 0, 100);
   placeKnife();
   Clip& knife = mc().child("knife");

@@ -5,17 +5,22 @@
 namespace ladle::icecream {
 
 /// Crack four eggs over the bowl: the knife follows the finger's height, and a quick stroke down with the knife
-/// low knocks the egg. Three knocks break an egg; the fourth egg in the bowl ends the level.
+/// low knocks the egg. Three knocks break an egg; the fourth egg in the bowl ends the level. The knife lies on its
+/// board until the finger first moves or presses in play, and is then taken up into the finger.
 class MiniGameBrokeEggs : public MiniGame {
  public:
   explicit MiniGameBrokeEggs(Node& container);
+  void mDown() override;
 
  private:
   void stateIntro();
   void stateGame();
   void placeKnife();
+  void takeUpKnife();
+  void showHeldKnife();
 
   int blowValue_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace ladle::icecream
