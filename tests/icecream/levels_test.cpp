@@ -142,7 +142,7 @@ TEST_F(Levels, ASlowStrokeNeverCracksTheEgg) {
   EXPECT_EQ(egg()->currentFrame(), 11);
 }
 
-TEST_F(Levels, TheKnifeLiesOnItsBoardUntilTheFingerFirstMovesAndIsThenHeld) {
+TEST_F(Levels, TheKnifeLiesOnItsBoardUntilTheFingerMovesAndGoesBackWhileItKeepsStill) {
   goToLevel(2);
   player.waitUntil([] { return egg()->currentFrame() == 10; });
   player.wait(10);
@@ -154,6 +154,12 @@ TEST_F(Levels, TheKnifeLiesOnItsBoardUntilTheFingerFirstMovesAndIsThenHeld) {
   EXPECT_EQ(part("knife").alpha(), 1);
   EXPECT_GT(part("knifeRest").currentFrame(), 1) << "taken up from the board";
   EXPECT_EQ(game().levelNow()->pro(), 0) << "taking it up knocks nothing";
+  player.wait(90);
+  EXPECT_EQ(part("knife").alpha(), 0);
+  EXPECT_EQ(part("knifeRest").currentFrame(), part("knifeRest").totalFrames()) << "laid back on the board";
+  runner.move(above.x, above.y + 20);
+  player.wait(10);
+  EXPECT_EQ(part("knife").alpha(), 1) << "taken up again";
 }
 
 /// The eggs still in the basket, as the child sees them.

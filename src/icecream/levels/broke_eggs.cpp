@@ -21,30 +21,18 @@ constexpr int kHalfHeight = kStageHeight / 2;  // where the knife is at its lowe
 constexpr int kEggSound = 28;
 constexpr int kCrack = 8;
 constexpr int kCrackGuard = 5;
-constexpr double kFadeInShare = 0.2;  // of the held knife's picture an update, once it is taken up
 
 }  // namespace
 
 MiniGameBrokeEggs::MiniGameBrokeEggs(Node& container) : MiniGame(container, "icecream/level2/McMiniGameBrokeEggs") {
   setProStep(100 / kKnocks);
-  mc().child("knife").setAlpha(0);
   setState([this] { stateIntro(); });
 }
 
-// The knife on the board goes up as the held one fades in where the finger holds it.
-void MiniGameBrokeEggs::takeUpKnife() {
-  if (held_) return;
-  held_ = true;
-  if (Clip* lying = mc().find("knifeRest")) lying->gotoAndPlay(2);
-}
-
-void MiniGameBrokeEggs::showHeldKnife() {
-  Clip& knife = mc().child("knife");
-  if (held_ && knife.alpha() < 1) knife.setAlpha(std::min(1.0, knife.alpha() + kFadeInShare));
-}
+bool MiniGameBrokeEggs::fingerMoved() { return Game::INS().dx != 0 || Game::INS().dy != 0; }
 
 void MiniGameBrokeEggs::mDown() {
-  if (mc().child("egg").currentFrame() >= kEggWaits) takeUpKnife();
+  if (mc().child("egg").currentFrame() >= kEggWaits) look_.takeUp();
 }
 
 void MiniGameBrokeEggs::placeKnife() {
@@ -59,7 +47,7 @@ void MiniGameBrokeEggs::placeKnife() {
 void MiniGameBrokeEggs::stateIntro() {
   blowValue_ = kKnifeRest;
   placeKnife();
-  showHeldKnife();
+  look_.update(fingerMoved());
   Clip& egg = mc().child("egg");
   if (egg.currentFrame() == kEggWaits) {
     mc().stop();
@@ -69,6 +57,7 @@ void MiniGameBrokeEggs::stateIntro() {
     if (Clip* inBowl = mc().find("inBowl")) inBowl->nextFrame();
     if (Clip* basket = mc().find("basket")) basket->nextFrame();  // the next egg leaves it
     if (pro() >= 100) {
+      look_.layDown();
       proPlus();
       egg.stop();
     }
@@ -76,8 +65,8 @@ void MiniGameBrokeEggs::stateIntro() {
 }
 
 void MiniGameBrokeEggs::stateGame() {
-  if (Game::INS().dx != 0 || Game::INS().dy != 0) takeUpKnife();
-  showHeldKnife();
+  if (fingerMoved()) look_.takeUp();
+  look_.update(fingerMoved());
   blowValue_ = std::clamp(100 * Game::INS().py / kHalfHeight, 0, 100);
   placeKnife();
   Clip& knife = mc().child("knife");
