@@ -142,6 +142,26 @@ TEST_F(Levels, ASlowStrokeNeverCracksTheEgg) {
   EXPECT_EQ(egg()->currentFrame(), 11);
 }
 
+TEST_F(Levels, TheKnifeLiesOnItsBoardUntilTheFingerMovesAndGoesBackWhileItKeepsStill) {
+  goToLevel(2);
+  player.waitUntil([] { return egg()->currentFrame() == 10; });
+  player.wait(10);
+  EXPECT_EQ(part("knife").alpha(), 0) << "nothing in the finger yet";
+  EXPECT_EQ(part("knifeRest").currentFrame(), 1) << "still lying on the board";
+  const Point above = egg()->toStage({-200, -220});
+  runner.move(above.x, above.y);
+  player.wait(10);
+  EXPECT_EQ(part("knife").alpha(), 1);
+  EXPECT_GT(part("knifeRest").currentFrame(), 1) << "taken up from the board";
+  EXPECT_EQ(game().levelNow()->pro(), 0) << "taking it up knocks nothing";
+  player.wait(90);
+  EXPECT_EQ(part("knife").alpha(), 0);
+  EXPECT_EQ(part("knifeRest").currentFrame(), part("knifeRest").totalFrames()) << "laid back on the board";
+  runner.move(above.x, above.y + 20);
+  player.wait(10);
+  EXPECT_EQ(part("knife").alpha(), 1) << "taken up again";
+}
+
 /// The eggs still in the basket, as the child sees them.
 int eggsInBasket() {
   const auto& parts = Game::INS().levelNow()->mc().child("basket").children();

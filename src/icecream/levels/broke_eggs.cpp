@@ -29,6 +29,12 @@ MiniGameBrokeEggs::MiniGameBrokeEggs(Node& container) : MiniGame(container, "ice
   setState([this] { stateIntro(); });
 }
 
+bool MiniGameBrokeEggs::fingerMoved() { return Game::INS().dx != 0 || Game::INS().dy != 0; }
+
+void MiniGameBrokeEggs::mDown() {
+  if (mc().child("egg").currentFrame() >= kEggWaits) look_.takeUp();
+}
+
 void MiniGameBrokeEggs::placeKnife() {
   Clip& knife = mc().child("knife");
   const int target = 1 + 49 * blowValue_ / 100;
@@ -41,6 +47,7 @@ void MiniGameBrokeEggs::placeKnife() {
 void MiniGameBrokeEggs::stateIntro() {
   blowValue_ = kKnifeRest;
   placeKnife();
+  look_.update(fingerMoved());
   Clip& egg = mc().child("egg");
   if (egg.currentFrame() == kEggWaits) {
     mc().stop();
@@ -50,6 +57,7 @@ void MiniGameBrokeEggs::stateIntro() {
     if (Clip* inBowl = mc().find("inBowl")) inBowl->nextFrame();
     if (Clip* basket = mc().find("basket")) basket->nextFrame();  // the next egg leaves it
     if (pro() >= 100) {
+      look_.layDown();
       proPlus();
       egg.stop();
     }
@@ -57,6 +65,8 @@ void MiniGameBrokeEggs::stateIntro() {
 }
 
 void MiniGameBrokeEggs::stateGame() {
+  if (fingerMoved()) look_.takeUp();
+  look_.update(fingerMoved());
   blowValue_ = std::clamp(100 * Game::INS().py / kHalfHeight, 0, 100);
   placeKnife();
   Clip& knife = mc().child("knife");
