@@ -1,5 +1,7 @@
 #include <array>
+#include <cmath>
 
+#include "bonus/gantrel/crosshair_step.h"
 #include "bonus_fixture.h"
 #include "platform/stores.h"
 #include "support/skill_steps.h"
@@ -61,44 +63,66 @@ TEST_F(Gantrel, ResumesAtTheSavedStepAndMenuShowsTheStepJustFinished) {
   EXPECT_EQ(store().number("level"), 1) << "a finished pizza starts again from the dough";
 }
 
-// Over whole sweeps of each line, on the tomato's board and then the salami's, the point where the lines cross is on
-// the screen below the buttons, and it lies on both lines as they are drawn, short of their faded ends: a child
-// never waits for a line that has gone out of sight.
-TEST_F(Gantrel, TheCuttingLinesStayInSightAndCrossAllAlongTheirSweeps) {
-  constexpr int kUpDownSweep = 64;   // frames for the up-and-down line to swing there and back
-  constexpr int kAcrossSweep = 128;  // and for the sideways one
+// Over whole sweeps of each guide, on the tomato's board and then the salami's, both guides stay on the screen below
+// the buttons, and wherever they cross on a place the food can roll to, the crossing lies on both as they are drawn,
+// short of their end notches: a child never waits for a guide that has gone out of sight, nor aims with one that
+// stops short of the food.
+TEST_F(Gantrel, TheCuttingGuidesStayInSightAndCrossWhereverTheFoodCanBe) {
+  constexpr int kUpDownSweep = 64;       // frames for the up-and-down guide to swing there and back
+  constexpr int kAcrossSweep = 128;      // and for the sideways one
+  constexpr double kNearTheMiddle = 12;  // the up-and-down guide moves up to 22 units a frame
   constexpr double kBelowTheButtons = 120;
-  constexpr double kFadedEnd = 36;
+  constexpr double kNotch = 26;
   store().setNumber("level", 3);
   open(10);
   for (const int shown : {3, 4}) {
     ASSERT_EQ(step(), shown);
     const Clip& board = main().child("stepMC");
+    Rect reach;  // where the food's target can lie: round every place it rolls to
+    bool first = true;
+    for (const auto& child : board.children()) {
+      if (!dynamic_cast<const FlyPoint*>(child.get())) continue;
+      const Point middle = board.toStage({child->x(), child->y()});
+      const Rect target{middle.x - CrosshairStep::kTargetWidth / 2, middle.y - CrosshairStep::kTargetHeight / 2,
+                        CrosshairStep::kTargetWidth, CrosshairStep::kTargetHeight};
+      reach = first ? target : reach.united(target);
+      first = false;
+    }
+    ASSERT_FALSE(first) << "step " << shown << " has places for the food to roll to";
+    int crossingsOnTheFood = 0;
     const auto inSight = [&](const char* sweeping) {
       const Clip& across = board.child("lineH");
       const Clip& upDown = board.child("lineV");
       const Point crossing = board.toStage({across.x(), upDown.y()});
+      for (const Rect& guide : {across.stageBounds(), upDown.stageBounds()}) {
+        EXPECT_TRUE(guide.x >= 0 && guide.right() <= kStageWidth && guide.y >= kBelowTheButtons &&
+                    guide.bottom() <= kStageHeight)
+            << "step " << shown << ", " << sweeping << ": a guide leaves the screen at " << guide.x << ", " << guide.y;
+      }
+      if (!reach.contains(crossing)) return;
+      ++crossingsOnTheFood;
       const Rect upright = across.stageBounds();
       const Rect level = upDown.stageBounds();
-      EXPECT_TRUE(crossing.x >= 0 && crossing.x <= kStageWidth && crossing.y >= kBelowTheButtons &&
-                  crossing.y <= kStageHeight)
-          << "step " << shown << ", " << sweeping << ": the crossing is off the screen at " << crossing.x << ", "
-          << crossing.y;
-      EXPECT_TRUE(crossing.y >= upright.y + kFadedEnd && crossing.y <= upright.bottom() - kFadedEnd &&
-                  crossing.x >= level.x + kFadedEnd && crossing.x <= level.right() - kFadedEnd)
-          << "step " << shown << ", " << sweeping << ": a line stops short of the crossing at " << crossing.x << ", "
+      EXPECT_TRUE(crossing.y >= upright.y + kNotch && crossing.y <= upright.bottom() - kNotch &&
+                  crossing.x >= level.x + kNotch && crossing.x <= level.right() - kNotch)
+          << "step " << shown << ", " << sweeping << ": a guide stops short of the crossing at " << crossing.x << ", "
           << crossing.y;
     };
-    for (int i = 0; i < kUpDownSweep; ++i) {
+    const auto acrossTheMiddle = [&] {
+      return std::abs(board.toStage({0, board.child("lineV").y()}).y - (reach.y + reach.height / 2)) < kNearTheMiddle;
+    };
+    for (int i = 0; i < kUpDownSweep || (i < 2 * kUpDownSweep && !acrossTheMiddle()); ++i) {
       inSight("up and down");
       player.wait(1);
     }
-    // A tap on the board's near corner, clear of the ingredient's places, frees the sideways line.
+    // A tap on the board's near corner, clear of the ingredient's places, holds the up-and-down guide across the
+    // board's middle and frees the sideways one to sweep along it.
     player.tap(board.toStage({300, 640}));
     for (int i = 0; i < kAcrossSweep + 20; ++i) {
       inSight("sideways");
       player.wait(1);
     }
+    EXPECT_GT(crossingsOnTheFood, 0) << "step " << shown << ": the guides sweep over where the food can be";
     if (shown == 3) press(main().child("btnSkip"));
     player.wait(6);
   }

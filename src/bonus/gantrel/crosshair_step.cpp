@@ -182,7 +182,7 @@ void CrosshairStep::showHint() {
   // a child sees whose turn it is and copies the tap at the right moment. Both are the step clip's own children,
   // above the lines, carried along on the ingredient's middle.
   Clip* tip = clip_ ? clip_->find("tip") : nullptr;
-  const Clip* ingredient = clip_ ? clip_->find("prod") : nullptr;
+  Clip* ingredient = clip_ ? clip_->find("prod") : nullptr;
   if (!tip || !ingredient) return;
   const Point middle{ingredient->x() + kTargetWidth / 2, ingredient->y() + kTargetHeight / 2};
   tip->setPosition(middle);
@@ -192,6 +192,8 @@ void CrosshairStep::showHint() {
   // The lines pass over the food in a few frames: the tap starts with the hand already on its way down.
   if (tapNow && !tip->visible()) tip->gotoAndPlay(kTapFromFrame);
   tip->setVisible(tapNow);
+  // The food's own glow says the same: now is the moment, on the food itself rather than on the sweeping guide.
+  if (Clip* glow = ingredient->find("ready")) glow->setVisible(tapNow);
   if (Clip* waiting = clip_->find("restHand")) {
     waiting->setPosition(middle);
     waiting->setVisible(!tapNow);
