@@ -138,6 +138,30 @@ TEST_F(Recipe, ARightIngredientPoursItselfInOverTheBowlAndGoes) {
   EXPECT_EQ(what.alpha(), 0) << "then it has gone";
 }
 
+// Let go low on the glass, an ingredient still tips out over the rim, never inside the bowl; the eggs crack there and
+// their shells are laid on the counter beside it until the bowl is emptied again.
+TEST_F(Recipe, WhereverItIsLetGoOnTheBowlAnIngredientPoursOverTheRimAndTheEggShellsAreLaidAside) {
+  const std::vector<int> order = readNote();
+  player.waitUntil([this] { return noteClip().onLastFrame(); }, 120);
+  const Clip& pour = mc().child("pour");
+  const Clip& shells = mc().child("shells");
+  const Point low = bowl() + Point{0, 80};
+  const double rimTop = bowl().y - 120;
+  const auto eggs = std::ranges::find(order, 6) - order.begin();
+  ASSERT_LT(eggs, 5) << "the seed leaves two ingredients after the eggs, one of them wrong";
+  for (long i = 0; i <= eggs; ++i) {
+    EXPECT_EQ(shells.currentFrame(), 1) << "no shells before the eggs";
+    carry(order[i], low);
+    player.waitUntil([&] { return pour.child("flow").alpha() > 0; }, 10);
+    EXPECT_LT(pour.child("what").toStage({}).y, rimTop) << kIngredients[order[i] - 1] << " tips over the rim";
+    player.waitUntil([&] { return pour.onLastFrame(); }, 30);
+  }
+  player.waitUntil([&] { return shells.onLastFrame(); }, 30);
+  EXPECT_GT(shells.toStage({}).x, bowl().x + 200) << "the shells lie beside the bowl";
+  carry(order[6], bowl());
+  EXPECT_EQ(shells.currentFrame(), 1) << "a wrong ingredient empties the bowl, and the eggs are whole again";
+}
+
 TEST_F(Recipe, TheNoteStaysOpenForFiftyUpdatesAndAPressWhileItShowsFoldsIt) {
   const int folded = noteClip().totalFrames();
   EXPECT_EQ(noteClip().currentFrame(), folded);

@@ -15,6 +15,12 @@ namespace {
 constexpr std::array<std::string_view, 7> kIngredients{"flour", "sugar", "salt", "powder", "oil", "eggs", "milk"};
 constexpr int kCount = static_cast<int>(kIngredients.size());
 constexpr int kLastDry = 4;
+constexpr int kEggs = 6;
+
+// Wherever it was let go, an ingredient glides over this many frames to tip at the same place over the bowl's mouth,
+// easing out, so that it never lies inside the glass.
+constexpr int kGlideFrames = 6;
+constexpr Point kPourSpot{0, -20};
 
 constexpr double kWobble = 0.4;
 constexpr double kNoteWobble = 1;
@@ -50,6 +56,7 @@ MiniGameRecipe::MiniGameRecipe(Node& container)
     queue_.push_back(id);
     ingredients_.push_back({id, mc().child(kIngredients[id - 1])});
   }
+  mc().child("shells").gotoAndStop(1);
   GM::shuffle(queue_);
   setProStep(100.0 / kCount);
   setState([this] { stateGame(); });
@@ -57,6 +64,7 @@ MiniGameRecipe::MiniGameRecipe(Node& container)
 
 void MiniGameRecipe::upd() {
   MiniGame::upd();
+  glidePour();
   note_.upd();
   wobbles_.upd();
 }
@@ -133,10 +141,21 @@ void MiniGameRecipe::putIn(int id) {
 
 void MiniGameRecipe::pourIn(int id) {
   Clip& pour = mc().child("pour");
-  pour.setPosition(mc().child("cur").position());
+  pourFrom_ = mc().child("cur").position();
+  pour.setPosition(pourFrom_);
   pour.child("what").gotoAndStop(id);
   pour.child("flow").gotoAndStop(id);
   pour.gotoAndPlay(1);
+  // The eggs crack on the rim, and their shells are laid on the counter beside the bowl.
+  if (id == kEggs) mc().child("shells").gotoAndPlay(1);
+}
+
+void MiniGameRecipe::glidePour() {
+  Clip& pour = mc().child("pour");
+  if (pour.currentFrame() > kGlideFrames) return;
+  const double t = double(pour.currentFrame()) / kGlideFrames;
+  const Point to = mc().child("bowl").position() + kPourSpot;
+  pour.setPosition(pourFrom_ + (to - pourFrom_) * (1 - (1 - t) * (1 - t)));
 }
 
 void MiniGameRecipe::startAgain() {
@@ -155,6 +174,7 @@ void MiniGameRecipe::startAgain() {
   Clip& bowl = mc().child("bowl");
   for (int id = 1; id <= kCount; ++id) bowl.child(band(id)).setAlpha(0);
   bowl.child("dust").gotoAndPlay(1);
+  mc().child("shells").gotoAndStop(1);
 }
 
 void MiniGameRecipe::showLead() {

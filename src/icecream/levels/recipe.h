@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "display/geometry.h"
 #include "icecream/levels/recipe_note.h"
 #include "icecream/levels/wobbles.h"
 #include "icecream/mini_game.h"
@@ -35,6 +36,8 @@ class MiniGameRecipe : public MiniGame {
   void putIn(int id);
   /// The ingredient, let go over the bowl, tips its mouth down there and pours, then lifts away.
   void pourIn(int id);
+  /// The pouring ingredient's way from where it was let go to its place over the bowl's mouth.
+  void glidePour();
   /// A wrong ingredient: the bowl empties and every ingredient is back on the counter.
   void startAgain();
   /// The way to the bowl from the ingredient that is next, here and in the hint box, while the level waits.
@@ -44,6 +47,7 @@ class MiniGameRecipe : public MiniGame {
   std::optional<Ingredient> dragged_;
   std::vector<int> queue_;
   int productNeedIndex_ = 0;
+  Point pourFrom_;
   RecipeNote note_;
   Wobbles wobbles_;
   bool playing_ = true;
