@@ -14,6 +14,7 @@
 #include "shell/choices.h"
 #include "shell/tool.h"
 #include "steps/main_steps.h"
+#include "support/motion_sheets.h"
 #include "support/on_display.h"
 #include "support/player.h"
 
@@ -68,9 +69,11 @@ class EveryMeal : public Eating, public testing::WithParamInterface<Table> {
   void TearDown() override {
     if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0)
       sheet_.save(std::filesystem::path(folder) / ("meal_" + std::to_string(GetParam().dish) + ".png"), 6);
+    motion_.save("meal_" + std::to_string(GetParam().dish));
   }
 
   ContactSheet sheet_;
+  MotionSheets motion_;
 };
 
 TEST_P(EveryMeal, IsDrunkFromTheChosenCupAndEatenBiteByBiteUntilCrumbsAreLeft) {
@@ -87,6 +90,7 @@ TEST_P(EveryMeal, IsDrunkFromTheChosenCupAndEatenBiteByBiteUntilCrumbsAreLeft) {
   int shown = 0;
   player.onFrame = [&] {
     const int frame = meal().currentFrame();
+    motion_.frame([frame] { return std::to_string(frame); });
     const bool biting =
         std::ranges::any_of(copy.bites, [&](int bite) { return frame == bite - 5 || frame == bite - 2; });
     if (frame != std::exchange(shown, frame) && (frame <= 8 || biting)) keep(std::to_string(frame));
