@@ -144,7 +144,10 @@ void MiniGameRecipe::pourIn(int id) {
   pourFrom_ = mc().child("cur").position();
   pour.setPosition(pourFrom_);
   pour.child("what").gotoAndStop(id);
-  pour.child("flow").gotoAndStop(id);
+  // What runs out falls as far as the mixture, which stands a band higher for each ingredient already in.
+  Clip& flow = pour.child("flow");
+  flow.gotoAndStop(productNeedIndex_);
+  flow.child("kind").gotoAndStop(id);
   pour.gotoAndPlay(1);
   // The eggs crack on the rim, and their shells are laid on the counter beside the bowl.
   if (id == kEggs) mc().child("shells").gotoAndPlay(1);
