@@ -2,6 +2,7 @@
 
 #include "bonus_fixture.h"
 #include "platform/stores.h"
+#include "shell/tip.h"
 
 namespace ladle {
 namespace {
@@ -71,6 +72,45 @@ TEST_P(BonusMenu, WaitsForTheLastBiteThenLiftsAwayOnNextTakingOnePress) {
 INSTANTIATE_TEST_SUITE_P(Eating, BonusMenu,
                          testing::Values(Meal{"gantrel", 10, 10, "eaten_slice"}, Meal{"roswind", 11, 9, "forkful"}),
                          [](const auto& meal) { return std::string(meal.param.game); });
+
+/// A game resumed at a step whose last hint used to stay on under the panel.
+struct Ending {
+  const char* game;
+  int treat;
+  int step;
+};
+
+struct StepEnd : BonusGameTest, testing::WithParamInterface<Ending> {
+  void SetUp() override {
+    toDishMenu();
+    platform().stores().open(GetParam().game).setNumber("level", GetParam().step);
+    open(GetParam().treat);
+    ASSERT_EQ(step(), GetParam().step);
+  }
+  /// The hints seen on the main clip outside the menu.
+  static int hintsSeen(const Node& node) {
+    if (!node.visible() || &node == menu()) return 0;
+    if (dynamic_cast<const TIP*>(&node)) return 1;
+    int seen = 0;
+    for (const auto& child : node.children()) seen += hintsSeen(*child);
+    return seen;
+  }
+};
+
+TEST_P(StepEnd, TheStepsHintsGoWhenItEndsLeavingThePanelsHandAlone) {
+  player.playUntil([] { return menu() != nullptr; });
+  EXPECT_EQ(hintsSeen(main()), 0) << "as the step ends";
+  player.waitUntil(menuUp);
+  EXPECT_EQ(hintsSeen(main()), 0) << "under the panel";
+  player.tap(Player::pointOn(*menu()->find("innerMenu.menu.btnNext")));
+  player.wait(30);
+  EXPECT_GT(hintsSeen(main()), 0) << "the next step shows its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepEnd, testing::Values(Ending{"gantrel", 10, 7}, Ending{"roswind", 11, 2}),
+                         [](const auto& ending) {
+                           return std::string(ending.param.game) + std::to_string(ending.param.step);
+                         });
 
 }  // namespace
 }  // namespace ladle

@@ -12,6 +12,7 @@
 #include "framework/progress_bar.h"
 #include "localization/localization_gametitle.h"
 #include "shell/game_main.h"
+#include "shell/tip.h"
 
 namespace ladle {
 namespace {
@@ -24,6 +25,13 @@ using Loc = LocalizationGAMETITLE;
 /// lifted and eaten in three bites, a second long; the wait is that and a moment more.
 constexpr Millis kLastClipPlays = 1100;
 constexpr std::string_view kLeave = "leave";  ///< where the panel lifts away again, the way it came
+
+/// Hides every hint shown in `clip` and beneath it, but none in `spared`.
+void hideHints(Node& clip, const Node& spared) {
+  if (&clip == &spared) return;
+  if (dynamic_cast<TIP*>(&clip)) return clip.setVisible(false);
+  for (const auto& child : clip.children()) hideHints(*child, spared);
+}
 
 }  // namespace
 
@@ -87,6 +95,8 @@ void BonusFittings::showMenu() {
   } else {
     menu_->raise();
   }
+  // The step is done, and its hints go with it: the panel's hand on Next is to be the only one.
+  hideHints(*main_, *menu_);
   // The menu is there at once, its veil still clear, so that the step takes no more presses; the panel waits.
   if (Clip* inner = menu_->find("innerMenu")) {
     game_.sfx(kWellDone, kGuard);
