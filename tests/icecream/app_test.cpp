@@ -1,3 +1,6 @@
+#include <set>
+
+#include "display/art.h"
 #include "display/text/text_field.h"
 #include "framework/bus.h"
 #include "icecream/sound_manager.h"
@@ -128,6 +131,35 @@ TEST_F(App, TheLogoKeepsTheTopLeftCornerAndMoreGamesComesInAtTheTopRightFromLeve
   EXPECT_DOUBLE_EQ(more.bounds().right(), right - kMoreGamesInset);
   EXPECT_DOUBLE_EQ(more.bounds().y, kMargin);
   EXPECT_FALSE(logo.overlaps(more));
+}
+
+/// The looks of every drawing in a symbol.
+void looksIn(const Node& node, std::set<std::uint64_t>& looks) {
+  if (const auto* art = dynamic_cast<const Art*>(&node)) looks.insert(art->look());
+  for (const auto& child : node.children()) looksIn(*child, looks);
+}
+
+/// Whether any drawing under `node` that shows is one of `looks`.
+bool draws(const Node& node, const std::set<std::uint64_t>& looks) {
+  if (!node.visible() || node.alpha() <= 0) return false;
+  if (const auto* art = dynamic_cast<const Art*>(&node); art && looks.contains(art->look())) return true;
+  return std::ranges::any_of(node.children(), [&](const auto& child) { return draws(*child, looks); });
+}
+
+// The level's own hint is the one hand on the screen: the hint box shows the gesture by its way and its arrows.
+TEST_F(App, TheHintBoxShowsEachLevelsGestureWithoutAHandOfItsOwn) {
+  std::set<std::uint64_t> hands;
+  for (const char* hand : {"hints/glove", "hints/pinch_glove#back", "hints/pinch_glove#finger"})
+    looksIn(*createSymbol(hand), hands);
+  ASSERT_FALSE(hands.empty());
+  auto& box = game().child("gui").child<Clip>("hintBox");
+  for (int card = 1; card <= box.totalFrames(); ++card) {
+    box.gotoAndStop(card);
+    for (int tick = 0; tick < kFramesPerSecond * 2; ++tick) {
+      runner.tick();
+      ASSERT_FALSE(draws(box, hands)) << "card " << card << " after " << tick << " ticks";
+    }
+  }
 }
 
 TEST_F(App, TheLastLevelsPlaceEndsTheAppAndHidesTheOverlay) {

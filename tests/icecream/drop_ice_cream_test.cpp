@@ -28,13 +28,36 @@ struct CupLevel : LateLevel {
            shown.bottom() <= kStageArea.bottom();
   }
   /// Whether the machine's tapping hint, while it shows, lies wholly on the screen, where a tap on it reaches the
-  /// level and not the overlay.
+  /// level and not the overlay, and its hand keeps clear of the overlay's buttons.
   bool hintWithinReach() {
     const Clip* hint = level->mc().find("railUp.rail.mod.aimHint");
     if (!hint || !hint->visible()) return true;
     const Rect shown = hint->stageBounds();
     const Node& reached = pointer().targetAt(shown.centre());
-    return onScreen(shown) && level->mc().contains(reached);
+    return onScreen(shown) && level->mc().contains(reached) && clearOfTheOverlay(drawn(*hint));
+  }
+  /// The box of what shows of a hint, which as a whole has no bounds of its own.
+  static Rect drawn(const Node& node) {
+    Rect box = node.stageBounds();
+    for (const auto& child : node.children()) {
+      if (!child->visible() || child->alpha() <= 0) continue;
+      const Rect inner = drawn(*child);
+      if (inner.width > 0 || inner.height > 0) box = box.width > 0 || box.height > 0 ? box.united(inner) : inner;
+    }
+    return box;
+  }
+  /// Whether nothing of the overlay lies on a box or within a fingertip around it, looked for on a grid.
+  bool clearOfTheOverlay(const Rect& box) {
+    constexpr double kRoom = 12;
+    constexpr int kSteps = 8;
+    const Rect around{box.x - kRoom, box.y - kRoom, box.width + 2 * kRoom, box.height + 2 * kRoom};
+    for (int i = 0; i <= kSteps; ++i) {
+      for (int j = 0; j <= kSteps; ++j) {
+        if (game().gui().covers({around.x + around.width * i / kSteps, around.y + around.height * j / kSteps}))
+          return false;
+      }
+    }
+    return true;
   }
   /// Whether the machine, wherever the beam and the rail have taken it, lies wholly on the screen and clear of the
   /// overlay's buttons, looked for on a grid over its box.
@@ -100,7 +123,7 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   player.onFrame = nullptr;
   saveSheet("level14.png");
   EXPECT_EQ(cupsSeen, 7);
-  EXPECT_EQ(hintOutOfReach, 0) << "frames on which the tapping hint was off the screen or under the overlay";
+  EXPECT_EQ(hintOutOfReach, 0) << "frames on which the tapping hint was off the screen, or on or against the overlay";
   EXPECT_EQ(machineInHeap, 0) << "frames on which the sinking machine ran into the scoops of a cup being filled";
   EXPECT_EQ(machineOutOfSight, 0) << "frames on which the machine was off the screen or under the overlay";
   EXPECT_LT(liftHighest, 30) << "the beam rises until it is above 30";

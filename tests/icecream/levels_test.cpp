@@ -50,6 +50,9 @@ void knock(Player& player, HeadlessRunner& runner) {
   player.wait(3);
 }
 
+// Frames for the window between levels to come in over the finished level.
+constexpr int kWindowArrives = 30;
+
 TEST_F(Levels, EachIsPlayedByCopyingItsHints) {
   const struct {
     int level;
@@ -83,6 +86,10 @@ TEST_F(Levels, EachIsPlayedByCopyingItsHints) {
     EXPECT_EQ(counted, steps) << "level " << index;
     EXPECT_TRUE(played("Sfx_win"));
     EXPECT_TRUE(game().winLoad().showWellDone);
+    // Under the arriving window the level keeps its finished picture, with no hint of its own showing through.
+    player.wait(kWindowArrives);
+    EXPECT_TRUE(playing.mc().onLastFrame()) << "level " << index;
+    EXPECT_EQ(Player::hint(playing.mc()), nullptr) << "level " << index;
     passTheWindow();
   }
   for (const char* sound : {"Sfx_knife", "Sfx_shprich", "Sfx_crackEgg", "ketchup", "Sfx_drag", "Sfx_drop", "Sfx_sugar",

@@ -1,5 +1,6 @@
 #include "icecream/levels/drop_ice_cream.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -47,6 +48,8 @@ constexpr double kNozzleY = 150;
 constexpr double kFall = 30;
 constexpr double kOffBottom = 800;
 constexpr double kCaught = 3000;
+// Where the tapping hint's hand reaches, from its fingertip, with room to spare: its top and bottom on the right.
+constexpr std::array<Point, 2> kAimHand{Point{200, 20}, Point{200, 130}};
 constexpr int kLookAhead = 40;  // updates a scoop may fall before it is sure to have missed
 // A scoop that misses lands where the cups stand on the counter, and splats there instead of falling through it.
 constexpr double kCounter = 703;
@@ -253,8 +256,14 @@ Point MiniGameDropIceCream::dropStart() const {
 void MiniGameDropIceCream::showAim() {
   Clip* hint = mc().find("railUp.rail.mod.aimHint");
   if (!hint) return;
+  const GuiCtrl& gui = Game::INS().gui();
   // Up by a corner of the screen, a tap on the machine would press the overlay's button there instead.
-  hint->setVisible(scoopWouldLand() && !Game::INS().gui().covers(hint->toStage({})));
+  hint->setVisible(scoopWouldLand() && !gui.covers(hint->toStage({})));
+  // The hand reaches down to the right of the spot; where a button of the overlay stands there, it reaches down to
+  // the left instead, so that it never crowds under the button.
+  hint->setScale(1, 1);
+  const bool crowded = std::ranges::any_of(kAimHand, [&](Point reach) { return gui.covers(hint->toStage(reach)); });
+  if (crowded) hint->setScale(-1, 1);
 }
 
 // Follows a scoop let go now down past the cup's mouth, with the cup swaying as it will.

@@ -38,10 +38,11 @@ void MiniGameShakeVanilla::stateGame() {
   mc().play();
 }
 
-// The clip stops on each drop's frame; the final animation plays through them.
+// The clip stops on each drop's frame; the final animation plays through them, and rests on its last frame under
+// the window, since playing on from there would start the level's picture again, shake badge and all.
 void MiniGameShakeVanilla::stateFinal() {
   shaking_.setWaiting(false);
-  mc().play();
+  if (!mc().onLastFrame()) mc().play();
   MiniGame::stateFinal();
 }
 
