@@ -56,7 +56,7 @@ struct PopupLeaving : testing::Test, ConsentGame {
 TEST_F(PopupLeaving, APopupFadesAsAPictureThatTakesNoPressWhileTheNextWaitsForIt) {
   start();
   ASSERT_TRUE(tickUntil(showsPopup));
-  tickFor(PopupEntrance::kTicks);
+  watch("age pad comes in", PopupEntrance::kTicks);
   enterAge("7");
   sheet.keep("age entered");
   tap("btn_ok");
