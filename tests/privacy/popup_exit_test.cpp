@@ -56,7 +56,9 @@ struct PopupLeaving : testing::Test, ConsentGame {
 TEST_F(PopupLeaving, APopupFadesAsAPictureThatTakesNoPressWhileTheNextWaitsForIt) {
   start();
   ASSERT_TRUE(tickUntil(showsPopup));
-  watch("age pad comes in", PopupEntrance::kTicks);
+  // The first popup waits for none before it: its entrance is over in the ticks that a later one comes in over.
+  watch("age pad comes in", PopupEntrance::kTicks - PopupExit::kTicks);
+  tickFor(PopupExit::kTicks);
   enterAge("7");
   sheet.keep("age entered");
   tap("btn_ok");
