@@ -23,7 +23,7 @@ constexpr std::string_view kValuesKey = "level";
 constexpr std::string_view kScriptKey = "defaultSettingsData";
 constexpr std::string_view kThis = "this";
 constexpr std::string_view kSettingsPopup = "popup_parents_flag";
-constexpr int kHandoverOverlap = 1;  ///< ticks in which a new popup already comes in over the old one's last trace
+constexpr int kHandoverOverlap = 2;  ///< ticks in which a new popup already comes in over the old one's last traces
 
 std::string_view beforeDot(std::string_view token) { return token.substr(0, token.find('.')); }
 std::string_view afterDot(std::string_view token) {

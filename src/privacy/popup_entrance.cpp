@@ -51,15 +51,36 @@ void PopupEntrance::step(Node& panel, int age) {
   panel.setShownOffset(drop.arriving(age));
   int delay = kFirstButtonDelay;
   for (const auto& child : panel.children()) {
-    if (!dynamic_cast<const QelButton*>(child.get())) continue;
-    child->setShownOffset(poppedAt(*child, age, delay));
-    delay = std::min(delay + kButtonStagger, kMostButtonDelay);
+    const bool button = dynamic_cast<const QelButton*>(child.get()) != nullptr;
+    if (button) child->setShownOffset(poppedAt(*child, age, delay));
+    // Only what pops keeps the next one waiting: titles and pictures come with the panel.
+    if (button || popKeys(*child, age, delay) > 0) delay = std::min(delay + kButtonStagger, kMostButtonDelay);
   }
+}
+
+int PopupEntrance::popKeys(Node& widget, int age, int delay) {
+  int keys = 0;
+  // A pad or a sum is one widget whose keys lie in its picture: they ripple up one after another.
+  for (const auto& part : widget.children()) {
+    int keyDelay = delay;
+    for (const auto& key : part->children()) {
+      if (!key->handCursor()) continue;
+      key->setShownOffset(poppedAt(*key, age, keyDelay));
+      keyDelay = std::min(keyDelay + kKeyStagger, kMostButtonDelay);
+      ++keys;
+    }
+  }
+  return keys;
 }
 
 void PopupEntrance::settle(Node& panel) {
   panel.setShownOffset({});
-  for (const auto& child : panel.children()) child->setShownOffset({});
+  for (const auto& child : panel.children()) {
+    child->setShownOffset({});
+    for (const auto& part : child->children()) {
+      for (const auto& key : part->children()) key->setShownOffset({});
+    }
+  }
 }
 
 void PopupEntrance::leave(Node& shade) {

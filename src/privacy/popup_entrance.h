@@ -7,7 +7,7 @@
 namespace ladle {
 
 /// How a consent popup comes and goes, as the game's other dialogs do: the shade fades in, the panel drops in and
-/// settles with a little bounce, then its buttons pop up one after another; on closing, the shade eases away.
+/// settles with a little bounce, then its buttons and keys pop up one after another; on closing, the shade eases away.
 /// A popup that follows another waits, unseen, for the one before to fade away (see PopupExit).
 /// Only the picture moves, so a press reaches a button wherever its pose puts it, from the first frame on.
 class PopupEntrance {
@@ -18,6 +18,7 @@ class PopupEntrance {
   static constexpr int kButtonTicks = 9;       ///< one button's pop
   static constexpr int kFirstButtonDelay = 6;  ///< the first button waits for the panel to land
   static constexpr int kButtonStagger = 2;     ///< each button after the first waits this much longer
+  static constexpr int kKeyStagger = 1;        ///< each key of a pad or a sum after the first waits this much longer
   static constexpr int kMostButtonDelay = 16;  ///< a popup of many buttons still shows them all soon
   /// The whole entrance, after the popup before has gone: by then every popup has settled.
   static constexpr int kTicks = PopupExit::kTicks + kMostButtonDelay + kButtonTicks;
@@ -31,6 +32,8 @@ class PopupEntrance {
  private:
   /// The panel `age` ticks after it set out, and its buttons.
   static void step(Node& panel, int age);
+  /// The keys in a widget's picture, the first of them setting out `delay` ticks after the panel; how many there are.
+  static int popKeys(Node& widget, int age, int delay);
   static void settle(Node& panel);
 
   TickPlayer motion_;

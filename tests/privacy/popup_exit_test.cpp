@@ -31,6 +31,17 @@ Node* madeFrom(Node& node, std::string_view symbol) {
 
 double panelShown() { return CtrlEU::INS().curPopUp().shownPose().alpha; }
 
+/// How much of the sum's first and last answers is seen, 0 to 1 in size and in alpha, as they pop up.
+std::pair<double, double> answersShown() {
+  Node* sum = ConsentGame::element("prtask_sum");
+  auto* task = sum ? dynamic_cast<Clip*>(sum->children().front().get()) : nullptr;
+  Node* first = task ? task->find("b0") : nullptr;
+  Node* last = task ? task->find("b5") : nullptr;
+  if (!first || !last) return {-1, -1};
+  const auto seen = [](const Node& key) { return key.shownPose().alpha * key.shownPose().scaleX; };
+  return {seen(*first), seen(*last)};
+}
+
 struct PopupLeaving : testing::Test, ConsentGame {
   /// Keeps each tick of a movement on the sheet.
   void watch(const std::string& what, int ticks) {
@@ -45,7 +56,9 @@ struct PopupLeaving : testing::Test, ConsentGame {
 TEST_F(PopupLeaving, APopupFadesAsAPictureThatTakesNoPressWhileTheNextWaitsForIt) {
   start();
   ASSERT_TRUE(tickUntil(showsPopup));
-  tickFor(PopupEntrance::kTicks);
+  // The first popup waits for none before it: its entrance is over in the ticks that a later one comes in over.
+  watch("age pad comes in", PopupEntrance::kTicks - PopupExit::kTicks);
+  tickFor(PopupExit::kTicks);
   enterAge("7");
   sheet.keep("age entered");
   tap("btn_ok");
@@ -57,8 +70,15 @@ TEST_F(PopupLeaving, APopupFadesAsAPictureThatTakesNoPressWhileTheNextWaitsForIt
   watch("handover", PopupExit::kTicks);
   EXPECT_EQ(leavingPopup(), nullptr);
   EXPECT_GT(panelShown(), 0);
-  watch("entrance", PopupEntrance::kTicks - PopupExit::kTicks);
+  // The answers are not there yet as the panel drops; they pop up one after another once it has landed.
+  EXPECT_EQ(answersShown(), std::make_pair(0.0, 0.0));
+  watch("entrance", PopupEntrance::kFirstButtonDelay + PopupEntrance::kButtonTicks / 2);
+  const auto [first, last] = answersShown();
+  EXPECT_GT(first, last);
+  watch("settled",
+        PopupEntrance::kTicks - PopupExit::kTicks - PopupEntrance::kFirstButtonDelay - PopupEntrance::kButtonTicks / 2);
   EXPECT_EQ(panelShown(), 1);
+  EXPECT_EQ(answersShown(), std::make_pair(1.0, 1.0));
 
   // A press during the handover reaches the new popup through the fading picture.
   ASSERT_TRUE(solveTask());
