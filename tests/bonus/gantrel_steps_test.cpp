@@ -47,10 +47,21 @@ place:
     - {zone: [160, 160]}
     - {use: hand, name: hdDrag, frames: 1}
     - {use: hand, name: hdTap, frames: [5, 10]}
-heap: {frames: 12, rests: true, layers: []}
-frying:
-  frames: 55
+slow_place:
+  frames: 60
   rests: true
+  stops: [30, 60]
+  labels: {turn: 30}
+  layers:
+    - {zone: [160, 160]}
+    - {use: hand, name: hdDrag, frames: 1}
+    - {use: hand, name: hdTap, frames: [30, 60]}
+heap: {frames: 12, rests: true, layers: []}
+frying: {frames: 55, rests: true, layers: [{include: frying_kitchen, with: {kind: place}}]}
+slow_frying: {frames: 55, rests: true, layers: [{include: frying_kitchen, with: {kind: slow_place}}]}
+frying_kitchen:
+  template: true
+  params: {kind: place}
   layers:
     - name: box
       at: [100, 0]
@@ -68,8 +79,8 @@ frying:
         - {use: slice, name: s10, at: [900, 650]}
     - name: pan
       layers:
-        - {use: place, name: p0, at: [700, 300]}
-        - {use: place, name: p1, at: [950, 300]}
+        - {use: $kind, name: p0, at: [700, 300]}
+        - {use: $kind, name: p1, at: [950, 300]}
     - {use: heap, name: heap}
 cheese: {frames: 5, rests: true, layers: []}
 holder:
@@ -233,7 +244,7 @@ TEST_F(PizzaStep, SlicesFryInFreePlacesOnlyAndElevenGatheredEndTheStep) {
 }
 
 TEST_F(PizzaStep, ThePanShowsOneHandAtATimeOnTheNextThingToDo) {
-  Clip& kitchen = show("frying");
+  Clip& kitchen = show("slow_frying");
   PanStep step(game);
   step.play(*main);
   display.runner.tick(60);
@@ -256,13 +267,18 @@ TEST_F(PizzaStep, ThePanShowsOneHandAtATimeOnTheNextThingToDo) {
   display.runner.tick(1);
   display.runner.release(700, 300);
   display.runner.tick(1);
-  EXPECT_EQ(shown(), "p1.hdDrag ") << "the next slice goes into the other place";
-  display.runner.tick(10);
-  ASSERT_EQ(kitchen.child("pan.p0").currentFrame(), 5);
+  EXPECT_EQ(shown(), "") << "no carry that the slice about to ask for its turn would cut short";
+  display.runner.tick(27);
+  ASSERT_EQ(kitchen.child("pan.p0").currentFrame(), 30);
   EXPECT_EQ(shown(), "p0.hdTap ") << "a slice that asks to be turned comes first";
   display.tap({700, 300});
   display.runner.tick(1);
-  EXPECT_EQ(shown(), "p1.hdDrag ");
+  EXPECT_EQ(shown(), "") << "and it will ask again before a carry could be copied";
+  display.runner.tick(29);
+  ASSERT_EQ(kitchen.child("pan.p0").currentFrame(), 60);
+  display.tap({700, 300});
+  display.runner.tick(1);
+  EXPECT_EQ(shown(), "p0.hdDrag ") << "taken out, its place is the first free one again";
 }
 
 TEST_F(PizzaStep, OnlyRubsOfMoreThanTwelveGrateTheCheese) {

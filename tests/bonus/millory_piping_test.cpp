@@ -88,6 +88,8 @@ TEST_F(MilloryPiping, FastPressesSendEachBagHomeBeforeTheNextLeavesAndEveryPlace
   for (; presses < 4 * kPlaces && bar().currentStep() < kPlaces; ++presses) {
     Clip* place = marked();
     ASSERT_NE(place, nullptr) << "a place is always marked while the step lasts";
+    EXPECT_TRUE(bagFor(*place, true).child("want").visible()) << "the fitting bag's badge swells, hinted or not";
+    EXPECT_FALSE(bagFor(*place, false).child("want").visible());
     // Once, with rosettes on the cake, the wrong bag: it knocks off the rosettes under a bag still at work.
     const bool wrong = !knockedOff && bar().currentStep() == 3;
     knockedOff = knockedOff || wrong;
@@ -102,7 +104,10 @@ TEST_F(MilloryPiping, FastPressesSendEachBagHomeBeforeTheNextLeavesAndEveryPlace
   EXPECT_EQ(piped, kPlaces) << "every place has its rosette";
   player.wait(30);
   EXPECT_EQ(bagsPiping(), 0) << "both bags are home at the end";
-  for (const char* pipe : {"stepMC.p1", "stepMC.p2"}) EXPECT_EQ(main().child(pipe).currentFrame(), 1) << pipe;
+  for (const char* pipe : {"stepMC.p1", "stepMC.p2"}) {
+    EXPECT_EQ(main().child(pipe).currentFrame(), 1) << pipe;
+    EXPECT_FALSE(main().child(pipe).child("want").visible()) << "no bag is wanted once all are piped";
+  }
   sheets.look("home");
   sheets.keep(kPipingStep);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "bonus_fixture.h"
@@ -15,6 +16,7 @@ constexpr int kTumbling = 6;          // frames into the fall of a missed cherry
 constexpr double kHalfwayDown = 450;  // the falling cherry's origin; its fruit is drawn well above it
 constexpr double kWellIn = 20;        // the coupe this near under the cherry
 constexpr double kWellAway = 200;     // and this far from it
+constexpr double kLeadsBy = 90;       // the hint's hand, on the coupe, this far ahead of its middle at most
 
 Store& store() { return platform().stores().open("pavolen"); }
 Clip& stepClip() { return BonusGameTest::main().child("stepMC"); }
@@ -89,6 +91,9 @@ TEST_F(PavolenLate, TheHintsOutlineOfTheCoupeFadesBackAsTheCoupeComesIntoIt) {
   const Clip& outline = step.child("hd").child("pop.spot");
   while (std::abs(box.x() - drop.x()) < kWellAway) player.tap(step.toStage({drop.x() - 2 * kWellAway, box.y()}));
   EXPECT_EQ(outline.alpha(), 1) << "shown whole under the cherry, away from the coupe";
+  const double heldAt = step.toLocal(step.child("hd").child("pop.hand").toStage({})).x;
+  EXPECT_NEAR(heldAt, box.x() + std::clamp(drop.x() - box.x(), -kLeadsBy, kLeadsBy), 1)
+      << "the hand holds the coupe itself and leads it towards the outline";
   while (std::abs(box.x() - drop.x()) > kWellIn && box.currentFrame() == 1)
     player.tap(step.toStage({drop.x(), box.y()}));
   ASSERT_EQ(box.currentFrame(), 1) << "the coupe is under the cherry before it lands";

@@ -34,6 +34,7 @@ halving:
     - {use: knife, name: knf, at: [600, 300]}
     - {use: button, name: btnCCW, at: [100, 600]}
     - {use: button, name: btnCW, at: [1100, 600]}
+    - {use: hand, name: hdWait, at: [1100, 600], hidden: true}
     - {use: hand, name: hdCW, at: [1100, 600], hidden: true}
     - {use: hand, name: hdCCW, at: [100, 600], hidden: true}
 hand: {frames: 30, layers: []}
@@ -235,10 +236,10 @@ TEST_F(Halving, OneHandAtMostShowsWhatToPressNext) {
   struct Case {
     double degrees;
     bool over;
-    bool stab, turn;
+    bool stab, turn, wait;
   };
-  for (const Case& c : {Case{90, true, true, false}, Case{40, true, false, true}, Case{40, false, false, true},
-                        Case{90, false, false, false}}) {
+  for (const Case& c : {Case{90, true, true, false, false}, Case{40, true, false, true, false},
+                        Case{40, false, false, true, false}, Case{90, false, false, false, true}}) {
     SCOPED_TRACE(std::to_string(c.degrees) + (c.over ? " over the cherry" : " away from it"));
     holdKnifeOverCherry(c.degrees);
     if (!c.over) {
@@ -247,6 +248,7 @@ TEST_F(Halving, OneHandAtMostShowsWhatToPressNext) {
     }
     EXPECT_EQ(board().child("hdCW").visible(), c.stab);
     EXPECT_EQ(board().child("hdCCW").visible(), c.turn);
+    EXPECT_EQ(board().child("hdWait").visible(), c.wait) << "the hand waits over the stab button, not pressing";
   }
 }
 

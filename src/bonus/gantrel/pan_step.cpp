@@ -15,9 +15,20 @@ using namespace effect;
 
 constexpr int kEmpty = 1;
 constexpr int kFrying = 2;
+// Long enough for the carrying hand to show its whole way once and a child to copy it: while a slice will ask for its
+// tap sooner, no carrying hand starts, so that it is not cut short by the tapping one.
+constexpr int kCarryTicks = 40;
 
 /// A slice that has stopped to be turned or taken out.
 bool asksForTap(const Clip& place) { return place.currentFrame() != kEmpty && !place.isPlaying(); }
+
+/// A slice still frying that will stop to be turned (`turn`) or taken out (the last frame) within a carry.
+bool asksSoon(const Clip& place) {
+  if (place.currentFrame() == kEmpty || !place.isPlaying()) return false;
+  const int turn = place.labelFrame("turn");
+  const int next = turn > place.currentFrame() ? turn : place.totalFrames();
+  return next - place.currentFrame() <= kCarryTicks;
+}
 
 }  // namespace
 
@@ -44,19 +55,24 @@ void PanStep::tick() {
 
 void PanStep::showHints() {
   // One hand at a time: a slice that asks to be turned or taken out comes first; otherwise the hand carries the next
-  // slice into the first free place, while one is left on the board and none is being carried.
+  // slice into the first free place, while one is left on the board and none is being carried. A carrying hand
+  // starts only while no slice in the pan is about to ask, and then goes on until a slice asks.
   const Clip* tapped = nullptr;
   const Clip* next = nullptr;
+  bool soon = false;
   for (const Ref<Clip>& place : places_) {
     if (!place) continue;
     if (!tapped && asksForTap(*place)) tapped = place.get();
     if (!next && place->currentFrame() == kEmpty) next = place.get();
+    soon = soon || asksSoon(*place);
   }
   const bool sliceLeft = !carried_ && std::ranges::any_of(slices_, [](const Slice& slice) { return bool(slice.clip); });
   for (const Ref<Clip>& place : places_) {
     if (!place) continue;
     showHint(place->find("hdTap"), place.get() == tapped);
-    showHint(place->find("hdDrag"), !tapped && sliceLeft && place.get() == next);
+    Clip* carry = place->find("hdDrag");
+    const bool started = carry && carry->visible();
+    showHint(carry, !tapped && (started || !soon) && sliceLeft && place.get() == next);
   }
 }
 

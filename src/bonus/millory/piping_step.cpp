@@ -55,7 +55,7 @@ void PipingStep::play(Clip& main) {
 void PipingStep::chooseCell() {
   if (remaining_.empty()) {
     endIn_ = kEndDelay;
-    return;
+    return showWanted(false);
   }
   cell_ = takeAt(remaining_, drawIndex(remaining_.size()));
   if (!cell_) return chooseCell();
@@ -69,7 +69,16 @@ void PipingStep::chooseCell() {
   showHint();
 }
 
+void PipingStep::showWanted(bool shown) {
+  for (const Nozzle nozzle : {Nozzle::Star, Nozzle::Round}) {
+    if (Clip* badge = pipeOf(nozzle) ? pipeOf(nozzle)->find("want") : nullptr) {
+      badge->setVisible(shown && nozzle == colour_);
+    }
+  }
+}
+
 void PipingStep::showHint() {
+  showWanted(true);
   for (const Ref<Clip>& pipe : {starPipe_, roundPipe_}) {
     if (Clip* hint = pipe ? pipe->find("hd") : nullptr) hint->setVisible(false);
   }

@@ -37,6 +37,9 @@ class PipingStep : public IGameStep {
 
   void chooseCell();
   void showHint();
+  /// The badge of the bag that the marked place wants swells in time with the mark (`want`), after the hand hints
+  /// too, so that the child can always tell which bag to press.
+  void showWanted(bool shown);
   void pipe(Nozzle nozzle);
   static Nozzle nozzleOf(const Clip& cell);
   Clip* pipeOf(Nozzle nozzle) const;

@@ -1,6 +1,8 @@
 #include "bonus/pavolen/halving_step.h"
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
@@ -188,7 +190,7 @@ void HalvingStep::judge() {
   const Clip* target = cherry();
   const bool aligned = alongCherry(normalised(blade->rotation()), normalised(target->rotation()));
   if (icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) > kReach) {
-    return showHint(aligned ? Hint::none : Hint::turn);
+    return showHint(aligned ? Hint::wait : Hint::turn);
   }
   if (aligned) mark->gotoAndStop(kAligned);
   showHint(aligned ? Hint::stab : Hint::turn);
@@ -197,11 +199,17 @@ void HalvingStep::judge() {
 void HalvingStep::showHint(Hint hint) {
   if (!clip_) return;
   // The hand going away is hidden before the other shows, so that no picture holds both.
-  Clip* stabHand = clip_->find("hdCW");
-  Clip* turnHand = clip_->find("hdCCW");
-  if (hint != Hint::stab) show(stabHand, false);
-  if (hint != Hint::turn) show(turnHand, false);
-  if (hint != Hint::none) show(hint == Hint::stab ? stabHand : turnHand, true);
+  const std::array<std::pair<Hint, Clip*>, 3> hands{{
+      {Hint::stab, clip_->find("hdCW")},
+      {Hint::turn, clip_->find("hdCCW")},
+      {Hint::wait, clip_->find("hdWait")},
+  }};
+  for (const auto& [shows, hand] : hands) {
+    if (shows != hint) show(hand, false);
+  }
+  for (const auto& [shows, hand] : hands) {
+    if (shows == hint) show(hand, true);
+  }
 }
 
 void HalvingStep::dispose() {

@@ -41,10 +41,11 @@ class HalvingStep : public IGameStep {
   void aim();
   void drift();
   void judge();
-  /// Which one tapping hand shows: on the stab button while the knife lies along the cherry beneath it, on the turn
-  /// button while it lies at the wrong angle, over the cherry or on its way there, and none while it lies right but
-  /// has still to come over the cherry. Never two at once: the child follows the one hand.
-  enum class Hint { none, stab, turn };
+  /// Which one hand shows: tapping the stab button while the knife lies along the cherry beneath it, tapping the turn
+  /// button while it lies at the wrong angle, over the cherry or on its way there, and hovering over the stab button
+  /// without pressing (`hdWait`) while it lies right but has still to come over the cherry, so that the child waits
+  /// for it there. Never two at once: the child follows the one hand.
+  enum class Hint { none, stab, turn, wait };
   void showHint(Hint hint);
   bool noCherryLeft() const;
   Clip* knife() const;

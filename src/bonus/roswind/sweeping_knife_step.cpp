@@ -111,6 +111,9 @@ void SweepingKnifeStep::showHints() {
   // left without a sign of what comes next.
   showHint(clip_->find("hdWait"), ready && !chopCuts && inReach(axis_));
   showHint(clip_->find("hdRot"), ready && !chopCuts && !inReach(axis_) && turnHelps);
+  // While neither button would lead on yet, a hand waits over the turn button: the blade has to come over a column
+  // or a row of the other way first.
+  showHint(clip_->find("hdWaitRot"), ready && !chopCuts && !inReach(axis_) && !turnHelps);
 }
 
 void SweepingKnifeStep::turnSweep() {

@@ -20,7 +20,7 @@ class KnCutV : public Clip {
 /// over a cut mark. A chop holds the knife still while it comes down, then cuts every mark under it, and the clip
 /// named `gap` at that mark's place plays on from its frame 2, so that the pieces there are seen to part. A tapping
 /// hand shows on the chop button while a chop would cut (`hdCut`), and on the turn button while turning leads on
-/// (`hdRot`).
+/// (`hdRot`); otherwise a hand that does not press waits over the button that comes next (`hdWait`, `hdWaitRot`).
 class SweepingKnifeStep : public IGameStep {
  public:
   static constexpr int kTicks = 11;
