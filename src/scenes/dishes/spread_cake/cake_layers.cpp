@@ -13,12 +13,17 @@ constexpr int kJarDownTicks = 7;
 constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
 /// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped. It is taken up at
 /// 0.4, the size it lies on its plate by the screen's edge as it was laid there from the pot, and lies at 1.3 on a
-/// cake built 1.3 times the size it is served at. On the way it grows as the finger brings it nearer the middle of
-/// the stand, and the landing spreads it out the rest of the way.
-constexpr int kRoundDownTicks = 12;
+/// cake built 1.3 times the size it is served at. On the way it grows as the finger brings it nearer the stand, and
+/// the landing spreads it out the rest of the way: the two share the growth, so that the round swells evenly from the
+/// plate to its place and neither the carry nor the drop jumps in size.
+constexpr int kRoundDownTicks = 16;
 constexpr double kPlatedRound = 0.4;
 constexpr double kLaidRound = 1.3 * 1.3;
 constexpr double kCarriedRound = kPlatedRound / kLaidRound;
+/// How many times its size on the plate the round has grown when the finger brings it to the edge of the place where
+/// it is let go, which lies this share of the way from the plate to the middle of the stand.
+constexpr double kCarriedGrowth = 2.6;
+constexpr double kDropEdgeAlong = 0.45;
 /// Let go below the top of the cake, a round is lifted this far above its place, clear of the layers beneath, and laid
 /// down onto them.
 constexpr double kRoundLiftedOver = 110;
@@ -114,7 +119,9 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
                                  growing_.clear();
                                }});
       growing_.clear();
-      growOnTheWay(growing_, child("sheet"), child("hit2").position(), 1 / kCarriedRound);
+      const Point from = child("sheet").position();
+      const Point grown = from + (child("hit2").position() - from) * kDropEdgeAlong;
+      growOnTheWay(growing_, child("sheet"), grown, kCarriedGrowth);
     });
     at(layer.jarTap, [this, round = kRounds[n]] {
       landings_.land({0, round, kRoundDownTicks, {}, kCarriedRound, kRoundLiftedOver});
