@@ -238,8 +238,10 @@ TEST_F(Halving, OneHandAtMostShowsWhatToPressNext) {
     bool over;
     bool stab, turn, wait;
   };
-  for (const Case& c : {Case{90, true, true, false, false}, Case{40, true, false, true, false},
-                        Case{40, false, false, true, false}, Case{90, false, false, false, true}}) {
+  // 70 degrees is a few ticks short of upright: the knife turns into line by itself, so the hand waits for it.
+  for (const Case& c :
+       {Case{90, true, true, false, false}, Case{40, true, false, true, false}, Case{40, false, false, true, false},
+        Case{90, false, false, false, true}, Case{70, true, false, false, true}, Case{70, false, false, false, true}}) {
     SCOPED_TRACE(std::to_string(c.degrees) + (c.over ? " over the cherry" : " away from it"));
     holdKnifeOverCherry(c.degrees);
     if (!c.over) {

@@ -36,6 +36,9 @@ constexpr int kHalfTurn = 180;
 constexpr int kFullTurn = 360;
 constexpr int kTens = 10;
 constexpr int kSettleTicks = 4;  // a hit's slide onto the cherry
+// The knife turns a degree a tick by itself: as little as this short of lying along the cherry (in ticks), the child is
+// shown to wait for it rather than to turn it, so that the hand does not hop to the turn button and straight back.
+constexpr int kDriftAwaited = 20;
 
 int whole(double value) { return static_cast<int>(value); }
 
@@ -132,6 +135,13 @@ void HalvingStep::stab() {
   game_.sfx(kHalved, kGuardOne);
 }
 
+bool HalvingStep::comingAlong(int knife, int cherry) {
+  for (int tick = 0; tick <= kDriftAwaited; ++tick) {
+    if (alongCherry(normalised(knife + tick * kDrift), cherry)) return true;
+  }
+  return false;
+}
+
 void HalvingStep::tick() {
   Clip* blade = knife();
   if (!blade || blade->currentFrame() != kReady || noCherryLeft()) showHint(Hint::none);
@@ -188,12 +198,15 @@ void HalvingStep::judge() {
   if (!mark) return;
   mark->gotoAndStop(kReady);
   const Clip* target = cherry();
-  const bool aligned = alongCherry(normalised(blade->rotation()), normalised(target->rotation()));
+  const int knifeTurn = normalised(blade->rotation());
+  const int cherryTurn = normalised(target->rotation());
+  const bool aligned = alongCherry(knifeTurn, cherryTurn);
+  const Hint unaligned = comingAlong(knifeTurn, cherryTurn) ? Hint::wait : Hint::turn;
   if (icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) > kReach) {
-    return showHint(aligned ? Hint::wait : Hint::turn);
+    return showHint(aligned ? Hint::wait : unaligned);
   }
   if (aligned) mark->gotoAndStop(kAligned);
-  showHint(aligned ? Hint::stab : Hint::turn);
+  showHint(aligned ? Hint::stab : unaligned);
 }
 
 void HalvingStep::showHint(Hint hint) {

@@ -31,6 +31,8 @@ class HalvingStep : public IGameStep {
 
   /// Whether the knife at `knife` degrees lies along a cherry turned by `cherry` degrees, both in -180 to 180.
   static bool alongCherry(int knife, int cherry);
+  /// Whether the knife, turning on by itself, comes to lie along the cherry within a few ticks.
+  static bool comingAlong(int knife, int cherry);
   /// The knife's turn once it has halved the cherry: snapped to the cherry's line.
   static int snapped(int knife, int cherry);
 
@@ -43,8 +45,8 @@ class HalvingStep : public IGameStep {
   void judge();
   /// Which one hand shows: tapping the stab button while the knife lies along the cherry beneath it, tapping the turn
   /// button while it lies at the wrong angle, over the cherry or on its way there, and hovering over the stab button
-  /// without pressing (`hdWait`) while it lies right but has still to come over the cherry, so that the child waits
-  /// for it there. Never two at once: the child follows the one hand.
+  /// without pressing (`hdWait`) while it lies right but has still to come over the cherry, or is about to turn into
+  /// line by itself, so that the child waits for it there. Never two at once: the child follows the one hand.
   enum class Hint { none, stab, turn, wait };
   void showHint(Hint hint);
   bool noCherryLeft() const;
