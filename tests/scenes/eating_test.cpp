@@ -164,8 +164,24 @@ constexpr int kRise = 12;
 /// The frame on which the meal takes the fork from the hand.
 constexpr int kForkHandedOver = 8;
 
-/// A meal eaten with a fork, and the ice cream, eaten with a spoon.
-class ForkInHand : public Eating, public testing::WithParamInterface<int> {};
+/// A meal eaten with a fork, and the ice cream, eaten with a spoon. With LADLE_SHEETS set, a sheet shows the last taps
+/// and the meal taking the fork over, a picture every other tick.
+class ForkInHand : public Eating, public testing::WithParamInterface<int> {
+ protected:
+  void keep() {
+    if (!std::getenv("LADLE_SHEETS") || ++ticks_ % 2 != 0) return;
+    sheet_.add(runtime().snapshot(stage(), kStageArea, 0.25), "frame " + std::to_string(meal().currentFrame()));
+  }
+
+  void TearDown() override {
+    if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0)
+      sheet_.save(std::filesystem::path(folder) / ("fork_in_hand_" + std::to_string(GetParam()) + ".png"), 8);
+  }
+
+ private:
+  ContactSheet sheet_;
+  int ticks_ = 0;
+};
 
 TEST_P(ForkInHand, IsTakenUpAtTheFirstTapLaidDownForTheDrinkAndHandedOnToTheMeal) {
   serve(GetParam(), 1, 2, 1);
@@ -216,6 +232,7 @@ TEST_P(ForkInHand, IsTakenUpAtTheFirstTapLaidDownForTheDrinkAndHandedOnToTheMeal
     if (last && !handedOver && meal().currentFrame() == kForkHandedOver + 1) handedOver = seen.front() - *last;
     last = seen.front();
     ++frames;
+    if (meal().currentFrame() >= 6 && meal().currentFrame() <= 12) keep();
   };
   player.playUntil([] { return meal().currentFrame() == 4; });
   // The next tap on the food takes it up again, into the hand there.

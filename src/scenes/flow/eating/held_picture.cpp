@@ -14,10 +14,13 @@ namespace {
 using Place = HeldPicture::Place;
 
 constexpr std::string_view kHeld = "held";
-constexpr int kAfterTheSwing = -1;  ///< posed once the hand has swung this frame
-constexpr int kRiseTicks = 10;      ///< soon in the hand, but seen on its way
-constexpr int kLayTicks = 7;        ///< laid down before the cup reaches the mouth
-constexpr double kLift = 70;        ///< how far above the straight way the arc rises at its middle
+constexpr std::string_view kShade = "shade";
+constexpr Point kShadeUnder{90, 14};  ///< where the shadow lies from the part's origin, under its middle
+constexpr double kShadeReach = 80;    ///< lifted this far off the cloth, it casts no shadow there
+constexpr int kAfterTheSwing = -1;    ///< posed once the hand has swung this frame
+constexpr int kRiseTicks = 10;        ///< soon in the hand, but seen on its way
+constexpr int kLayTicks = 7;          ///< laid down before the cup reaches the mouth
+constexpr double kLift = 70;          ///< how far above the straight way the arc rises at its middle
 constexpr int kStabTicks = 6;
 constexpr double kStabDepth = 22;  ///< how far the fork goes into the food
 
@@ -73,7 +76,10 @@ void HeldPicture::rise(Clip& holder, Point lay) {
   Clip* held = holder.find(kHeld);
   if (!held) return;
   // The first time, the holder has just leapt to the finger and taken the part along: it sets out from where it lay.
-  if (!std::exchange(taken_, true)) lay_ = where_ = {lay, held->rotation()};
+  if (!std::exchange(taken_, true)) {
+    lay_ = where_ = {lay, held->rotation()};
+    keepShade(holder, *held);
+  }
   travel(
       holder, *held, kRiseTicks,
       [](const Clip& hand) {
@@ -87,6 +93,22 @@ void HeldPicture::layDown(Clip& holder) {
   if (!held || !taken_) return;
   travel(
       holder, *held, kLayTicks, [lay = lay_](const Clip&) { return lay; }, false);
+}
+
+void HeldPicture::keepShade(Clip& holder, Clip& held) {
+  Clip* shade = holder.find(kShade);
+  if (!shade) return;
+  const auto pin = [holder = Ref<Clip>(holder), held = Ref<Clip>(held), shade = Ref<Clip>(shade), lay = lay_] {
+    if (!holder || !held || !shade) return;
+    placeAt(*holder, *shade, {lay.at + kShadeUnder, 0});
+    const double lifted = distance(placeOf(*holder, *held).at, lay.at);
+    Pose pose = shade->pose();
+    pose.alpha = std::clamp(1 - lifted / kShadeReach, 0.0, 1.0);
+    shade->setPose(pose);
+  };
+  pin();
+  // After the part has been posed this tick.
+  shade_.onTick(pin, kAfterTheSwing - 1);
 }
 
 void HeldPicture::stab(Clip& holder) {

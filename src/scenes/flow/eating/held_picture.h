@@ -9,10 +9,11 @@ namespace ladle {
 
 /// Moves the picture of the fork in the child's hand so that it never pops. The holder follows the finger; its part
 /// `held` travels from where it lay on the cloth up into the hand, dips into the food at each tap there, and is laid
-/// back where it lay while the other hand drinks, until the next tap on the food takes it up again.
+/// back where it lay while the other hand drinks, until the next tap on the food takes it up again. Its shadow on the
+/// cloth stays there, and fades as it is lifted off.
 class HeldPicture {
  public:
-  explicit HeldPicture(const Lifetime::Watch& owner) : hooks_(owner) {}
+  explicit HeldPicture(const Lifetime::Watch& owner) : hooks_(owner), shade_(owner) {}
 
   /// The holder is already at the finger. The first time, `lay` is where its origin lay before, in the holder's
   /// parent, and the part's turn there is how it lay. The part sets out from wherever it is and comes in a short
@@ -23,7 +24,10 @@ class HeldPicture {
   void layDown(Clip& holder);
   /// A short stab down into what the hand has tapped, once the part has come to rest in the hand.
   void stab(Clip& holder);
-  void stop() { hooks_.clear(); }
+  void stop() {
+    hooks_.clear();
+    shade_.clear();
+  }
 
   /// Where the part's origin is, in the holder's parent, and how it is turned there.
   struct Place {
@@ -32,10 +36,14 @@ class HeldPicture {
   };
 
  private:
+  /// Keeps the holder's part `shade`, the shadow of the part lying, on the cloth where it lay, as dark as the part is
+  /// near it.
+  void keepShade(Clip& holder, Clip& held);
   /// Takes the part from where it is, over `ticks`, to where `to` says at each tick.
   void travel(Clip& holder, Clip& held, int ticks, std::function<Place(const Clip& holder)> to, bool toHand);
 
   Hooks hooks_;
+  Hooks shade_;
   Place lay_;    ///< where the part lay before its first rise
   Place where_;  ///< where it was last posed while out of the hand
   bool taken_ = false;
