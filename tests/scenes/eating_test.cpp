@@ -1,12 +1,17 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/application.h"
 #include "contact_sheet.h"
+#include "display/art.h"
 #include "display/runtime.h"
 #include "platform/headless/headless_platform.h"
 #include "scenes/flow/eating/eating_scene.h"
@@ -135,34 +140,120 @@ TEST_F(Eating, TheBoardSlidesAwayFullAsTheDecorationLeftItWithThePlateOnTheTable
   EXPECT_EQ(meal().child("board.itemList3.item1").currentFrame(), 2) << "the plates' tab, whose list it shows";
 }
 
-TEST_F(Eating, TheForkLiesByThePlateThroughTheTapsAndTheDrinkWhileTheHandFollowsTheFinger) {
-  serve(2, 1, 2, 1);
+/// The first drawing in a node, or in what it holds.
+const Art* firstArt(const Node& node) {
+  if (const auto* art = dynamic_cast<const Art*>(&node)) return art;
+  for (const auto& child : node.children()) {
+    if (const Art* art = firstArt(*child)) return art;
+  }
+  return nullptr;
+}
+
+/// Where the drawings that look like `look` are to be seen under a node, as shown with their entrances and exits,
+/// in the hand or on their way; `above` places the node's parent on the stage.
+void seenLike(std::uint64_t look, const Node& node, const Matrix& above, std::vector<Point>& seen) {
+  const Pose shown = node.shownPose();
+  if (!node.visible() || shown.alpha <= 0) return;
+  const Matrix place = above * shown.matrix(node.pivot());
+  if (const auto* art = dynamic_cast<const Art*>(&node); art && art->look() == look) seen.push_back(place.map(Point{}));
+  for (const auto& child : node.children()) seenLike(look, *child, place, seen);
+}
+
+/// The ticks the fork takes to come up into the hand, and a tick to spare.
+constexpr int kRise = 12;
+/// The frame on which the meal takes the fork from the hand.
+constexpr int kForkHandedOver = 8;
+
+/// A meal eaten with a fork, and the ice cream, eaten with a spoon. With LADLE_SHEETS set, a sheet shows the last taps
+/// and the meal taking the fork over, a picture every other tick.
+class ForkInHand : public Eating, public testing::WithParamInterface<int> {
+ protected:
+  void keep() {
+    if (!std::getenv("LADLE_SHEETS") || ++ticks_ % 2 != 0) return;
+    sheet_.add(runtime().snapshot(stage(), kStageArea, 0.25), "frame " + std::to_string(meal().currentFrame()));
+  }
+
+  void TearDown() override {
+    if (const char* folder = std::getenv("LADLE_SHEETS"); folder && sheet_.size() > 0)
+      sheet_.save(std::filesystem::path(folder) / ("fork_in_hand_" + std::to_string(GetParam()) + ".png"), 8);
+  }
+
+ private:
+  ContactSheet sheet_;
+  int ticks_ = 0;
+};
+
+TEST_P(ForkInHand, IsTakenUpAtTheFirstTapLaidDownForTheDrinkAndHandedOnToTheMeal) {
+  serve(GetParam(), 1, 2, 1);
   player.wait(2);
   const Clip& fork = meal().child("gensui");
-  // Where it was placed, and not where the menu was last tapped.
-  const Point laid{1000, 690};
-  EXPECT_EQ(fork.position(), laid);
   const Clip& held = fork.child("held");
-  const auto liesThere = [&] {
-    return fork.visible() && held.alpha() == 1 && distance(held.toStage({}), laid) < 1.0 &&
-           held.rotation() + fork.rotation() > 20;
-  };
+  const Point laid{1000, 690};
+  EXPECT_EQ(fork.position(), laid) << "where it was placed, and not where the menu was last tapped";
   const Point food = Player::pointOn(meal().child("btn0"));
+  const Art* forkArt = firstArt(held);
+  ASSERT_NE(forkArt, nullptr);
+  const std::uint64_t forkLook = forkArt->look();
   player.press(food);
-  EXPECT_EQ(fork.parent()->toStage(fork.position()), food);
+  // It sets off from the cloth, turned as it lay, and travels up into the hand.
+  EXPECT_GT(distance(held.toStage({}), food), distance(laid, food) / 4);
+  player.wait(3);
+  const Point onItsWay = held.toStage({});
+  EXPECT_GT(distance(onItsWay, laid), 20);
+  EXPECT_GT(distance(onItsWay, food), 20);
+  player.wait(kRise - 3);
+  EXPECT_LT(distance(held.toStage({}), food), 1.0);
+  EXPECT_DOUBLE_EQ(held.rotation(), 0) << "upright in the hand, whatever the hand's swing";
   const Point aside = food + Point{-120, 40};
   player.slideTo(aside);
-  player.wait(3);
-  EXPECT_EQ(fork.parent()->toStage(fork.position()), aside);
-  EXPECT_TRUE(liesThere()) << "no fork stands in the food while the cup is asked for";
+  player.wait(2);
+  EXPECT_LT(distance(held.toStage({}), aside), 1.0) << "it follows the finger";
   player.release();
-  // Neither the drink nor the taps that cool the food take it up.
-  bool stayed = true;
-  player.onFrame = [&] { stayed = stayed && liesThere(); };
-  player.playUntil([] { return meal().currentFrame() == 7; });
+  player.playUntil([] { return meal().currentFrame() == 3; });
+  player.wait(8);
+  EXPECT_LT(distance(held.toStage({}), laid), 1.0) << "laid by the plate while the cup is drunk from";
+  EXPECT_GT(held.rotation() + fork.rotation(), 20);
+
+  // On every frame there is one fork, and it never leaps while in the hand, nor when the meal takes it over.
+  std::optional<Point> last;
+  std::optional<Point> handedOver;
+  double longest = 0;
+  int leapt = 0;
+  int frames = 0;
+  player.onFrame = [&] {
+    std::vector<Point> seen;
+    seenLike(forkLook, meal(), meal().parent()->stageMatrix(), seen);
+    EXPECT_EQ(seen.size(), 1u) << "on frame " << meal().currentFrame();
+    if (seen.size() != 1) return;
+    if (last && meal().currentFrame() <= kForkHandedOver + 1 && distance(*last, seen.front()) > longest) {
+      longest = distance(*last, seen.front());
+      leapt = meal().currentFrame();
+    }
+    if (last && !handedOver && meal().currentFrame() == kForkHandedOver + 1) handedOver = seen.front() - *last;
+    last = seen.front();
+    ++frames;
+    if (meal().currentFrame() >= 6 && meal().currentFrame() <= 12) keep();
+  };
+  player.playUntil([] { return meal().currentFrame() == 4; });
+  // The next tap on the food takes it up again, into the hand there.
+  player.tap(food);
+  player.wait(kRise);
+  EXPECT_LT(distance(held.toStage({}), food), 1.0);
+  const Point spot = Player::pointOn(meal().child("aa"));
+  for (const int frame : {6, 7}) {
+    player.waitUntil([frame] { return meal().currentFrame() == frame; });
+    player.tap(spot);
+  }
+  // The meal carries it on from the hand to the first piece and then to the second.
+  player.waitUntil([] { return meal().currentFrame() == 20; });
   player.onFrame = nullptr;
-  EXPECT_TRUE(stayed);
+  EXPECT_GT(frames, 30);
+  ASSERT_TRUE(handedOver.has_value());
+  EXPECT_LT(distance(*handedOver, Point{}), 30) << "the meal sets out from the hand";
+  EXPECT_LT(longest, 100) << "the most the fork moves in one tick, on frame " << leapt;
 }
+
+INSTANTIATE_TEST_SUITE_P(Eating, ForkInHand, testing::Values(2, 8));
 
 TEST_F(Eating, TheCheesecakeShowsTheCreamItWasMadeWith) {
   Tool::pingID() = 3;

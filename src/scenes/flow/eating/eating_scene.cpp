@@ -19,6 +19,8 @@ constexpr const char* kBoardPlates = "board.list2.itemList2.p";
 constexpr std::initializer_list<int> kCreamFrames = {16, 37, 58, 79, 100};
 constexpr int kLastSliceFrame = 121;
 
+constexpr int kForkHandedOver = 8;
+
 const std::vector<int> kFourBites{15, 29, 43, 56};
 
 const std::array<EatingCopy, 8> kCopies{{
@@ -46,8 +48,11 @@ EatingScene::EatingScene(const Seed& seed, int dish) : Scene(seed), copy_(copyFo
   });
   at(2, [this] { tapOn("aa"); });
   at(3, [this] { drink(); });
-  at(4, [this] { tapOn("btn0"); });
-  at({6, 7}, [this] { tapOn("aa"); });
+  // The fork was laid down by the plate for the drink, and the tap on the food takes it up again.
+  at(4, [this] { tapOn("btn0", [this] { takeForkAgain(); }); });
+  at({6, 7}, [this] { tapOn("aa", [this] { stab(); }); });
+  // The hand lets the fork go where it is, and the meal sets out with it from there on the next frame.
+  at(kForkHandedOver, [this] { gestures.letGo(); });
   for (const int frame : copy_.bites) soundAt(frame, "Chi");
   for (const int frame : copy_.steamOne) at(frame, [this] { stopSteam({"yan2"}); });
   for (const int frame : copy_.steamBoth) at(frame, [this] { stopSteam({"yan3", "yan2"}); });
@@ -74,7 +79,15 @@ void EatingScene::takeFork() {
   if (!fork) return;
   const Point laid = fork->position();
   gestures.follow(kFollowerName, true);
-  held_.keepLying(*fork, laid);
+  held_.rise(*fork, laid);
+}
+
+void EatingScene::takeForkAgain() {
+  if (Clip* fork = find(kFollowerName)) held_.rise(*fork, fork->position());
+}
+
+void EatingScene::stab() {
+  if (Clip* fork = find(kFollowerName)) held_.stab(*fork);
 }
 
 void EatingScene::tapOn(const char* target, gesture::Action then) {
@@ -86,6 +99,9 @@ void EatingScene::tapOn(const char* target, gesture::Action then) {
 void EatingScene::drink() {
   sounds.once(copy_.drink);
   stop();
+  // The hand that takes up the cup lays the fork down by the plate meanwhile, so that it does not swing in front of
+  // the drink.
+  if (Clip* fork = find(kFollowerName)) held_.layDown(*fork);
   Clip& cup = child("mc");
   if (curID_ != 1) {
     // Only the chosen cup's animation may end the drink.

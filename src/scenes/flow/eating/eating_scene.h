@@ -35,8 +35,11 @@ class EatingScene : public Scene {
 
  private:
   void setTable();
-  /// The hand follows the finger from the first tap on; the fork's picture stays lying by the plate.
+  /// Puts the fork in the hand at the finger, from the first tap on; its picture rises to it from where it lay.
   void takeFork();
+  /// Takes the fork up again from where it was laid for the drink, into the hand that has just tapped the food.
+  void takeForkAgain();
+  void stab();
   void tapOn(const char* target, gesture::Action then = {});
   void drink();
   void ongogo();

@@ -1,24 +1,53 @@
 #pragma once
 
+#include <functional>
+
 #include "display/clip.h"
 #include "display/hooks.h"
 
 namespace ladle {
 
-/// Keeps the picture of the fork lying by the plate while its holder follows the finger. The child's taps before
-/// the meal smell the food, cool it and drink; none of them needs the fork, so it stays where it was laid, and the
-/// meal takes it up from there.
+/// Moves the picture of the fork in the child's hand so that it never pops. The holder follows the finger; its part
+/// `held` travels from where it lay on the cloth up into the hand, dips into the food at each tap there, and is laid
+/// back where it lay while the other hand drinks, until the next tap on the food takes it up again. Its shadow on the
+/// cloth stays there, and fades as it is lifted off.
 class HeldPicture {
  public:
-  explicit HeldPicture(const Lifetime::Watch& owner) : hooks_(owner) {}
+  explicit HeldPicture(const Lifetime::Watch& owner) : hooks_(owner), shade_(owner) {}
 
-  /// The holder is already at the finger; `lay` is where its origin lay before, in the holder's parent. Its part
-  /// `held` stays there, turned as it lay, however the holder follows the finger or swings.
-  void keepLying(Clip& holder, Point lay);
-  void stop() { hooks_.clear(); }
+  /// The holder is already at the finger. The first time, `lay` is where its origin lay before, in the holder's
+  /// parent, and the part's turn there is how it lay. The part sets out from wherever it is and comes in a short
+  /// eased arc to the holder's origin, upright in the hand.
+  void rise(Clip& holder, Point lay);
+  /// Lays the part back where it first lay, turned as it lay there, travelling from wherever it is; it stays there
+  /// however the holder follows the finger or swings, until it next rises.
+  void layDown(Clip& holder);
+  /// A short stab down into what the hand has tapped, once the part has come to rest in the hand.
+  void stab(Clip& holder);
+  void stop() {
+    hooks_.clear();
+    shade_.clear();
+  }
+
+  /// Where the part's origin is, in the holder's parent, and how it is turned there.
+  struct Place {
+    Point at;
+    double turned = 0;
+  };
 
  private:
+  /// Keeps the holder's part `shade`, the shadow of the part lying, on the cloth where it lay, as dark as the part is
+  /// near it.
+  void keepShade(Clip& holder, Clip& held);
+  /// Takes the part from where it is, over `ticks`, to where `to` says at each tick.
+  void travel(Clip& holder, Clip& held, int ticks, std::function<Place(const Clip& holder)> to, bool toHand);
+
   Hooks hooks_;
+  Hooks shade_;
+  Place lay_;    ///< where the part lay before its first rise
+  Place where_;  ///< where it was last posed while out of the hand
+  bool taken_ = false;
+  bool inHand_ = false;  ///< come to rest in the hand
 };
 
 }  // namespace ladle
