@@ -184,6 +184,8 @@ TEST_F(CupLevel, ScoopsMissACupThatIsStillComingAndAnEmptyMachineSqueezesNothing
   EXPECT_TRUE(splatted) << "a scoop of the first cup's flavour splats on the counter";
   EXPECT_EQ(fellThrough, 0) << "frames with a scoop seen falling through the counter";
   EXPECT_EQ(level->pro(), 0) << "the cup was on its way in";
+  // From a full machine, so that no scoop comes back while it is emptied and tapped once more.
+  player.waitUntil([this] { return cups().drops() == 7; }, 200);
   while (cups().drops() > 0) tapTheShop();
   player.wait(1);
   EXPECT_EQ(gauge().currentFrame(), 1) << "the window shows the machine empty";

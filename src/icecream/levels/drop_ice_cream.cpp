@@ -83,6 +83,8 @@ void MiniGameDropIceCream::startCup() {
   cup().setVisible(true);
   cup().gotoAndStop(cupNumber());
   cup().child("cream").gotoAndStop(1);
+  // The cup now in use leaves the row of those waiting at the back of the counter.
+  mc().child("waiting").gotoAndStop(cupNumber());
   if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->gotoAndStop(cupNumber());
   // The machine shows the new cup's flavour in its dome, its window and the scoop at its nozzle.
   nozzle().child("stock").gotoAndStop(cupNumber());
