@@ -33,6 +33,9 @@ struct ShapePlan {
   std::span<const std::string_view> shapes;
   bool tapShowsPressed;  ///< a tapped `aa` goes to its frame 2
   std::span<const ShapeFrame> frames;
+  /// A clip that plays on past the scene's last frame, such as the sheet being cut: Next waits for its last frame, so
+  /// that the child cannot press on with the pasta half made. Empty: Next comes on the scene's own frame.
+  std::string_view nextAfter = {};
 };
 
 }  // namespace ladle

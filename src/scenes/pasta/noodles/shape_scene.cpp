@@ -44,11 +44,21 @@ constexpr std::array<ShapeFrame, 10> kLayeredFrames{{
 ShapeScene::ShapeScene(const Seed& seed, const ShapePlan& plan) : Scene(seed), plan_(plan) {
   for (const ShapeFrame& frame : plan_.frames) {
     if (frame.step == Next) {
-      nextAt(frame.frame);
+      nextWhenMade(frame.frame);
     } else {
       at(frame.frame, [this, frame] { arm(frame); });
     }
   }
+}
+
+void ShapeScene::nextWhenMade(int frame) {
+  if (plan_.nextAfter.empty()) return nextAt(frame);
+  at(frame, [this] {
+    stop();
+    Clip* making = find(plan_.nextAfter);
+    if (!making || making->onLastFrame()) return host().showNext();
+    making->at(making->totalFrames(), [this] { host().showNext(); });
+  });
 }
 
 void ShapeScene::arm(const ShapeFrame& frame) {
@@ -87,6 +97,9 @@ NoodleShapes::NoodleShapes(const Seed& seed)
     : ShapeScene(seed, {.shapes = std::span(kShapes).first(3), .tapShowsPressed = false, .frames = kNoodleFrames}) {}
 
 LayeredShapes::LayeredShapes(const Seed& seed)
-    : ShapeScene(seed, {.shapes = std::span(kShapes).first(2), .tapShowsPressed = true, .frames = kLayeredFrames}) {}
+    : ShapeScene(seed, {.shapes = std::span(kShapes).first(2),
+                        .tapShowsPressed = true,
+                        .frames = kLayeredFrames,
+                        .nextAfter = "sheet"}) {}
 
 }  // namespace ladle

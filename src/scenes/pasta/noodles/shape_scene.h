@@ -12,6 +12,8 @@ class ShapeScene : public Scene {
 
  private:
   void arm(const ShapeFrame& frame);
+  /// Ends the step on `frame`, or once the clip the plan names has played to its end, whichever is later.
+  void nextWhenMade(int frame);
   /// Each counted rub also rolls the dough drawn in `mcc.mc`, where the scene has one.
   void rollDough();
 
