@@ -15,13 +15,18 @@ struct Meal {
   const char* bite;  ///< the clip of one bite taken
 };
 
-struct BonusMenu : BonusGameTest, testing::WithParamInterface<Meal> {
-  void SetUp() override {
+/// The whole game played to the dish menu, and a bonus game opened there by its treat at a step its store names.
+struct Resumed : BonusGameTest {
+  void resume(const char* game, int treat, int at) {
     toDishMenu();
-    platform().stores().open(GetParam().game).setNumber("level", GetParam().eating);
-    open(GetParam().treat);
-    ASSERT_EQ(step(), GetParam().eating);
+    platform().stores().open(game).setNumber("level", at);
+    open(treat);
+    ASSERT_EQ(step(), at);
   }
+};
+
+struct BonusMenu : Resumed, testing::WithParamInterface<Meal> {
+  void SetUp() override { resume(GetParam().game, GetParam().treat, GetParam().eating); }
 
   /// The menu on the main clip, whether it is coming, resting or lifting away.
   static Clip* onScreen() {
@@ -80,13 +85,8 @@ struct Ending {
   int step;
 };
 
-struct StepEnd : BonusGameTest, testing::WithParamInterface<Ending> {
-  void SetUp() override {
-    toDishMenu();
-    platform().stores().open(GetParam().game).setNumber("level", GetParam().step);
-    open(GetParam().treat);
-    ASSERT_EQ(step(), GetParam().step);
-  }
+struct StepEnd : Resumed, testing::WithParamInterface<Ending> {
+  void SetUp() override { resume(GetParam().game, GetParam().treat, GetParam().step); }
   /// The hints seen on the main clip outside the menu.
   static int hintsSeen(const Node& node) {
     if (!node.visible() || &node == menu()) return 0;
