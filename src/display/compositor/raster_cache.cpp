@@ -16,7 +16,7 @@ namespace {
 // The cache holds several screens of pixels: the stage's size at least, fewer of a large screen, which would
 // otherwise take the memory that the rest of the game needs.
 constexpr std::size_t kStagesKept = 7;
-constexpr std::size_t kHalfScreensKept = 7;  ///< three and a half screens
+constexpr double kScreensKept = 3.5;
 constexpr std::size_t kStagePixels = kStageWidth * kStageHeight;
 constexpr std::uint64_t kComposedMark = 0xc0;  ///< sets a composed picture's key apart from a drawing's
 
@@ -40,7 +40,8 @@ RasterCache::RasterCache() : rasters_(kStagesKept * kStagePixels) {}
 RasterCache::~RasterCache() = default;
 
 void RasterCache::fitTo(const Picture& screen) {
-  rasters_.setCapacity(std::max(kStagesKept * kStagePixels, kHalfScreensKept * screen.pixels.size() / 2));
+  const auto screens = static_cast<std::size_t>(kScreensKept * static_cast<double>(screen.pixels.size()));
+  rasters_.setCapacity(std::max(kStagesKept * kStagePixels, screens));
 }
 
 void RasterCache::ask(const std::shared_ptr<const Drawing>& drawing, Point pixelsPerUnit,
