@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "bonus_fixture.h"
@@ -108,6 +109,56 @@ TEST_P(StepEnd, TheStepsHintsGoWhenItEndsLeavingThePanelsHandAlone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StepEnd, testing::Values(Ending{"gantrel", 10, 7}, Ending{"roswind", 11, 2}),
+                         [](const auto& ending) {
+                           return std::string(ending.param.game) + std::to_string(ending.param.step);
+                         });
+
+/// A step whose things came in only once the panel before it had gone, leaving the counter bare under it.
+struct Uncovered : StepEnd {
+  /// Whether a hint is `node` or lies within it.
+  static bool holdsAHint(const Node& node) {
+    if (dynamic_cast<const TIP*>(&node)) return true;
+    return std::ranges::any_of(node.children(), [](const auto& child) { return holdsAHint(*child); });
+  }
+  /// The new step's things, but for its hints, that are not yet seen.
+  static int unseen() {
+    int hidden = 0;
+    for (const auto& child : main().child("stepMC").children()) {
+      if (child->visible() && !holdsAHint(*child) && child->shownPose().alpha == 0) ++hidden;
+    }
+    return hidden;
+  }
+  /// Hints of the new step that can be seen.
+  static int handsSeen(const Node& node) {
+    if (!node.visible() || node.shownPose().alpha == 0 || &node == menu()) return 0;
+    if (dynamic_cast<const TIP*>(&node)) return 1;
+    int seen = 0;
+    for (const auto& child : node.children()) seen += handsSeen(*child);
+    return seen;
+  }
+};
+
+TEST_P(Uncovered, TheNextStepIsSeenAsThePanelLiftsAndItsHandWaitsUntilThePanelHasGone) {
+  player.playUntil([] { return menu() != nullptr; });
+  player.waitUntil(menuUp);
+  player.tap(Player::pointOn(*menu()->find("innerMenu.menu.btnNext")));
+  ASSERT_EQ(step(), GetParam().step + 1);
+  player.wait(2);
+  EXPECT_EQ(unseen(), 0) << "things of the new step waiting out of sight under the lifting panel";
+  int handsUnderThePanel = 0;
+  player.onFrame = [&handsUnderThePanel] {
+    // On its last frame the panel is back above the screen, where it came from.
+    const Clip* going = BonusMenu::onScreen();
+    if (going && !going->find("innerMenu")->onLastFrame()) handsUnderThePanel += handsSeen(main().child("stepMC"));
+  };
+  player.waitUntil([] { return BonusMenu::onScreen() == nullptr; }, 60);
+  player.onFrame = nullptr;
+  EXPECT_EQ(handsUnderThePanel, 0) << "the first hand waits until the panel has gone";
+  player.wait(20);
+  EXPECT_GT(handsSeen(main().child("stepMC")), 0) << "and then shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, Uncovered, testing::Values(Ending{"roswind", 11, 2}, Ending{"roswind", 11, 7}),
                          [](const auto& ending) {
                            return std::string(ending.param.game) + std::to_string(ending.param.step);
                          });

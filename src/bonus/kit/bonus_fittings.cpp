@@ -1,7 +1,12 @@
 #include "bonus/kit/bonus_fittings.h"
 #include "bonus/kit/effects.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "bonus/kit/bonus_play.h"
+#include "bonus/kit/show_hint.h"
 #include "bonus/kit/sim_button.h"
 #include "bonus/kit/sound_attacher.h"
 #include "bonus/kit/sound_manager.h"
@@ -25,12 +30,19 @@ using Loc = LocalizationGAMETITLE;
 /// lifted and eaten in three bites, a second long; the wait is that and a moment more.
 constexpr Millis kLastClipPlays = 1100;
 constexpr std::string_view kLeave = "leave";  ///< where the panel lifts away again, the way it came
+/// The lifting panel holds the next step's hints back once the step has shown what it shows on the frame.
+constexpr int kAfterTheStep = -2;
 
-/// Hides every hint shown in `clip` and beneath it, but none in `spared`.
-void hideHints(Node& clip, const Node& spared) {
+/// Hides every hint shown in `clip` and beneath it, but none in `spared`, and adds those it hid to `hidden`.
+void hideHints(Node& clip, const Node& spared, std::vector<Ref<Clip>>* hidden = nullptr) {
   if (&clip == &spared) return;
-  if (dynamic_cast<TIP*>(&clip)) return clip.setVisible(false);
-  for (const auto& child : clip.children()) hideHints(*child, spared);
+  if (auto* hint = dynamic_cast<TIP*>(&clip)) {
+    if (hidden && hint->visible() && std::ranges::find(*hidden, hint, &Ref<Clip>::get) == hidden->end()) {
+      hidden->push_back(Ref<Clip>(*hint));
+    }
+    return hint->setVisible(false);
+  }
+  for (const auto& child : clip.children()) hideHints(*child, spared, hidden);
 }
 
 }  // namespace
@@ -87,6 +99,7 @@ void BonusFittings::redrawMusSfxBtn() {
 void BonusFittings::showMenu() {
   if (!main_ || !menu_) return;
   leaving_.clear();
+  heldHints_.clear();
   lifting_ = false;
   menu_->setTakesPointer(true);
   menu_->setChildrenTakePointer(true);
@@ -120,16 +133,24 @@ void BonusFittings::hideMenu() {
     return;
   }
   // It lifts away over the next step, which the main clip places beneath it, and is parked once it has gone.
-  // Its buttons take no second press while it goes, and the next step is the child's at once.
+  // Its buttons take no second press while it goes, and the next step is the child's at once: its things are seen
+  // as the panel uncovers them, but whatever hint it shows meanwhile waits unseen until the panel has gone, so that
+  // the hand on Next is never followed by one under the panel, and then starts its gesture from the beginning.
   inner->gotoAndPlay(kLeave);
   menu_->ignorePointer();
   lifting_ = true;
-  leaving_.onTick([this, inner = Ref<Clip>(*inner)] {
-    if (inner && !inner->onLastFrame()) return menu_->raise();
-    leaving_.clear();
-    lifting_ = false;
-    parkedMenu_ = menu_->detach();
-  });
+  leaving_.onTick(
+      [this, inner = Ref<Clip>(*inner)] {
+        if (inner && !inner->onLastFrame()) {
+          menu_->raise();
+          return hideHints(*main_, *menu_, &heldHints_);
+        }
+        leaving_.clear();
+        lifting_ = false;
+        parkedMenu_ = menu_->detach();
+        for (const Ref<Clip>& hint : std::exchange(heldHints_, {})) showHint(hint.get(), true);
+      },
+      kAfterTheStep);
 }
 
 ProgressBar* BonusFittings::bar() const { return main_ ? main_->find<ProgressBar>("progressBar") : nullptr; }

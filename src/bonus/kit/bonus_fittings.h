@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "display/clip.h"
 #include "framework/game_step.h"
@@ -46,8 +47,9 @@ class BonusFittings : public StepFittings {
   std::unique_ptr<BtnMus> btnM_;
   std::unique_ptr<BtnSfx> btnS_;
   Hooks hooks_;
-  Hooks beat_;     ///< the wait before the panel drops in
-  Hooks leaving_;  ///< while the panel lifts away
+  Hooks beat_;                        ///< the wait before the panel drops in
+  Hooks leaving_;                     ///< while the panel lifts away
+  std::vector<Ref<Clip>> heldHints_;  ///< the next step's hints, held back until the panel has gone
   bool lifting_ = false;
 };
 
