@@ -88,9 +88,9 @@ struct Ending {
 
 struct StepEnd : Resumed, testing::WithParamInterface<Ending> {
   void SetUp() override { resume(GetParam().game, GetParam().treat, GetParam().step); }
-  /// The hints seen on the main clip outside the menu.
+  /// The hints seen in `node` outside the menu: shown, and not faded out of sight.
   static int hintsSeen(const Node& node) {
-    if (!node.visible() || &node == menu()) return 0;
+    if (!node.visible() || node.shownPose().alpha == 0 || &node == menu()) return 0;
     if (dynamic_cast<const TIP*>(&node)) return 1;
     int seen = 0;
     for (const auto& child : node.children()) seen += hintsSeen(*child);
@@ -128,14 +128,6 @@ struct Uncovered : StepEnd {
     }
     return hidden;
   }
-  /// Hints of the new step that can be seen.
-  static int handsSeen(const Node& node) {
-    if (!node.visible() || node.shownPose().alpha == 0 || &node == menu()) return 0;
-    if (dynamic_cast<const TIP*>(&node)) return 1;
-    int seen = 0;
-    for (const auto& child : node.children()) seen += handsSeen(*child);
-    return seen;
-  }
 };
 
 TEST_P(Uncovered, TheNextStepIsSeenAsThePanelLiftsAndItsHandWaitsUntilThePanelHasGone) {
@@ -149,13 +141,13 @@ TEST_P(Uncovered, TheNextStepIsSeenAsThePanelLiftsAndItsHandWaitsUntilThePanelHa
   player.onFrame = [&handsUnderThePanel] {
     // On its last frame the panel is back above the screen, where it came from.
     const Clip* going = BonusMenu::onScreen();
-    if (going && !going->find("innerMenu")->onLastFrame()) handsUnderThePanel += handsSeen(main().child("stepMC"));
+    if (going && !going->find("innerMenu")->onLastFrame()) handsUnderThePanel += hintsSeen(main().child("stepMC"));
   };
   player.waitUntil([] { return BonusMenu::onScreen() == nullptr; }, 60);
   player.onFrame = nullptr;
   EXPECT_EQ(handsUnderThePanel, 0) << "the first hand waits until the panel has gone";
   player.wait(20);
-  EXPECT_GT(handsSeen(main().child("stepMC")), 0) << "and then shows";
+  EXPECT_GT(hintsSeen(main().child("stepMC")), 0) << "and then shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, Uncovered, testing::Values(Ending{"roswind", 11, 2}, Ending{"roswind", 11, 7}),
