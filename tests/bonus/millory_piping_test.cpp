@@ -74,12 +74,13 @@ struct MilloryPiping : BonusGameTest {
     return std::ranges::all_of(node.children(),
                                [](const auto& part) { return part->shownPose().alpha >= 1 && wholly(*part); });
   }
-  /// Whether every bag over the cake, from the end of its way out until it is carried back, is drawn whole, with
-  /// the hand that holds it: a bag that hops straight on to its next place is never taken afresh, fading in.
+  /// Whether every bag over the cake, from the end of its way out until it is home, is drawn whole, with the hand
+  /// that holds it: a bag that hops straight on to its next place, even from its way back, is never taken afresh.
   static bool heldFirmly() {
     for (const auto& child : places().children()) {
       const Clip* trip = child->find("bag");
-      if (trip && trip->currentFrame() >= trip->labelFrame("pipes") - 1 && piping_bag::pipes(*trip) && !wholly(*trip)) {
+      if (trip && trip->currentFrame() >= trip->labelFrame("pipes") - 1 && piping_bag::underWay(*trip) &&
+          !wholly(*trip)) {
         return false;
       }
     }

@@ -134,6 +134,7 @@ void PipingStep::flyWaiting() {
       if (out && trip != out) {
         hop_.start(*out, *trip);
       } else {
+        trip->setVisible(true);
         trip->gotoAndPlay(1);
       }
     }
