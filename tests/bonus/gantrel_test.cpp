@@ -128,6 +128,38 @@ TEST_F(Gantrel, TheCuttingGuidesStayInSightAndCrossWhereverTheFoodCanBe) {
   }
 }
 
+// A tap while the guides cross off the food cuts nothing and shows so without words: the knife comes down on the
+// bare board where they cross and bounces off it. A tap that cuts brings only the food's own knife down.
+TEST_F(Gantrel, AMissedCutBringsTheKnifeDownOnTheBareBoardAndCutsNothing) {
+  constexpr int kRingSettled = 20;  // ticks for the ring of the step's start to come to rest
+  constexpr int kBounceSeen = 12;   // ticks of the knife's strike and bounce kept on the contact sheet
+  constexpr int kCutWithin = 900;   // ticks in which a child who copies the hand cuts once
+  Sheets sheets("gantrel_miss", player);
+  store().setNumber("level", 3);
+  open(10);
+  ASSERT_EQ(step(), 3);
+  Clip& board = main().child("stepMC");
+  Clip& ingredient = board.child("prod");
+  player.wait(kRingSettled);
+  // The sideways guide is held at the far left of its sweep, clear of every place the food rolls to.
+  player.tap(board.toStage({300, 640}));
+  const Clip* miss = board.find("hitDot.miss");
+  ASSERT_NE(miss, nullptr);
+  EXPECT_TRUE(miss->visible()) << "the knife strikes the board";
+  EXPECT_EQ(ingredient.currentFrame(), 1) << "nothing is cut";
+  EXPECT_EQ(bar().currentStep(), 0);
+  for (int tick = 0; tick < kBounceSeen; tick += 2) {
+    sheets.look("miss");
+    player.wait(2);
+  }
+  for (int i = 0; i < kCutWithin && ingredient.currentFrame() == 1; ++i) skill::cutWhereTheLinesCross(player, board);
+  ASSERT_EQ(ingredient.currentFrame(), 2) << "the next taps cut";
+  miss = board.find("hitDot.miss");
+  EXPECT_TRUE(miss == nullptr || !miss->visible()) << "a cut brings no knife down on the board";
+  sheets.look("cut");
+  sheets.keep(3);
+}
+
 TEST_F(Gantrel, SkipLeadsThroughToTheFinaleAndLeavingStopsTheMusic) {
   open(10);
   const auto sounding = [this] { return std::ranges::count(machine.audio().playing(), "BgMusicGNT") > 0; };

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "bonus/millory/piping_bag.h"
 #include "bonus/millory/piping_step.h"
 #include "bonus_fixture.h"
@@ -67,6 +69,24 @@ struct MilloryPiping : BonusGameTest {
     return out;
   }
 
+  /// Whether every part of a drawing, the bag and the hand that holds it, is drawn fully there.
+  static bool wholly(const Node& node) {
+    return std::ranges::all_of(node.children(),
+                               [](const auto& part) { return part->shownPose().alpha >= 1 && wholly(*part); });
+  }
+  /// Whether every bag over the cake, from the end of its way out until it is home, is drawn whole, with the hand
+  /// that holds it: a bag that hops straight on to its next place, even from its way back, is never taken afresh.
+  static bool heldFirmly() {
+    for (const auto& child : places().children()) {
+      const Clip* trip = child->find("bag");
+      if (trip && trip->currentFrame() >= trip->labelFrame("pipes") - 1 && piping_bag::underWay(*trip) &&
+          !wholly(*trip)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   /// One press through the screen's pointer, and the ticks until the next. The child holds one bag: at every tick
   /// at most one is away from its glass, and none is seen twice.
   void pressFast(const Clip& bag, Sheets& sheets) {
@@ -75,6 +95,7 @@ struct MilloryPiping : BonusGameTest {
       player.wait(1);
       EXPECT_LE(tripsOut(true) + tripsOut(false), 1) << "one bag is over the cake at a time";
       for (const char* pipe : {"stepMC.p1", "stepMC.p2"}) EXPECT_FALSE(seenTwice(pipe)) << pipe;
+      EXPECT_TRUE(heldFirmly()) << "a bag over the cake is held, never fading in again";
       if (looks_-- > 0) sheets.look("fast");
     }
   }

@@ -138,12 +138,16 @@ void CrosshairStep::press() {
 void CrosshairStep::cut() {
   const std::optional<Point> crossing = crossingPoint();
   if (!crossing) return;
+  Clip* ingredient = clip_->find("prod");
+  const bool cuts = ingredient && crossesIngredient();
   if (Clip* marker = clip_->find("hitDot")) {
     marker->setPosition(*crossing);
     marker->gotoAndPlay(1);
+    // A tap that cuts nothing brings the knife down on the bare board, where it bounces off: a miss that reads
+    // without words.
+    if (Clip* miss = marker->find("miss")) miss->setVisible(!cuts);
   }
-  Clip* ingredient = clip_->find("prod");
-  if (!ingredient || !crossesIngredient()) return;
+  if (!cuts) return;
   game_.bus().send(GameType::PROGRESS_STEP);
   game_.sfx(kKnife, kGuard);
   ingredient->nextFrame();

@@ -134,6 +134,8 @@ void PipingStep::flyWaiting() {
       if (out && trip != out) {
         hop_.start(*out, *trip);
       } else {
+        hideTripsHome(nozzle);
+        trip->setVisible(true);
         trip->gotoAndPlay(1);
       }
     }
@@ -171,13 +173,27 @@ void PipingStep::showBags() {
 
 /// The trip of the bag with this nozzle while it is over the cake; none while the bag stands in its glass.
 Clip* PipingStep::tripOut(Nozzle nozzle) const {
-  if (!cells_) return nullptr;
+  for (Clip* trip : tripsOf(nozzle)) {
+    if (piping_bag::underWay(*trip)) return trip;
+  }
+  return nullptr;
+}
+
+void PipingStep::hideTripsHome(Nozzle nozzle) const {
+  for (Clip* trip : tripsOf(nozzle)) {
+    if (!piping_bag::underWay(*trip)) trip->setVisible(false);
+  }
+}
+
+std::vector<Clip*> PipingStep::tripsOf(Nozzle nozzle) const {
+  std::vector<Clip*> trips;
+  if (!cells_) return trips;
   for (const auto& child : cells_->children()) {
     auto* cell = dynamic_cast<Clip*>(child.get());
     Clip* trip = cell ? cell->find("bag") : nullptr;
-    if (trip && nozzleOf(*cell) == nozzle && piping_bag::underWay(*trip)) return trip;
+    if (trip && nozzleOf(*cell) == nozzle) trips.push_back(trip);
   }
-  return nullptr;
+  return trips;
 }
 
 void PipingStep::tick() {
