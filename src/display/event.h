@@ -19,6 +19,8 @@ inline constexpr std::string_view kClick = "click";
 inline constexpr std::string_view kMove = "move";
 inline constexpr std::string_view kOver = "over";
 inline constexpr std::string_view kOut = "out";
+// Sent to the stage alone: the pointer has gone off the game screen.
+inline constexpr std::string_view kLeave = "leave";
 
 // Sent to an object, and to all inside it, when code puts it on the stage or takes it off.
 inline constexpr std::string_view kAddedToStage = "addedToStage";

@@ -69,6 +69,7 @@ void Pointer::moveFollower() {
 }
 
 void Pointer::handle(PointerAction action, Point point) {
+  if (action == PointerAction::Leave) return leave();
   position_ = point;
   if (action != PointerAction::Move) down_ = action == PointerAction::Press;
   // A follower that waited keeps its distance from where the finger now is, or jumps onto it when centred.
@@ -86,7 +87,17 @@ void Pointer::handle(PointerAction action, Point point) {
     case PointerAction::Release:
       send(events::kRelease, target);
       if (std::exchange(pressed_, {}).get() == target.get()) send(events::kClick, target);
+      return;
+    case PointerAction::Leave: return;
   }
+}
+
+void Pointer::leave() {
+  // Nothing lies under a pointer that is off the screen, so only the stage hears of it.
+  send(events::kOut, std::exchange(hovered_, {}));
+  Event event(events::kLeave);
+  event.point = position_;
+  turn::run([&] { stage_.dispatchEvent(event); });
 }
 
 void Pointer::send(std::string_view type, const Ref<Node>& target) const {

@@ -44,6 +44,7 @@ class Pointer {
   void keepDistance();
   void moveFollower();
   void send(std::string_view type, const Ref<Node>& target) const;
+  void leave();
 
   Node& stage_;
   Node& overlay_;

@@ -19,6 +19,8 @@ Game::Game() : Clip("icecream/McGame") {
   listening_.onTick([this] { loop(); });
   listening_.on(stage(), events::kPress, [this] { mDown(); });
   listening_.on(stage(), events::kRelease, [this] { mUp(); });
+  // A finger that slides off the screen has let go, wherever the mouse button may still be.
+  listening_.on(stage(), events::kLeave, [this] { mUp(); });
   gameCont_ = add(create<Node>(), 0);
   gameCont_->setName("levels");
   Clip& overlay = child("gui");

@@ -6,7 +6,9 @@ namespace ladle {
 inline constexpr int kStageWidth = 1280;
 inline constexpr int kStageHeight = 768;
 
-enum class PointerAction { Press, Move, Release };
+/// `Leave`: the pointer has gone off the game screen (a mouse out of the window); its place is not read, and a button
+/// held down stays down until it is released.
+enum class PointerAction { Press, Move, Release, Leave };
 
 enum class DeviceKey { Back, Menu, Search, Other };
 

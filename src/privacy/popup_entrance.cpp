@@ -26,6 +26,18 @@ Pose poppedAt(const Node& button, int age, int delay) {
   return offset;
 }
 
+/// A pad or a sum is one widget whose keys lie in its picture, a row of keys to each of its parts: visits each key
+/// with its place in its row.
+template <typename Visit>
+void forEachKey(const Node& widget, Visit visit) {
+  for (const auto& part : widget.children()) {
+    int place = 0;
+    for (const auto& key : part->children()) {
+      if (key->handCursor()) visit(*key, place++);
+    }
+  }
+}
+
 }  // namespace
 
 void PopupEntrance::enter(Node& shade, bool shadeWasUp, Node& panel, int after) {
@@ -60,16 +72,11 @@ void PopupEntrance::step(Node& panel, int age) {
 
 int PopupEntrance::popKeys(Node& widget, int age, int delay) {
   int keys = 0;
-  // A pad or a sum is one widget whose keys lie in its picture: they ripple up one after another.
-  for (const auto& part : widget.children()) {
-    int keyDelay = delay;
-    for (const auto& key : part->children()) {
-      if (!key->handCursor()) continue;
-      key->setShownOffset(poppedAt(*key, age, keyDelay));
-      keyDelay = std::min(keyDelay + kKeyStagger, kMostButtonDelay);
-      ++keys;
-    }
-  }
+  // The keys of a row ripple up one after another.
+  forEachKey(widget, [&](Node& key, int place) {
+    key.setShownOffset(poppedAt(key, age, std::min(delay + place * kKeyStagger, kMostButtonDelay)));
+    ++keys;
+  });
   return keys;
 }
 
@@ -77,9 +84,7 @@ void PopupEntrance::settle(Node& panel) {
   panel.setShownOffset({});
   for (const auto& child : panel.children()) {
     child->setShownOffset({});
-    for (const auto& part : child->children()) {
-      for (const auto& key : part->children()) key->setShownOffset({});
-    }
+    forEachKey(*child, [](Node& key, int) { key.setShownOffset({}); });
   }
 }
 

@@ -218,6 +218,16 @@ TEST_F(App, APressOnTheOverlayNeverReachesTheLevelButAReleaseAlwaysDoes) {
   EXPECT_EQ(game().levelNow()->pro(), 10);
 }
 
+TEST_F(App, ThePointerLeavingTheScreenLetsTheLevelGoAsAReleaseDoes) {
+  player.waitUntil([this] { return game().levelNow()->mc().currentFrame() == 20; });
+  const Point line = game().levelNow()->mc().child("cutline").toStage({0, 0});
+  player.press({line.x, line.y - 160});
+  runner.leave();
+  player.slideTo({line.x, line.y + 160});
+  player.release();
+  EXPECT_EQ(game().levelNow()->pro(), 0) << "the finger had gone off the screen before it crossed the line";
+}
+
 // Nothing in the game leads to the title, but it works behind its curtain.
 TEST_F(App, TheCurtainLeadsToTheTitleWhosePlayStartsAFreshGame) {
   game().levelNow()->skip();

@@ -19,7 +19,8 @@ constexpr std::array kHabits{
     Habit{Action::Idle, 8},  Habit{Action::Hint, 31},
 };
 
-constexpr int kEdge = 4;  ///< how near the stage's edge a finger goes
+constexpr int kDragsPerSlideOff = 8;  ///< one drag in so many goes off the screen
+constexpr int kEdge = 4;              ///< how near the stage's edge a finger goes
 constexpr std::array kKeys{DeviceKey::Back, DeviceKey::Menu, DeviceKey::Search, DeviceKey::Other};
 
 }  // namespace
@@ -47,6 +48,8 @@ void RandomPlayer::act() {
       const Point from = anywhere();
       player_.press(from);
       for (int step = between(1, 5); step > 0; --step) player_.slideTo(anywhere());
+      // Now and then the mouse slides off the screen before it lets go.
+      if (between(1, kDragsPerSlideOff) == 1) runner_.leave();
       player_.release();
       break;
     }

@@ -42,6 +42,11 @@ void DesktopInput::pumpMove(Program& program) {
   if (clock_.now() >= nextMove_) sendMove(program);
 }
 
+void DesktopInput::leave(Program& program) {
+  sendMove(program);
+  program.onPointer(PointerAction::Leave, 0, 0);
+}
+
 void DesktopInput::sendMove(Program& program) {
   if (!move_) return;
   nextMove_ = clock_.now() + kMoveInterval;

@@ -20,6 +20,8 @@ class DesktopInput {
   void handle(const SDL_Event& event, Program& program);
   /// Sends the latest move if it is due. Moves are thinned out, or a fast mouse would finish a stir at once.
   void pumpMove(Program& program);
+  /// The mouse has gone out of the window.
+  void leave(Program& program);
   bool moveWaiting() const { return move_.has_value(); }
   /// Once a frame.
   void sendReading(Program& program);

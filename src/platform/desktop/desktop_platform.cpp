@@ -76,6 +76,7 @@ void DesktopPlatform::handle(const SDL_Event& event, Program& program) {
   switch (event.window.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return setActive(true, program);
     case SDL_WINDOWEVENT_FOCUS_LOST: return setActive(false, program);
+    case SDL_WINDOWEVENT_LEAVE: return input_.leave(program);
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: return window_.expose();
   }

@@ -20,6 +20,8 @@ class HeadlessRunner {
   void press(double x, double y) { pointer(PointerAction::Press, x, y); }
   void move(double x, double y) { pointer(PointerAction::Move, x, y); }
   void release(double x, double y) { pointer(PointerAction::Release, x, y); }
+  /// The mouse goes off the game screen.
+  void leave() { pointer(PointerAction::Leave, 0, 0); }
   /// The reading that every frame sends from now on.
   void accel(Reading reading) { reading_ = reading; }
   void pinch(double factor);
