@@ -101,9 +101,12 @@ TEST_F(Widgets, TheScrollerStepsThroughYearsUpToThisOne) {
   EXPECT_EQ(yearLines(), "2008\n---\n2009\n");
   EXPECT_EQ(scroller.userAge(), 18);
   EXPECT_FALSE(scroller.yearMoved());
+  // Until a year is chosen, the middle of the drum is an empty slot, not a chosen year.
+  EXPECT_TRUE(scroller.child("mc.blank").visible());
   settledShot("widgets-year-task");
   tap(scroller.child("mc.btnUp"));
   EXPECT_EQ(yearLines(), "2007\n2008\n2009\n");
+  EXPECT_FALSE(scroller.child("mc.blank").visible());
   EXPECT_EQ(scroller.yearUser(), 2008);
 
   // Held down, the key steps again every eight frames.

@@ -10,6 +10,9 @@ namespace ladle {
 namespace {
 
 constexpr int kNoYear = -1;
+constexpr std::string_view kNoYearLine = "---";
+/// The no-year dashes are paler than the years, as a slot still to fill is.
+constexpr Colour kNoYearColour = 0xc9a77a;
 
 int calendarYear() {
   const std::chrono::sys_time<std::chrono::milliseconds> time{std::chrono::milliseconds(platform().clock().wallTime())};
@@ -79,11 +82,17 @@ void QelScroll::showStart() { show(yearUser_, kNoYear, yearUser_ + 1); }
 
 void QelScroll::show(int first, int second, int third) {
   auto line = [this](int year) {
-    return year == kNoYear ? std::string("---") : year > maxYear_ ? "" : std::to_string(year);
+    return year == kNoYear ? std::string(kNoYearLine) : year > maxYear_ ? "" : std::to_string(year);
   };
+  const std::string above = line(first);
   if (auto* field = scroller_->find<TextField>("txt")) {
-    field->setText(words(line(first), "\n", line(second), "\n", line(third), "\n"));
+    field->setText(words(above, "\n", line(second), "\n", line(third), "\n"));
+    if (second == kNoYear) {
+      const std::size_t begin = above.size() + 1;
+      field->setFormat({.colour = kNoYearColour}, begin, begin + kNoYearLine.size());
+    }
   }
+  if (Node* blank = scroller_->find("blank")) blank->setVisible(second == kNoYear);
 }
 
 bool QelScroll::write(std::string_view name, const ConsentValue& value) {
