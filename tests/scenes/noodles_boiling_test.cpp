@@ -1,6 +1,7 @@
 #include <string_view>
 
 #include "display/clip.h"
+#include "display/geometry.h"
 #include "support/playing_game.h"
 
 namespace ladle {
@@ -26,7 +27,7 @@ TEST_F(NoodlesBoiling, KeepAMittOnTheHotPotAndColanderToTheEnd) {
   constexpr int kNoodles = 1;
   constexpr int kBoilingStep = 5;  ///< the host's frame of the boiling
   int framesSeen = 0;
-  double gripRightAtEnd = kStageWidth;
+  bool gripGoneAtEnd = false;
   player.onFrame = [&] {
     const Clip* scene = Player::find("main.stepMC.mc");
     if (hostFrame() != kBoilingStep || !scene || scene->currentFrame() < kKnobOff) return;
@@ -35,12 +36,14 @@ TEST_F(NoodlesBoiling, KeepAMittOnTheHotPotAndColanderToTheEnd) {
     const Node* onHandle = namedBelow(*scene, "grip");
     EXPECT_TRUE((inHand && inHand->visible()) || (onHandle && onHandle->visible()))
         << "no mitt on frame " << scene->currentFrame();
-    if (onHandle && scene->currentFrame() == kLastFrame) gripRightAtEnd = onHandle->stageBounds().right();
+    if (onHandle && scene->currentFrame() == kLastFrame) {
+      gripGoneAtEnd = !onHandle->stageBounds().overlaps(Rect{0, 0, kStageWidth, kStageHeight});
+    }
   };
   chooseDish(kNoodles);
   player.playUntil([] { return hostFrame() == kBoilingStep && sceneFrame() == kLastFrame; });
   EXPECT_GT(framesSeen, kLastFrame - kKnobOff);
-  EXPECT_LT(gripRightAtEnd, 0) << "the colander leaves without its mitt";
+  EXPECT_TRUE(gripGoneAtEnd) << "the colander leaves without its mitt";
 }
 
 }  // namespace
