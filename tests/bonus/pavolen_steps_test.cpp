@@ -358,12 +358,13 @@ TEST_F(PavolenClips, IsHalvingWonByStabbingWhenTheKnifeGlows) {
   HalvingStep step(game);
   step.play(*main);
   shoot("the first cherry and the knife");
-  Clip& knife = stepClip().child("knf");
   for (int tick = 0; tick < kPatience && ends == 0; ++tick) {
     display.runner.tick(1);
-    const Clip* glow = knife.find("trg");
+    // The knife is put away once the last cherry is halved, so it is looked for afresh each tick.
+    const Clip* knife = stepClip().find("knf");
+    const Clip* glow = knife ? knife->find("trg") : nullptr;
     const Clip* stab = stepClip().find("btnCW");
-    if (!stab || !glow || glow->currentFrame() != 2 || knife.currentFrame() != 1) continue;
+    if (!stab || !glow || glow->currentFrame() != 2 || knife->currentFrame() != 1) continue;
     if (ticks < 2) shoot("it glows along the line");
     display.tap(stab->toStage({}));
     if (ticks <= 2) {

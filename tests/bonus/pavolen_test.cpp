@@ -12,6 +12,7 @@ namespace {
 constexpr int kPavolen = 12;  // its treat on the dish menu
 constexpr std::array kTicks{5, 11, 7, 5, 7, 9, 4, 9, 13};
 constexpr int kFinale = 10;
+constexpr int kPanelLifts = 12;  // ticks for the well-done panel to lift off the next step
 
 struct Pavolen : BonusGameTest {
   void SetUp() override { toDishMenu(); }
@@ -43,6 +44,9 @@ TEST_F(Pavolen, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
     sheets.look("done");
     sheets.keep(shown);
     player.playUntil([shown] { return step() == shown + 1; });
+    // The next step as it is uncovered, before the child's first gesture changes it: what the last one made.
+    player.wait(kPanelLifts);
+    sheets.look("start");
   }
   player.wait(30);
   sheets.look("finale");

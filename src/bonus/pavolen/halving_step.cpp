@@ -144,11 +144,13 @@ bool HalvingStep::comingAlong(int knife, int cherry) {
 
 void HalvingStep::tick() {
   Clip* blade = knife();
-  if (!blade || blade->currentFrame() != kReady || noCherryLeft()) showHint(Hint::none);
-  if (!blade || blade->currentFrame() != kReady) return;
+  const bool stabbing = blade && blade->currentFrame() != kReady;
+  if (!blade || stabbing || noCherryLeft()) showHint(Hint::none);
+  if (stabbing) return;
   if (noCherryLeft()) {
-    // Nothing is left to line up with: the glow of the last cherry goes out.
-    if (Clip* mark = blade->find("trg")) mark->gotoAndStop(kReady);
+    // Nothing is left to line up with: the glow of the last cherry goes out, and the clip plays on to its end,
+    // where the knife may already have been put away.
+    if (Clip* mark = blade ? blade->find("trg") : nullptr) mark->gotoAndStop(kReady);
     if (!clip_->onLastFrame()) {
       clip_->nextFrame();
       return;
@@ -157,6 +159,7 @@ void HalvingStep::tick() {
     game_.bus().send(GameType::MENU_CHANGE);
     return;
   }
+  if (!blade) return;
   aim();
   setKnifeTurn(blade->rotation() + kDrift);
   drift();
