@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 using RoundToTheStand = LetGo;
 
 // The round taken from its plate grows as the finger brings it nearer the stand, and the round that lands there sets
-// out at the size that was carried, so that it never jumps in size.
+// out at the size that was carried and keeps it, so that it never jumps in size and does no growing in the drop.
 TEST_F(RoundToTheStand, GrowsOnTheWayAndSetsOutAtTheSizeItWasCarried) {
   chooseDish(kSpreadCake);
   player.playUntil([&] { return hostFrame() == 8 && sceneFrame() == 2 && Player::hint(); });
@@ -97,7 +97,8 @@ TEST_F(RoundToTheStand, GrowsOnTheWayAndSetsOutAtTheSizeItWasCarried) {
   ASSERT_NE(round, nullptr);
   EXPECT_NEAR(round->stageBounds().width, carried, 0.1 * carried) << "sets out at the size carried";
   player.wait(12);
-  EXPECT_GT(round->stageBounds().width, 1.5 * carried) << "spread out to the cake's size";
+  EXPECT_NEAR(round->stageBounds().width, carried, 0.1 * carried)
+      << "carried at the cake's size, not grown in the drop";
 }
 
 }  // namespace

@@ -14,16 +14,17 @@ constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
 /// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped. It is taken up at
 /// 0.4, the size it lies on its plate by the screen's edge as it was laid there from the pot, and lies at 1.3 on a
 /// cake built 1.3 times the size it is served at. On the way it grows as the finger brings it nearer the stand, and
-/// the landing spreads it out the rest of the way: the two share the growth, so that the round swells evenly from the
-/// plate to its place and neither the carry nor the drop jumps in size.
+/// has its full size by the time it can be let go, so that it only drops into place: it swells evenly from the plate
+/// to the edge of the stand, and nothing grows once the finger has let go.
 constexpr int kRoundDownTicks = 16;
 constexpr double kPlatedRound = 0.4;
 constexpr double kLaidRound = 1.3 * 1.3;
 constexpr double kCarriedRound = kPlatedRound / kLaidRound;
 /// How many times its size on the plate the round has grown when the finger brings it to the edge of the place where
-/// it is let go, which lies this share of the way from the plate to the middle of the stand.
-constexpr double kCarriedGrowth = 2.6;
-constexpr double kDropEdgeAlong = 0.45;
+/// it is let go, which lies this share of the way from the plate to the middle of the stand: all the way to the size
+/// it lies at on the cake.
+constexpr double kCarriedGrowth = kLaidRound / kPlatedRound;
+constexpr double kDropEdgeAlong = 0.3;
 /// Let go below the top of the cake, a round is lifted this far above its place, clear of the layers beneath, and laid
 /// down onto them.
 constexpr double kRoundLiftedOver = 110;

@@ -10,7 +10,7 @@ namespace {
 
 /// The share of what is left to grow that a carried thing grows each tick, so that one long move of the finger does
 /// not double it at once: it leaves where it lay at its own size and swells as it goes.
-constexpr double kCatchUp = 0.35;
+constexpr double kCatchUp = 0.5;
 
 }  // namespace
 
