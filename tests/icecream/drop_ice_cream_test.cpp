@@ -143,9 +143,13 @@ TEST_F(CupLevel, AFullCupIsCarriedOffWithTheScoopsStillFallingCaughtInIt) {
   EXPECT_NEAR(carried.x(), 710, 1) << "it leaves from where it was filled";
   EXPECT_FALSE(level->mc().child("cup").visible()) << "the cup itself makes way at once";
   int fellThrough = 0;
+  int underButtons = 0;
   double lastX = carried.x();
   bool eased = true;
   player.waitUntil([&] {
+    // The cup itself, without its sparkles, while it is still on the screen.
+    const auto shown = std::ranges::find_if(carried.children(), [](const auto& part) { return part->visible(); });
+    if (shown != carried.children().end() && carried.x() < 1322) underButtons += !clearOfTheOverlay(drawn(**shown));
     for (const auto& child : level->mc().children()) {
       const auto* clip = dynamic_cast<const Clip*>(child.get());
       fellThrough +=
@@ -156,6 +160,7 @@ TEST_F(CupLevel, AFullCupIsCarriedOffWithTheScoopsStillFallingCaughtInIt) {
     return !carried.visible();
   });
   EXPECT_EQ(fellThrough, 0) << "frames with a scoop falling past the counter";
+  EXPECT_EQ(underButtons, 0) << "frames with the cup under a button of the overlay";
   EXPECT_TRUE(eased) << "it only ever goes right";
   EXPECT_GT(lastX, 1322) << "and is off the screen before it goes";
   EXPECT_TRUE(level->mc().child("cup").visible()) << "the next cup is coming";

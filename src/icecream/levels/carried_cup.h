@@ -4,9 +4,9 @@
 
 namespace ladle::icecream {
 
-/// The full cup as it is carried off the counter: a picture of it, made from the cup as it filled, that eases away
-/// to the right while the cup itself makes way for the next one. Scoops that were still falling when it filled land
-/// in it as it goes, rather than dropping through the air where it stood.
+/// The full cup as it is carried off the counter: a picture of it, made from the cup as it filled, that is lifted onto
+/// the back of the counter and eases away to the right while the cup itself makes way for the next one. Scoops that
+/// were still falling when it filled land in it as it goes, rather than dropping through the air where it stood.
 class CarriedCup {
  public:
   /// `picture` shows nothing on its frame 1 and the n-th cup full on its frame n + 1; it stays hidden until a cup is
@@ -25,7 +25,8 @@ class CarriedCup {
 
   Ref<Clip> picture_;
   Point from_;
-  Rect mouth_;  ///< on the stage, from the cup's origin
+  double size_ = 1;  ///< the cup's scale where it filled
+  Rect mouth_;       ///< on the stage, from the cup's origin
   int time_ = kFrames;
 };
 
