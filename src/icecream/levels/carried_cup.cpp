@@ -1,28 +1,26 @@
 #include "icecream/levels/carried_cup.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "display/library/easing.h"
 
 namespace ladle::icecream {
 namespace {
 
-constexpr double kAway = 1800;  // design units to the right, off the counter and the screen
-// It waits a moment, as if lifted, and then slides off slowly at first, so that what is falling still lands in it.
+// It waits a moment, as if lifted, so that what is falling still lands in it. Then it rises at once and goes across
+// more slowly, so that it is up at the back of the counter, above the buttons at the bottom right, before it passes
+// them, and it lands on its place with a little hop.
 constexpr int kLinger = 6;
-constexpr Easing kSlide{Easing::Curve::In};
-// Meanwhile it is lifted onto the back of the counter, smaller as it goes further off, so that it passes above the
-// buttons at the bottom right rather than under them.
-constexpr double kRise = 150;
-constexpr double kFarther = 0.65;  // its size at the back, to its size where it was filled
-constexpr int kLiftFrames = 12;
-constexpr Easing kLift{Easing::Curve::Smooth};
+constexpr Easing kAcross{Easing::Curve::Smooth};
+constexpr Easing kUp{Easing::Curve::Out};
+constexpr double kHop = 20;
 
 }  // namespace
 
 CarriedCup::CarriedCup(Clip& picture) : picture_(picture) { picture.setVisible(false); }
 
-void CarriedCup::carry(const Clip& cup) {
+void CarriedCup::carry(const Clip& cup, const Node& place) {
   if (!picture_) return;
   picture_->gotoAndStop(cup.currentFrame() + 1);
   picture_->setPosition(cup.position());
@@ -30,20 +28,26 @@ void CarriedCup::carry(const Clip& cup) {
   from_ = cup.position();
   size_ = cup.scaleX();
   picture_->setScale(size_);
+  to_ = place.position();
+  toSize_ = place.scaleX();
   const Point origin = cup.toStage({});
   const Rect mouth = cup.child<Node>("hitMask").stageBounds();
   mouth_ = {mouth.x - origin.x, mouth.y - origin.y, mouth.width, mouth.height};
   time_ = 0;
 }
 
-void CarriedCup::upd() {
-  if (!picture_ || !carrying()) return;
+bool CarriedCup::upd() {
+  if (!picture_ || !carrying()) return false;
   ++time_;
-  const double share = time_ <= kLinger ? 0 : kSlide(double(time_ - kLinger) / (kFrames - kLinger));
-  const double lifted = kLift(std::min(1.0, double(time_) / kLiftFrames));
-  picture_->setPosition({from_.x + kAway * share, from_.y - kRise * lifted});
-  picture_->setScale(size_ * (1 - (1 - kFarther) * lifted));
-  if (!carrying()) picture_->setVisible(false);
+  const double t = time_ <= kLinger ? 0 : double(time_ - kLinger) / (kFrames - kLinger);
+  const double across = kAcross(t);
+  const double up = kUp(t);
+  const double hop = kHop * std::sin(std::numbers::pi * t);
+  picture_->setPosition({from_.x + (to_.x - from_.x) * across, from_.y + (to_.y - from_.y) * up - hop});
+  picture_->setScale(size_ + (toSize_ - size_) * across);
+  if (carrying()) return false;
+  picture_->setVisible(false);
+  return true;
 }
 
 bool CarriedCup::takes(const Node& scoop) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
@@ -98,7 +99,8 @@ void MiniGameDropIceCream::startCup() {
 
 void MiniGameDropIceCream::stateGame() {
   moveCup();
-  carried_.upd();
+  // A full cup carried to the back of the counter stays there, among those served before it.
+  if (carried_.upd()) mc().child("served").gotoAndStop(++served_ + 1);
   moveLift();
   moveRail();
   moveDrops(true);
@@ -201,7 +203,7 @@ void MiniGameDropIceCream::catchDrop(CreamDrop& drop) {
     return;
   }
   // The cup itself makes way for the next at once; what the child sees is the full cup carried off.
-  carried_.carry(cup());
+  carried_.carry(cup(), mc().child<Node>("served.at" + std::to_string(cupNumber())));
   cup().setVisible(false);
 }
 

@@ -73,6 +73,7 @@ class MiniGameDropIceCream : public MiniGame {
   std::vector<std::unique_ptr<CreamDrop>> falling_;
   Rect dropBox_;  ///< a scoop's box about its origin
   CarriedCup carried_;
+  int served_ = 0;  ///< full cups that have reached the back of the counter
 };
 
 }  // namespace ladle::icecream
