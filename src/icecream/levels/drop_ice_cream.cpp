@@ -91,6 +91,7 @@ void MiniGameDropIceCream::startCup() {
   nozzle().child("stock").gotoAndStop(cupNumber());
   nozzle().child("bar.fill").gotoAndStop(cupNumber());
   nozzle().child("held.ball").gotoAndStop(cupNumber());
+  nozzle().child("pull.cream").gotoAndStop(cupNumber());
   const CupPace& pace = kPaces.at(levelNow_);
   railSpd_ = pace.rail;
   railUpSpd_ = pace.railUp;
@@ -233,6 +234,7 @@ void MiniGameDropIceCream::mDown() {
   --drops_;
   SoundManager::INS().sfx(kSqueeze, 1);
   nozzle().child("lever").gotoAndPlay(1);
+  nozzle().child("pull").gotoAndPlay(1);
   swellHeld();
   std::unique_ptr<CreamDrop> drop = pool_.fromPool();
   if (!drop->mc) {
