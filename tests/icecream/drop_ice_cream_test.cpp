@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -74,6 +75,16 @@ struct CupLevel : LateLevel {
     }
     return true;
   }
+  /// Whether the full cup being carried away, without its sparkles, passes under the buttons at the bottom right.
+  bool carriedUnderButtons() {
+    const Clip& carried = level->mc().child("carried");
+    if (!carried.visible()) return false;
+    const auto shown = std::ranges::find_if(carried.children(), [](const auto& part) { return part->visible(); });
+    if (shown == carried.children().end()) return false;
+    const Rect cup = drawn(**shown);
+    return std::ranges::any_of(std::array{"btnExit", "btnSkip"},
+                               [&](const char* button) { return cup.overlaps(overlayButton(button).stageBounds()); });
+  }
   /// Whether the machine, as its beam sinks, runs into the scoops heaped in the cup, before the last one lands.
   bool machineDipsIntoTheHeap() {
     const Clip& heap = level->mc().child("cup.cream");
@@ -91,12 +102,14 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   int hintOutOfReach = 0;
   int machineInHeap = 0;
   int machineOutOfSight = 0;
+  int cupUnderButtons = 0;
   double liftHighest = 1e9;
   double liftLowest = -1e9;
   player.onFrame = [&] {
     ++frame;
     hintOutOfReach += !hintWithinReach();
     machineInHeap += machineDipsIntoTheHeap();
+    cupUnderButtons += carriedUnderButtons();
     if (progress < 100) {
       machineOutOfSight += !machineInSight();
       const double lift = level->mc().child("railUp").y();
@@ -125,6 +138,7 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   EXPECT_EQ(cupsSeen, 7);
   EXPECT_EQ(hintOutOfReach, 0) << "frames on which the tapping hint was off the screen, or on or against the overlay";
   EXPECT_EQ(machineInHeap, 0) << "frames on which the sinking machine ran into the scoops of a cup being filled";
+  EXPECT_EQ(cupUnderButtons, 0) << "frames on which a full cup carried away passed under Exit or Skip";
   EXPECT_EQ(machineOutOfSight, 0) << "frames on which the machine was off the screen or under the overlay";
   EXPECT_LT(liftHighest, 30) << "the beam rises until it is above 30";
   EXPECT_GT(liftLowest, 400) << "and sinks until it is below 400";
@@ -133,7 +147,7 @@ TEST_F(CupLevel, SevenCupsAreFilledByTappingWhenTheHintShowsAndTheLastIsServedWi
   EXPECT_TRUE(played("Sfx_polish1") && played("Sfx_stick") && played("Sfx_winMicro7"));
 }
 
-TEST_F(CupLevel, AFullCupIsCarriedOffWithTheScoopsStillFallingCaughtInIt) {
+TEST_F(CupLevel, AFullCupIsCarriedToTheBackOfTheCounterWithTheScoopsStillFallingCaughtInIt) {
   constexpr double kBelowTheCups = 700;
   const Clip& carried = level->mc().child("carried");
   player.waitUntil([this] { return level->mc().child("railUp.rail.mod.aimHint").visible(); });
@@ -143,9 +157,11 @@ TEST_F(CupLevel, AFullCupIsCarriedOffWithTheScoopsStillFallingCaughtInIt) {
   EXPECT_NEAR(carried.x(), 710, 1) << "it leaves from where it was filled";
   EXPECT_FALSE(level->mc().child("cup").visible()) << "the cup itself makes way at once";
   int fellThrough = 0;
+  int underButtons = 0;
   double lastX = carried.x();
   bool eased = true;
   player.waitUntil([&] {
+    underButtons += carriedUnderButtons();
     for (const auto& child : level->mc().children()) {
       const auto* clip = dynamic_cast<const Clip*>(child.get());
       fellThrough +=
@@ -156,8 +172,12 @@ TEST_F(CupLevel, AFullCupIsCarriedOffWithTheScoopsStillFallingCaughtInIt) {
     return !carried.visible();
   });
   EXPECT_EQ(fellThrough, 0) << "frames with a scoop falling past the counter";
+  EXPECT_EQ(underButtons, 0) << "frames with the cup under a button of the overlay";
   EXPECT_TRUE(eased) << "it only ever goes right";
-  EXPECT_GT(lastX, 1322) << "and is off the screen before it goes";
+  const Node& place = level->mc().child<Node>("served.at1");
+  EXPECT_NEAR(carried.x(), place.x(), 1) << "and ends where the first served cup stands";
+  EXPECT_NEAR(carried.y(), place.y(), 1);
+  EXPECT_EQ(level->mc().child("served").currentFrame(), 2) << "where it stays, full, as it was filled";
   EXPECT_TRUE(level->mc().child("cup").visible()) << "the next cup is coming";
   EXPECT_EQ(cups().cupNumber(), 2);
 }

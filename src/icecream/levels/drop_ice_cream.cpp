@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
@@ -56,6 +57,11 @@ constexpr double kCounter = 703;
 constexpr double kScoopFoot = 48;  // the bottom of a falling scoop, below its origin
 constexpr int kSplatFrom = 2;
 
+// The machine is drawn larger while the beam keeps its height than on a beam that rises and sinks, where it must stay
+// on the screen at the top; as the beam starts it goes an eighth of the way to its new size each update.
+constexpr double kResize = 8;
+constexpr double kBeamAboveWindow = 24;  // in the machine's drawing, from its window's middle
+
 constexpr int kGaugeFrames = 99;
 constexpr int kSqueeze = 24;
 constexpr int kLand = 25;
@@ -72,6 +78,8 @@ MiniGameDropIceCream::MiniGameDropIceCream(Node& container)
   first->spare = std::move(made);
   pool_.toPool(std::move(first));
 
+  barSize_ = {nozzle().child<Node>("bar").scaleX(), nozzle().child<Node>("bar").scaleY()};
+  resizeMachine();
   setProStep(100 / kScoops);
   cup().setX(kCupStart);
   rail().gotoAndStop(kRailMiddle);
@@ -87,9 +95,10 @@ void MiniGameDropIceCream::startCup() {
   mc().child("waiting").gotoAndStop(cupNumber());
   if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->gotoAndStop(cupNumber());
   // The machine shows the new cup's flavour in its dome, its window and the scoop at its nozzle.
-  nozzle().child("stock").gotoAndStop(cupNumber());
+  nozzle().child("body.stock").gotoAndStop(cupNumber());
   nozzle().child("bar.fill").gotoAndStop(cupNumber());
-  nozzle().child("held.ball").gotoAndStop(cupNumber());
+  nozzle().child("body.held.ball").gotoAndStop(cupNumber());
+  nozzle().child("body.pull.cream").gotoAndStop(cupNumber());
   const CupPace& pace = kPaces.at(levelNow_);
   railSpd_ = pace.rail;
   railUpSpd_ = pace.railUp;
@@ -98,9 +107,12 @@ void MiniGameDropIceCream::startCup() {
 
 void MiniGameDropIceCream::stateGame() {
   moveCup();
-  carried_.upd();
+  // A full cup carried to the back of the counter stays there, among those served before it.
+  if (carried_.upd()) mc().child("served").gotoAndStop(++served_ + 1);
   moveLift();
   moveRail();
+  size_ += ((railUpSpd_ == 0 ? kNearSize : 1) - size_) / kResize;
+  resizeMachine();
   moveDrops(true);
   refill();
   showAim();
@@ -142,6 +154,15 @@ void MiniGameDropIceCream::moveLift() {
     lift.nextFrame();
   }
   if (lift.y() < kLiftTop || lift.y() > kLiftBottom) railUpDir_ = -railUpDir_;
+}
+
+// The body and the gauge in its window grow about the window's middle, where the rail holds the machine; a scoop
+// still starts where it did, now a little way up inside the longer nozzle, and comes out of its mouth.
+// The beam rises with the machine's top, so that its wheels still ride on it.
+void MiniGameDropIceCream::resizeMachine() {
+  nozzle().child<Node>("body").setScale(size_);
+  nozzle().child<Node>("bar").setScale(barSize_.x * size_, barSize_.y * size_);
+  railUp().child<Node>("beam").setY(-kBeamAboveWindow * nozzle().scaleX() * (size_ - 1));
 }
 
 void MiniGameDropIceCream::moveRail() {
@@ -201,7 +222,7 @@ void MiniGameDropIceCream::catchDrop(CreamDrop& drop) {
     return;
   }
   // The cup itself makes way for the next at once; what the child sees is the full cup carried off.
-  carried_.carry(cup());
+  carried_.carry(cup(), mc().child<Node>("served.at" + std::to_string(cupNumber())));
   cup().setVisible(false);
 }
 
@@ -221,7 +242,7 @@ void MiniGameDropIceCream::refill() {
 
 // The next scoop swells out of the nozzle, while the machine has one to give.
 void MiniGameDropIceCream::swellHeld() {
-  Clip& held = nozzle().child("held");
+  Clip& held = nozzle().child("body.held");
   held.setVisible(drops_ > 0);
   held.gotoAndPlay(1);
 }
@@ -230,7 +251,8 @@ void MiniGameDropIceCream::mDown() {
   if (drops_ <= 0) return;
   --drops_;
   SoundManager::INS().sfx(kSqueeze, 1);
-  nozzle().child("lever").gotoAndPlay(1);
+  nozzle().child("body.lever").gotoAndPlay(1);
+  nozzle().child("body.pull").gotoAndPlay(1);
   swellHeld();
   std::unique_ptr<CreamDrop> drop = pool_.fromPool();
   if (!drop->mc) {

@@ -33,12 +33,15 @@ class MiniGameDropIceCream : public MiniGame {
 
  private:
   enum class CupMoves { FromLeft, Idle, ToRight };
+  static constexpr double kNearSize = 1.45;  ///< the machine's size while the beam keeps its height
 
   void stateGame();
   void startCup();
   void moveCup();
   void moveLift();
   void moveRail();
+  /// The machine at its current size.
+  void resizeMachine();
   void moveDrops(bool catching);
   void catchDrop(CreamDrop& drop);
   /// A scoop that missed lands on the counter.
@@ -73,6 +76,9 @@ class MiniGameDropIceCream : public MiniGame {
   std::vector<std::unique_ptr<CreamDrop>> falling_;
   Rect dropBox_;  ///< a scoop's box about its origin
   CarriedCup carried_;
+  double size_ = kNearSize;  ///< the machine's size, to its size as drawn for a moving beam
+  Point barSize_;            ///< the gauge's scale as drawn
+  int served_ = 0;           ///< full cups that have reached the back of the counter
 };
 
 }  // namespace ladle::icecream

@@ -19,6 +19,7 @@ constexpr int kFlat = 100;
 constexpr int kLemon = 11;
 constexpr int kLemonGuard = 30;
 constexpr int kSquirt = 7;
+constexpr double kWrungOut = 0.25;  // how much smaller the half is once all its juice is out
 
 }  // namespace
 
@@ -64,6 +65,7 @@ void MiniGameSqueezeLemon::stateAir() {
   airPhase_ = false;
   proPlus();
   mc().child("bowl").child("juice").gotoAndStop(1 + static_cast<int>(std::lround(pro() / kStep)));
+  if (Clip* wrung = lemon.find("wrung")) wrung->setScale(1 - kWrungOut * std::min(pro(), 100.0) / 100);
   if (pro() >= 100) {
     playing_ = false;
     lemon.gotoAndPlay(kThrownAway);
