@@ -183,7 +183,7 @@ class ForkInHand : public Eating, public testing::WithParamInterface<int> {
   int ticks_ = 0;
 };
 
-TEST_P(ForkInHand, IsTakenUpAtTheFirstTapLaidDownForTheDrinkAndHandedOnToTheMeal) {
+TEST_P(ForkInHand, LiesOnTheClothThroughTheDrinkIsTakenUpByTheTapAfterItAndHandedOnToTheMeal) {
   serve(GetParam(), 1, 2, 1);
   player.wait(2);
   const Clip& fork = meal().child("gensui");
@@ -194,25 +194,6 @@ TEST_P(ForkInHand, IsTakenUpAtTheFirstTapLaidDownForTheDrinkAndHandedOnToTheMeal
   const Art* forkArt = firstArt(held);
   ASSERT_NE(forkArt, nullptr);
   const std::uint64_t forkLook = forkArt->look();
-  player.press(food);
-  // It sets off from the cloth, turned as it lay, and travels up into the hand.
-  EXPECT_GT(distance(held.toStage({}), food), distance(laid, food) / 4);
-  player.wait(3);
-  const Point onItsWay = held.toStage({});
-  EXPECT_GT(distance(onItsWay, laid), 20);
-  EXPECT_GT(distance(onItsWay, food), 20);
-  player.wait(kRise - 3);
-  EXPECT_LT(distance(held.toStage({}), food), 1.0);
-  EXPECT_DOUBLE_EQ(held.rotation(), 0) << "upright in the hand, whatever the hand's swing";
-  const Point aside = food + Point{-120, 40};
-  player.slideTo(aside);
-  player.wait(2);
-  EXPECT_LT(distance(held.toStage({}), aside), 1.0) << "it follows the finger";
-  player.release();
-  player.playUntil([] { return meal().currentFrame() == 3; });
-  player.wait(8);
-  EXPECT_LT(distance(held.toStage({}), laid), 1.0) << "laid by the plate while the cup is drunk from";
-  EXPECT_GT(held.rotation() + fork.rotation(), 20);
 
   // On every frame there is one fork, and it never leaps while in the hand, nor when the meal takes it over.
   std::optional<Point> last;
@@ -234,12 +215,33 @@ TEST_P(ForkInHand, IsTakenUpAtTheFirstTapLaidDownForTheDrinkAndHandedOnToTheMeal
     ++frames;
     if (meal().currentFrame() >= 6 && meal().currentFrame() <= 12) keep();
   };
-  player.playUntil([] { return meal().currentFrame() == 4; });
-  // The next tap on the food takes it up again, into the hand there.
+  // The first tap smells the food, and the drink follows: the fork stays where it lay all the while.
   player.tap(food);
   player.wait(kRise);
+  EXPECT_LT(distance(held.toStage({}), laid), 1.0) << "it lies on the cloth while the food is smelt";
+  player.playUntil([] { return meal().currentFrame() == 3; });
+  player.wait(8);
+  EXPECT_LT(distance(held.toStage({}), laid), 1.0) << "and while the cup is drunk from";
+  EXPECT_GT(held.rotation() + fork.rotation(), 20) << "turned as it lay";
+  player.playUntil([] { return meal().currentFrame() == 4; });
+  // The tap on the food after the drink takes it up: it sets off from the cloth and travels up into the hand.
+  player.press(food);
+  EXPECT_GT(distance(held.toStage({}), food), distance(laid, food) / 4);
+  player.wait(3);
+  const Point onItsWay = held.toStage({});
+  EXPECT_GT(distance(onItsWay, laid), 20);
+  EXPECT_GT(distance(onItsWay, food), 20);
+  player.wait(kRise - 3);
   EXPECT_LT(distance(held.toStage({}), food), 1.0);
+  EXPECT_DOUBLE_EQ(held.rotation(), 0) << "upright in the hand, whatever the hand's swing";
+  const Point aside = food + Point{-120, 40};
+  player.slideTo(aside);
+  player.wait(2);
+  EXPECT_LT(distance(held.toStage({}), aside), 1.0) << "it follows the finger";
+  // The finger slides back to the food, and the hand with it, to dip the fork in.
   const Point spot = Player::pointOn(meal().child("aa"));
+  player.slideTo(spot);
+  player.release();
   for (const int frame : {6, 7}) {
     player.waitUntil([frame] { return meal().currentFrame() == frame; });
     player.tap(spot);

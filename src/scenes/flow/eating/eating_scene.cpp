@@ -44,12 +44,12 @@ EatingScene::EatingScene(const Seed& seed, int dish) : Scene(seed), copy_(copyFo
     setTable();
     // The hand follows the finger from the child's first tap on; taken at once, it would leap to wherever the last
     // screen was tapped.
-    gestures.tap("btn0", {.then = [this] { takeFork(); }});
+    gestures.tap("btn0", {.then = [this] { followFinger(); }});
   });
   at(2, [this] { tapOn("aa"); });
   at(3, [this] { drink(); });
-  // The fork was laid down by the plate for the drink, and the tap on the food takes it up again.
-  at(4, [this] { tapOn("btn0", [this] { takeForkAgain(); }); });
+  // The food smelt and the cup drunk from, the tap on the food takes the fork up to eat.
+  at(4, [this] { tapOn("btn0", [this] { takeFork(); }); });
   at({6, 7}, [this] { tapOn("aa", [this] { stab(); }); });
   // The hand lets the fork go where it is, and the meal sets out with it from there on the next frame.
   at(kForkHandedOver, [this] { gestures.letGo(); });
@@ -74,16 +74,16 @@ void EatingScene::setTable() {
     ring->setVisible(true);
 }
 
-void EatingScene::takeFork() {
+void EatingScene::followFinger() {
   Clip* fork = find(kFollowerName);
   if (!fork) return;
   const Point laid = fork->position();
   gestures.follow(kFollowerName, true);
-  held_.rise(*fork, laid);
+  held_.lie(*fork, laid);
 }
 
-void EatingScene::takeForkAgain() {
-  if (Clip* fork = find(kFollowerName)) held_.rise(*fork, fork->position());
+void EatingScene::takeFork() {
+  if (Clip* fork = find(kFollowerName)) held_.rise(*fork);
 }
 
 void EatingScene::stab() {
@@ -99,9 +99,6 @@ void EatingScene::tapOn(const char* target, gesture::Action then) {
 void EatingScene::drink() {
   sounds.once(copy_.drink);
   stop();
-  // The hand that takes up the cup lays the fork down by the plate meanwhile, so that it does not swing in front of
-  // the drink.
-  if (Clip* fork = find(kFollowerName)) held_.layDown(*fork);
   Clip& cup = child("mc");
   if (curID_ != 1) {
     // Only the chosen cup's animation may end the drink.

@@ -35,10 +35,11 @@ class EatingScene : public Scene {
 
  private:
   void setTable();
-  /// Puts the fork in the hand at the finger, from the first tap on; its picture rises to it from where it lay.
+  /// The hand follows the finger from the first tap on, but leaves the fork lying on the cloth until the food is
+  /// tapped after the drink.
+  void followFinger();
+  /// Takes the fork up from the cloth, into the hand that has just tapped the food.
   void takeFork();
-  /// Takes the fork up again from where it was laid for the drink, into the hand that has just tapped the food.
-  void takeForkAgain();
   void stab();
   void tapOn(const char* target, gesture::Action then = {});
   void drink();

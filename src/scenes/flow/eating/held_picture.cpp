@@ -19,7 +19,6 @@ constexpr Point kShadeUnder{90, 14};  ///< where the shadow lies from the part's
 constexpr double kShadeReach = 80;    ///< lifted this far off the cloth, it casts no shadow there
 constexpr int kAfterTheSwing = -1;    ///< posed once the hand has swung this frame
 constexpr int kRiseTicks = 10;        ///< soon in the hand, but seen on its way
-constexpr int kLayTicks = 7;          ///< laid down before the cup reaches the mouth
 constexpr double kLift = 70;          ///< how far above the straight way the arc rises at its middle
 constexpr int kStabTicks = 6;
 constexpr double kStabDepth = 22;  ///< how far the fork goes into the food
@@ -72,14 +71,20 @@ void HeldPicture::travel(Clip& holder, Clip& held, int ticks, std::function<Plac
   hooks_.onTick(pose, kAfterTheSwing);
 }
 
-void HeldPicture::rise(Clip& holder, Point lay) {
+void HeldPicture::lie(Clip& holder, Point lay) {
   Clip* held = holder.find(kHeld);
   if (!held) return;
-  // The first time, the holder has just leapt to the finger and taken the part along: it sets out from where it lay.
-  if (!std::exchange(taken_, true)) {
-    lay_ = where_ = {lay, held->rotation()};
-    keepShade(holder, *held);
-  }
+  where_ = {lay, held->rotation()};
+  lying_ = true;
+  keepShade(holder, *held);
+  // A way of a single tick from where it lies to there, with no arc: it stays.
+  travel(
+      holder, *held, 1, [lay = where_](const Clip&) { return lay; }, false);
+}
+
+void HeldPicture::rise(Clip& holder) {
+  Clip* held = holder.find(kHeld);
+  if (!held || !std::exchange(lying_, false)) return;
   travel(
       holder, *held, kRiseTicks,
       [](const Clip& hand) {
@@ -88,17 +93,10 @@ void HeldPicture::rise(Clip& holder, Point lay) {
       true);
 }
 
-void HeldPicture::layDown(Clip& holder) {
-  Clip* held = holder.find(kHeld);
-  if (!held || !taken_) return;
-  travel(
-      holder, *held, kLayTicks, [lay = lay_](const Clip&) { return lay; }, false);
-}
-
 void HeldPicture::keepShade(Clip& holder, Clip& held) {
   Clip* shade = holder.find(kShade);
   if (!shade) return;
-  const auto pin = [holder = Ref<Clip>(holder), held = Ref<Clip>(held), shade = Ref<Clip>(shade), lay = lay_] {
+  const auto pin = [holder = Ref<Clip>(holder), held = Ref<Clip>(held), shade = Ref<Clip>(shade), lay = where_] {
     if (!holder || !held || !shade) return;
     placeAt(*holder, *shade, {lay.at + kShadeUnder, 0});
     const double lifted = distance(placeOf(*holder, *held).at, lay.at);

@@ -8,20 +8,18 @@
 namespace ladle {
 
 /// Moves the picture of the fork in the child's hand so that it never pops. The holder follows the finger; its part
-/// `held` travels from where it lay on the cloth up into the hand, dips into the food at each tap there, and is laid
-/// back where it lay while the other hand drinks, until the next tap on the food takes it up again. Its shadow on the
-/// cloth stays there, and fades as it is lifted off.
+/// `held` lies on the cloth however the holder moves, until it travels from there up into the hand, and then dips into
+/// the food at each tap there. Its shadow on the cloth stays there, and fades as it is lifted off.
 class HeldPicture {
  public:
   explicit HeldPicture(const Lifetime::Watch& owner) : hooks_(owner), shade_(owner) {}
 
-  /// The holder is already at the finger. The first time, `lay` is where its origin lay before, in the holder's
-  /// parent, and the part's turn there is how it lay. The part sets out from wherever it is and comes in a short
-  /// eased arc to the holder's origin, upright in the hand.
-  void rise(Clip& holder, Point lay);
-  /// Lays the part back where it first lay, turned as it lay there, travelling from wherever it is; it stays there
-  /// however the holder follows the finger or swings, until it next rises.
-  void layDown(Clip& holder);
+  /// The holder has just leapt to the finger, and `lay` is where its origin lay before, in the holder's parent: the
+  /// part stays lying there, turned as it lay, however the holder follows the finger or swings, until it rises.
+  void lie(Clip& holder, Point lay);
+  /// The holder is at the finger. The part sets out from where it lies and comes in a short eased arc to the
+  /// holder's origin, upright in the hand.
+  void rise(Clip& holder);
   /// A short stab down into what the hand has tapped, once the part has come to rest in the hand.
   void stab(Clip& holder);
   void stop() {
@@ -44,9 +42,8 @@ class HeldPicture {
 
   Hooks hooks_;
   Hooks shade_;
-  Place lay_;    ///< where the part lay before its first rise
-  Place where_;  ///< where it was last posed while out of the hand
-  bool taken_ = false;
+  Place where_;          ///< where it was last posed while out of the hand
+  bool lying_ = false;   ///< kept lying where it was
   bool inHand_ = false;  ///< come to rest in the hand
 };
 
