@@ -96,7 +96,9 @@ class CheesecakeFreezing : public PlayingGame {
 
 TEST_F(CheesecakeFreezing, EightHitsFreezeTheCakeAndAMissThawsItOneFrame) {
   EXPECT_EQ(secondsShown(), "15");
+  keep("the game starts");
   pressWhen(false);
+  keep("a miss");
   EXPECT_EQ(sceneFrame(), kGame) << "never below the first frame";
   EXPECT_EQ(played("miss"), 1);
   EXPECT_EQ(Player::find("main.stepMC.mc.button3.square")->currentFrame(), 2);
@@ -104,6 +106,7 @@ TEST_F(CheesecakeFreezing, EightHitsFreezeTheCakeAndAMissThawsItOneFrame) {
   EXPECT_EQ(Player::find("main.stepMC.mc.button3.square")->currentFrame(), 1) << "lit only until the release";
   for (int hit = 1; hit <= 7; ++hit) {
     pressWhen(true);
+    if (hit == 1 || hit == 4) keep("hit " + std::to_string(hit));
     EXPECT_EQ(Player::find("main.stepMC.mc.button3.center_square")->currentFrame(), 2);
     letGo();
   }
@@ -116,6 +119,7 @@ TEST_F(CheesecakeFreezing, EightHitsFreezeTheCakeAndAMissThawsItOneFrame) {
   EXPECT_EQ(sceneFrame(), kGame + 8 * 5 - 1);
   expectFrostOnTheGlass();
   pressWhen(true);
+  keep("frozen");
   EXPECT_EQ(sceneFrame(), kFrozen) << "a hit past the last frame freezes it";
   EXPECT_EQ(played("hit"), 9);
   letGo();
@@ -138,6 +142,7 @@ TEST_F(CheesecakeFreezing, RunningOutOffersRetryAndFromTheThirdTimeSkip) {
     EXPECT_EQ(sceneFrame(), reached);
     if (attempt == 3) break;
     player.tap("main.stepMC.mc.reset_but");
+    keep("retry " + std::to_string(attempt));
     EXPECT_EQ(sceneFrame(), kGame);
     EXPECT_EQ(secondsShown(), "15");
     EXPECT_TRUE(scene().child<TextField>("time_txt").visible());
