@@ -67,6 +67,7 @@ void StoningStep::tick() {
     showDone();
     if (done_ < kCherries) {
       clip_->gotoAndStop(1);
+      showHop("coming", done_ + 1);
       return;
     }
     dispose();
@@ -118,12 +119,17 @@ void StoningStep::press() {
   amplitude_ = kFirstAmplitude + kMostAmplitude * done_ / kCherries;
   lock_ = kLock;
   clip_->gotoAndStop(kStonedFrom);
+  showHop("going", done_);
 }
 
 void StoningStep::showDone() {
   for (const std::string_view name : kKeepsTheCount) {
     if (Clip* counted = clip_->find(name)) counted->gotoAndStop(done_ + 1);
   }
+}
+
+void StoningStep::showHop(std::string_view name, int nth) {
+  if (Clip* hop = clip_->find(name)) hop->gotoAndStop(nth);
 }
 
 void StoningStep::dispose() {

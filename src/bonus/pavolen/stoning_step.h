@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "display/clip.h"
 #include "framework/game_step.h"
@@ -40,6 +41,8 @@ class StoningStep : public IGameStep {
   void press();
   /// Shows on the bowls and the saucer what stays of the cherries done so far.
   void showDone();
+  // Sends a cherry on its hop from the place in the bowl that stands for the `nth` cherry.
+  void showHop(std::string_view name, int nth);
   Clip* stick() const;
 
   BonusPlay& game_;
