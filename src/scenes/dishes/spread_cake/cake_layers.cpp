@@ -27,7 +27,7 @@ constexpr double kCarriedRound = kPlatedRound / kLaidRound;
 constexpr double kCarriedShare = 0.55;
 constexpr double kCarriedGrowth = 1 + kCarriedShare * (kLaidRound / kPlatedRound - 1);
 constexpr double kDropEdgeAlong = 0.45;
-constexpr double kCarriedRise = 90;
+constexpr double kCarriedRise = 120;
 /// Let go below the top of the cake, a round is lifted this far above its place, clear of the layers beneath, and laid
 /// down onto them.
 constexpr double kRoundLiftedOver = 110;
