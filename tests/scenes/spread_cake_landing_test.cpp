@@ -72,15 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
                 9},
         Carried{
             "dough_into_the_roller", 4, 2, "dough", "dough_to_roller", {468, 400}, {484, 400}, {0, 0}, {640, 240}, 4},
-        Carried{"round_onto_the_stand", 8, 2, "sheet", "round0", {360, 500}, {372, 500}, {0, 0}, {640, 426.8}, 16, 110},
+        Carried{
+            "round_onto_the_stand", 8, 2, "sheet", "round0", {360, 500}, {372, 500}, {0, -120}, {640, 426.8}, 14, 110},
         Carried{"jar_beside_the_cake", 8, 4, "jar", "jar_down", {1010, 410}, {1010, 425}, {0, 0}, {1010, 550}, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using RoundToTheStand = LetGo;
 
-// The round taken from its plate grows as the finger brings it nearer the stand, and the round that lands there sets
-// out at the size that was carried and keeps it, so that it never jumps in size and does no growing in the drop.
-TEST_F(RoundToTheStand, GrowsOnTheWayAndSetsOutAtTheSizeItWasCarried) {
+// The round taken from its plate grows and rises above the finger as the finger brings it nearer the stand; the
+// round that lands there sets out at the size that was carried, so that it never jumps in size, and goes on growing to
+// the cake's size as it is laid.
+TEST_F(RoundToTheStand, GrowsAndRisesOnTheWayAndGrowsOnAsItIsLaid) {
   chooseDish(kSpreadCake);
   player.playUntil([&] { return hostFrame() == 8 && sceneFrame() == 2 && Player::hint(); });
   const Clip* sheet = child("sheet");
@@ -91,14 +93,14 @@ TEST_F(RoundToTheStand, GrowsOnTheWayAndSetsOutAtTheSizeItWasCarried) {
   ASSERT_NE(sheet, nullptr);
   const double carried = sheet->stageBounds().width;
   EXPECT_GT(carried, 1.5 * onItsPlate) << "grown on the way";
+  EXPECT_LT(sheet->shownPose().y, sheet->y() - 50) << "lifted above the finger";
 
   player.slideTo({372, 500});
   const Clip* round = child("round0");
   ASSERT_NE(round, nullptr);
   EXPECT_NEAR(round->stageBounds().width, carried, 0.1 * carried) << "sets out at the size carried";
-  player.wait(12);
-  EXPECT_NEAR(round->stageBounds().width, carried, 0.1 * carried)
-      << "carried at the cake's size, not grown in the drop";
+  player.wait(14);
+  EXPECT_GT(round->stageBounds().width, 1.4 * carried) << "grown on to the cake's size as it was laid";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "display/library/easing.h"
 #include "display/runtime.h"
 
 namespace ladle {
@@ -24,6 +25,12 @@ constexpr std::array<Egg, 4> kEggs{
 constexpr int kEggToWell = 4;
 /// The dough drops into its bowl and settles there with a squash on the frame after.
 constexpr Landing kDoughLands{275, "dough_in_bowl", 9, {0, 20}};
+/// Whenever the finger lets the mixer go, it lowers itself into the middle of the bowl with its beaters in the
+/// batter, rather than hanging in the air where the finger left it, and waits there for the finger to take it again.
+constexpr Point kMixerInBowl{640, 470};
+constexpr int kMixerToBowlTicks = 12;
+constexpr int kMixerFirst = 214;
+constexpr int kMixerPutDown = 255;
 
 }  // namespace
 
@@ -62,11 +69,18 @@ CakeDough::CakeDough(const Seed& seed) : Scene(seed) {
     landings_.add({egg.taken + 2, egg.cracks, kEggToWell});
   }
   at(213, [this] { gestures.tap("mc"); });
-  at(214, [this] {
+  at(kMixerFirst, [this] {
     gestures.stir({.zone = "mixer_hit", .tool = "mixer", .movesPerStep = kMovesPerStage, .advance = Advance::PlayOn});
+    mixing_.clear();
+    mixing_.on(stage(), events::kRelease, [this] { mixerToBowl(); });
+    mixing_.on(stage(), events::kPress, [this] { mixerMoves_.stop(); });
   });
   stopAt({223, 230, 238, 246});
-  at(255, [this] { gestures.tap("dough"); });
+  at(kMixerPutDown, [this] {
+    mixing_.clear();
+    mixerMoves_.stop();
+    gestures.tap("dough");
+  });
   at(274, [this] {
     sounds.once("take_meat");
     gestures.carry("hand_dough",
@@ -87,6 +101,18 @@ void CakeDough::spreadByHand() {
   spreading_.on(child("flour_spread"), events::kMove, [this] { showHand(true); });
   // Lifted anywhere, the finger hands the flour back to the hint.
   spreading_.on(stage(), events::kRelease, [this] { showHand(false); });
+}
+
+void CakeDough::mixerToBowl() {
+  Clip* mixer = find("mixer");
+  if (!mixer) return;
+  const Point from = mixer->position();
+  mixerMoves_.play(
+      {*mixer}, kMixerToBowlTicks,
+      [mixer, from](int age) {
+        mixer->setPosition(from + (kMixerInBowl - from) * Easing{}(1.0 * age / kMixerToBowlTicks));
+      },
+      [mixer] { mixer->setPosition(kMixerInBowl); });
 }
 
 void CakeDough::showHand(bool rubbing) {

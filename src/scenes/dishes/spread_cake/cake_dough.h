@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/hooks.h"
+#include "display/tick_player.h"
 #include "scenes/dishes/spread_cake/landing.h"
 #include "scenes/flow/scene.h"
 
@@ -15,10 +16,14 @@ class CakeDough : public Scene {
   /// The flour is spread by one hand at a time: the moving hint until the finger rubs, then the child's own hand.
   void spreadByHand();
   void showHand(bool rubbing);
+  /// Lowers the let-go mixer into the bowl.
+  void mixerToBowl();
 
   Hooks spreading_{watch()};
   bool rubbing_ = false;
   Landings landings_{*this};
+  Hooks mixing_{watch()};
+  TickPlayer mixerMoves_{watch()};
 };
 
 }  // namespace ladle

@@ -11,20 +11,23 @@ constexpr int kStrokes = 4;
 /// The jar is brought down beside the cake while the spoon by it waits to be taken.
 constexpr int kJarDownTicks = 7;
 constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
-/// Each round drops onto the cake from the size it was carried at, while the jar waits to be tapped. It is taken up at
-/// 0.4, the size it lies on its plate by the screen's edge as it was laid there from the pot, and lies at 1.3 on a
-/// cake built 1.3 times the size it is served at. On the way it grows as the finger brings it nearer the stand, and
-/// has its full size by the time it can be let go, so that it only drops into place: it swells evenly from the plate
-/// to the edge of the stand, and nothing grows once the finger has let go.
-constexpr int kRoundDownTicks = 16;
+/// Each round is laid onto the cake from where it was let go, while the jar waits to be tapped. It is taken up at 0.4,
+/// the size it lies on its plate by the screen's edge as it was laid there from the pot, and lies at 1.3 on a cake
+/// built 1.3 times the size it is served at. On the way it grows as the finger brings it nearer the stand and rises
+/// above the finger as it grows, so that it is seen lifted off the counter rather than dragged along it; let go, it
+/// goes on growing as it is lifted over what lies on the stand, and is laid down at its full size before the next
+/// thing to do is shown.
+constexpr int kRoundDownTicks = 14;
 constexpr double kPlatedRound = 0.4;
 constexpr double kLaidRound = 1.3 * 1.3;
 constexpr double kCarriedRound = kPlatedRound / kLaidRound;
-/// How many times its size on the plate the round has grown when the finger brings it to the edge of the place where
-/// it is let go, which lies this share of the way from the plate to the middle of the stand: all the way to the size
-/// it lies at on the cake.
-constexpr double kCarriedGrowth = kLaidRound / kPlatedRound;
-constexpr double kDropEdgeAlong = 0.3;
+/// The share of the way from its size on the plate to its size on the cake that the round has grown when the finger
+/// brings it to the edge of the place where it is let go, which lies this share of the way from the plate to the
+/// middle of the stand; and how far above the finger it is drawn by then.
+constexpr double kCarriedShare = 0.55;
+constexpr double kCarriedGrowth = 1 + kCarriedShare * (kLaidRound / kPlatedRound - 1);
+constexpr double kDropEdgeAlong = 0.45;
+constexpr double kCarriedRise = 120;
 /// Let go below the top of the cake, a round is lifted this far above its place, clear of the layers beneath, and laid
 /// down onto them.
 constexpr double kRoundLiftedOver = 110;
@@ -117,15 +120,17 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
     at(layer.roundCarry, [this] {
       gestures.carry("sheet", {.target = "hit2", .reach = Reach::Shape, .sound = "put_meat", .then = [this] {
                                  landings_.letGo("sheet");
+                                 roundRise_ = carriedRise(child("sheet"));
                                  growing_.clear();
                                }});
       growing_.clear();
       const Point from = child("sheet").position();
       const Point grown = from + (child("hit2").position() - from) * kDropEdgeAlong;
-      growOnTheWay(growing_, child("sheet"), grown, kCarriedGrowth);
+      growOnTheWay(growing_, child("sheet"), grown, kCarriedGrowth, kCarriedRise);
     });
     at(layer.jarTap, [this, round = kRounds[n]] {
-      landings_.land({0, round, kRoundDownTicks, {}, kCarriedRound, kRoundLiftedOver});
+      landings_.land({0, round, kRoundDownTicks, {0, -roundRise_}, kCarriedRound, kRoundLiftedOver});
+      roundRise_ = 0;
       tap();
     });
     if (layer.jarCarry) {

@@ -19,6 +19,7 @@ class CakeLayers : public Scene {
 
   Landings landings_{*this};
   Hooks growing_{watch()};
+  double roundRise_ = 0;  ///< how far above the finger the round was drawn as it was let go
 };
 
 }  // namespace ladle

@@ -23,7 +23,7 @@ void Landings::land(const Landing& landing) {
   // Come to without a let-go, it is already in place.
   from_ = letGoAt_ ? *letGoAt_ + landing.held : to_;
   shrunk_ = letGoAt_ ? landing.shrunk * letGoScale_ : 1;
-  over_ = from_.y > to_.y ? landing.over : 0;
+  over_ = from_.y > to_.y - landing.over ? landing.over : 0;
   letGoAt_.reset();
   const int ticks = std::max(landing.ticks, 1);
   landing_.play(

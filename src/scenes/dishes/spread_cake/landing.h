@@ -11,8 +11,9 @@ namespace ladle {
 /// What the finger lets go is carried on by the thing that lands in its place: on frame `first`, that sets out from
 /// where the carried one was let go, drawn `held` from the finger and `shrunk` to the carried one's size (the size it
 /// has when its own scale is 1: one that grew on the way is drawn larger by as much), and lies in
-/// its own place and size `ticks` later, whether the scene plays on or waits meanwhile. Let go below its place, a
-/// thing with `over` is lifted that far above it and laid down onto it, rather than slid up across what lies there.
+/// its own place and size `ticks` later, whether the scene plays on or waits meanwhile. Let go lower than `over`
+/// above its place, a thing with it is first lifted to that height above it and then laid down onto it, rather than
+/// slid across what lies there.
 struct Landing {
   int first;
   const char* lands;
