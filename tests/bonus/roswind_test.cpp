@@ -137,6 +137,22 @@ TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
   EXPECT_NEAR(knife.rotation(), -90, 1);
 }
 
+TEST_F(Roswind, TheKnifeIsLiftedOffTheJellyAfterTheLastCut) {
+  store().setNumber("level", 2);
+  open(kRoswind);
+  ASSERT_EQ(step(), 2);
+  Clip& step = main().child("stepMC");
+  const Clip& knife = step.child("knf");
+  const Clip& away = step.child("knfAway");
+  EXPECT_FALSE(away.visible()) << "only the chopping knife is seen while there is a mark left";
+  player.playUntil([&] { return bar().currentStep() == SweepingKnifeStep::kTicks; });
+  EXPECT_FALSE(knife.visible()) << "no knife is left standing where the last cut came down";
+  EXPECT_TRUE(away.visible());
+  EXPECT_EQ(away.position(), knife.position()) << "it is lifted off from where the last cut came down";
+  player.wait(20);
+  EXPECT_FALSE(away.isPlaying()) << "and rests out of sight";
+}
+
 TEST_F(Roswind, TheCakeIsTurnedOutFromWhereverItsRockingHadReached) {
   store().setNumber("level", 6);
   open(kRoswind);

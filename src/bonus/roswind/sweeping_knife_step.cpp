@@ -29,12 +29,15 @@ constexpr double kUprightRotation = -90;
 constexpr double kRightmost = 490;
 constexpr double kLeftmost = -340;
 constexpr double kLowest = 150;
-constexpr double kHighest = -185;         // held upright here, its handle stays below the bar
-constexpr int kAlong = 20;                // how near the blade must be to a mark's middle, along the sweep
-constexpr int kAcross = 66;               // and across it: the mark's half-length and a little more
-constexpr double kSettled = 10;           // degrees from its way: a knife still turning shows no hand yet
-constexpr std::string_view kGap = "gap";  // the cut drawn under each mark, opened when the mark is cut
-constexpr int kGapOpening = 2;            // its frames from here on show the pieces parting
+constexpr double kHighest = -185;                   // held upright here, its handle stays below the bar
+constexpr int kAlong = 20;                          // how near the blade must be to a mark's middle, along the sweep
+constexpr int kAcross = 66;                         // and across it: the mark's half-length and a little more
+constexpr double kSettled = 10;                     // degrees from its way: a knife still turning shows no hand yet
+constexpr std::string_view kGap = "gap";            // the cut drawn under each mark, opened when the mark is cut
+constexpr int kGapOpening = 2;                      // its frames from here on show the pieces parting
+constexpr std::string_view kKnifeAway = "knfAway";  // the knife as it is lifted off after the last cut
+constexpr std::string_view kAwayLevel = "level";    // its way off from a level knife
+constexpr std::string_view kAwayUpright = "upright";
 
 int whole(double value) { return static_cast<int>(value); }
 
@@ -148,6 +151,7 @@ void SweepingKnifeStep::cut() {
     game_.sfx(kCrackSound, kEachTick);
     game_.sfx(kIceSound, kEachTick);
     if (++cutCount_ == kTicks) {
+      liftKnifeAway();
       dispose();
       game_.bus().send(GameType::MENU_CHANGE);
       return;
@@ -160,6 +164,18 @@ void SweepingKnifeStep::openGapUnder(const Clip& mark) {
     auto* gap = dynamic_cast<Clip*>(child.get());
     if (gap && gap->name() == kGap && gap->x() == mark.x() && gap->y() == mark.y()) gap->gotoAndPlay(kGapOpening);
   }
+}
+
+void SweepingKnifeStep::liftKnifeAway() {
+  // The chopping knife stands where it came down; a drawing of it takes its place and pose, and is lifted off the
+  // board and carried away, from its level or its upright pose, so that no knife is left standing in the jelly.
+  Clip* away = clip_->find(kKnifeAway);
+  if (!away) return;
+  away->setX(knife_->x());
+  away->setY(knife_->y());
+  away->setVisible(true);
+  away->gotoAndPlay(axis_ == Axis::Level ? kAwayLevel : kAwayUpright);
+  knife_->setVisible(false);
 }
 
 void SweepingKnifeStep::dispose() {

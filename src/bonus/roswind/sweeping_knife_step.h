@@ -21,6 +21,7 @@ class KnCutV : public Clip {
 /// named `gap` at that mark's place plays on from its frame 2, so that the pieces there are seen to part. A tapping
 /// hand shows on the chop button while a chop would cut (`hdCut`), and on the turn button while turning leads on
 /// (`hdRot`); otherwise a hand that does not press waits over the button that comes next (`hdWait`, `hdWaitRot`).
+/// After the last cut the knife is hidden and `knfAway`, at its place, plays from its label `level` or `upright`.
 class SweepingKnifeStep : public IGameStep {
  public:
   static constexpr int kTicks = 11;
@@ -40,6 +41,7 @@ class SweepingKnifeStep : public IGameStep {
   void sweep();
   void cut();
   void openGapUnder(const Clip& mark);
+  void liftKnifeAway();
   void showHints();
   bool underBlade(const Ref<Clip>& mark) const;
   bool inReach(Axis axis) const;
