@@ -138,14 +138,18 @@ TEST_P(Uncovered, TheNextStepIsSeenAsThePanelLiftsAndItsHandWaitsUntilThePanelHa
   player.wait(2);
   EXPECT_EQ(unseen(), 0) << "things of the new step waiting out of sight under the lifting panel";
   int handsUnderThePanel = 0;
-  player.onFrame = [&handsUnderThePanel] {
+  int handsOnThePanel = 0;
+  player.onFrame = [&handsUnderThePanel, &handsOnThePanel] {
     // On its last frame the panel is back above the screen, where it came from.
     const Clip* going = BonusMenu::onScreen();
-    if (going && !going->find("innerMenu")->onLastFrame()) handsUnderThePanel += hintsSeen(main().child("stepMC"));
+    if (!going || going->find("innerMenu")->onLastFrame()) return;
+    handsUnderThePanel += hintsSeen(main().child("stepMC"));
+    handsOnThePanel += hintsSeen(*going);
   };
   player.waitUntil([] { return BonusMenu::onScreen() == nullptr; }, 60);
   player.onFrame = nullptr;
   EXPECT_EQ(handsUnderThePanel, 0) << "the first hand waits until the panel has gone";
+  EXPECT_EQ(handsOnThePanel, 0) << "Next, once pressed, asks for no second press as the panel lifts";
   player.wait(20);
   EXPECT_GT(hintsSeen(main().child("stepMC")), 0) << "and then shows";
 }

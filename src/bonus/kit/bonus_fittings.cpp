@@ -100,6 +100,7 @@ void BonusFittings::showMenu() {
   if (!main_ || !menu_) return;
   leaving_.clear();
   heldHints_.clear();
+  for (const Ref<Clip>& hint : std::exchange(panelHints_, {})) showHint(hint.get(), true);
   lifting_ = false;
   menu_->setTakesPointer(true);
   menu_->setChildrenTakePointer(true);
@@ -138,6 +139,9 @@ void BonusFittings::hideMenu() {
   // the hand on Next is never followed by one under the panel, and then starts its gesture from the beginning.
   inner->gotoAndPlay(kLeave);
   menu_->ignorePointer();
+  // Its own hand goes with the press: left on Next as the panel lifts, it would ask for a second press, which would
+  // reach the new step beneath.
+  hideHints(*inner, *main_, &panelHints_);
   lifting_ = true;
   leaving_.onTick(
       [this, inner = Ref<Clip>(*inner)] {

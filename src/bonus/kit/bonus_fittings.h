@@ -47,9 +47,10 @@ class BonusFittings : public StepFittings {
   std::unique_ptr<BtnMus> btnM_;
   std::unique_ptr<BtnSfx> btnS_;
   Hooks hooks_;
-  Hooks beat_;                        ///< the wait before the panel drops in
-  Hooks leaving_;                     ///< while the panel lifts away
-  std::vector<Ref<Clip>> heldHints_;  ///< the next step's hints, held back until the panel has gone
+  Hooks beat_;                         ///< the wait before the panel drops in
+  Hooks leaving_;                      ///< while the panel lifts away
+  std::vector<Ref<Clip>> heldHints_;   ///< the next step's hints, held back until the panel has gone
+  std::vector<Ref<Clip>> panelHints_;  ///< the panel's own hand, put away as Next or Menu is pressed
   bool lifting_ = false;
 };
 
