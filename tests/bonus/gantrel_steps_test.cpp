@@ -29,9 +29,8 @@ cutting:
     - {use: marker, name: hitDot}
     - {use: ingredient, name: prod, at: [500, 300]}
     - {use: place_to_go, name: here, at: [575, 360]}
-    - {use: waiting_hand, name: restHand}
-    - {use: hand, name: tip, hidden: true}
-waiting_hand: {layers: [{zone: [10, 10]}]}
+    - {use: tapping_hand, name: tip, hidden: true}
+tapping_hand: {frames: 30, layers: [{zone: [10, 10]}]}
 darting:
   layers:
     - {use: ingredient, name: prod, at: [500, 300]}
@@ -147,38 +146,41 @@ TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMa
   step.dispose();
 }
 
-TEST_F(PizzaStep, TheHandTapsOnTheIngredientWhileTheMovingLinePassesOverItAndWaitsOtherwise) {
+TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
   Clip& board = show("cutting");
   CrosshairStep step(game, CrosshairStep::Pace::Wandering);
   step.play(*main);
-  display.runner.tick(10);
-  Clip& hand = board.child("tip");
-  const Clip& waiting = board.child("restHand");
-  // The up-and-down line sweeps and the sideways one is held; the lines are set before the tick looks at them.
-  // Whenever the tapping hand is away, the waiting one is on the ingredient instead, so a hand is always in sight.
-  const auto handWith = [&](double x, double y) {
-    board.child("lineH").setX(x);
-    board.child("lineV").setY(y);
+  const Clip& hand = board.child("tip");
+  const Clip& upDown = board.child("lineV");
+  const Clip& across = board.child("lineH");
+  constexpr int kFingerDown = 10;  // of the tap hint's own clip
+  constexpr int kLongEnough = 3000;
+  int taps = 0;
+  int hiddenWhileWaiting = 0;
+  for (int frame = 0; frame < kLongEnough && ends.empty(); ++frame) {
     display.runner.tick(1);
-    EXPECT_NE(waiting.visible(), hand.visible()) << "one hand at a time, with the lines at " << x << ", " << y;
-    EXPECT_EQ(waiting.position(), hand.position());
-    return hand.visible();
-  };
-  const struct {
-    double x, y;
-    bool shown;
-    const char* why;
-  } kCases[] = {
-      {575, 360, true, "the lines cross on the ingredient: a tap cuts"},
-      {575, 100, false, "the held line is on it: the moving one has yet to come"},
-      {100, 360, true, "the moving line is on it: a tap holds it there"},
-      {100, 100, false, "neither is on it: a tap would hold the moving line off the food"},
-  };
-  for (const auto& with : kCases) EXPECT_EQ(handWith(with.x, with.y), with.shown) << with.why;
-  EXPECT_EQ(hand.position(), (Point{575, 360})) << "on the ingredient's middle, though it was laid elsewhere";
-  display.tap({20, 20});
-  EXPECT_FALSE(handWith(575, 360)) << "not while the marker plays";
-  step.dispose();
+    const bool resting = board.child("hitDot").onLastFrame();
+    if (!hand.visible()) {
+      hiddenWhileWaiting += resting ? 1 : 0;
+      continue;
+    }
+    ASSERT_TRUE(resting) << "the hand goes while a tap is being answered";
+    EXPECT_EQ(hand.position(), (Point{575, 360})) << "on the ingredient's middle";
+    if (hand.currentFrame() != kFingerDown) continue;
+    // The line that sweeps is the one shown on its first frame; it is over the food as the finger goes down.
+    const bool upDownMoves = upDown.currentFrame() == 1;
+    const double moving = upDownMoves ? upDown.y() : across.x();
+    const auto [from, to] = upDownMoves ? std::pair{300.0, 420.0} : std::pair{500.0, 650.0};
+    EXPECT_GE(moving, from) << "tap " << taps;
+    EXPECT_LE(moving, to) << "tap " << taps;
+    display.tap({20, 20});
+    ++taps;
+    EXPECT_FALSE(hand.visible()) << "gone as soon as the tap is taken";
+  }
+  EXPECT_EQ(ends, "add") << "copying the hand cut the ingredient through";
+  EXPECT_EQ(ticks, CrosshairStep::kTicks);
+  EXPECT_LE(taps, 2 * CrosshairStep::kTicks) << "at most one tap to hold a line on the food before each cut";
+  EXPECT_GT(hiddenWhileWaiting, 0) << "between the moments to tap, no hand";
 }
 
 TEST_F(PizzaStep, TheDartingSalamiHeadsForTheOtherPlaceEveryFortyFiveFrames) {

@@ -1,5 +1,6 @@
 #include "bonus/gantrel/crosshair_step.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -26,7 +27,11 @@ constexpr int kWanderSpread = 90;       // up to 5 s
 constexpr int kDartInterval = 45;       // frames, 1.5 s
 constexpr int kSweeping = 1;
 constexpr int kHeld = 2;
-constexpr int kTapFromFrame = 4;  // of the tap hint: faded in halfway, six frames before it presses
+// The tapping hand's own clip: its finger is down on this frame, it has lifted by the next, and it takes a few
+// frames to come and to go.
+constexpr int kPressFrame = 10;
+constexpr int kLiftedFrame = 26;
+constexpr int kHandFades = 4;
 
 }  // namespace
 
@@ -132,6 +137,8 @@ void CrosshairStep::press() {
   state_ = 1 - state_;
   if (upDown) upDown->gotoAndStop(state_ == 1 ? kHeld : kSweeping);
   if (across) across->gotoAndStop(state_ == 1 ? kSweeping : kHeld);
+  // The tap is taken: the hand that showed it goes at once.
+  if (Clip* tip = clip_->find("tip")) tip->setVisible(false);
   cut();
 }
 
@@ -181,27 +188,41 @@ bool CrosshairStep::reachesIngredient(Point crossing, bool alongX) const {
 }
 
 void CrosshairStep::showHint() {
-  // The hand taps while the moving line passes over the ingredient: a tap then holds it there, and cuts when the
-  // held line is on the food too. Between those moments the same hand waits, faded, by the ingredient's middle, so
-  // a child sees whose turn it is and copies the tap at the right moment. Both are the step clip's own children,
-  // above the lines, carried along on the ingredient's middle.
+  // One hand, the step clip's own child above the lines, carried on the ingredient's middle. It comes only when
+  // the moving line will be over the food as its finger goes down, so that a child who copies the tap stops that
+  // line on the food: the first such tap holds it there and frees the other, the next one cuts where they cross.
+  // Between those moments nothing but the lines moves, and the hand goes as soon as a tap is taken.
   Clip* tip = clip_ ? clip_->find("tip") : nullptr;
-  Clip* ingredient = clip_ ? clip_->find("prod") : nullptr;
+  const Clip* ingredient = clip_ ? clip_->find("prod") : nullptr;
   if (!tip || !ingredient) return;
-  const Point middle{ingredient->x() + kTargetWidth / 2, ingredient->y() + kTargetHeight / 2};
-  tip->setPosition(middle);
-  const std::optional<Point> crossing = crossingPoint();
-  const bool movingLineOnIt = crossing && reachesIngredient(*crossing, state_ == 1);
-  const bool tapNow = markerResting() && movingLineOnIt;
-  // The lines pass over the food in a few frames: the tap starts with the hand already on its way down.
-  if (tapNow && !tip->visible()) tip->gotoAndPlay(kTapFromFrame);
-  tip->setVisible(tapNow);
-  // The food's own glow says the same: now is the moment, on the food itself rather than on the sweeping guide.
-  if (Clip* glow = ingredient->find("ready")) glow->setVisible(tapNow);
-  if (Clip* waiting = clip_->find("restHand")) {
-    waiting->setPosition(middle);
-    waiting->setVisible(!tapNow);
+  tip->setPosition({ingredient->x() + kTargetWidth / 2, ingredient->y() + kTargetHeight / 2});
+  if (!markerResting()) {
+    tip->setVisible(false);
+    return;
   }
+  if (!tip->visible()) {
+    if (!movingLineOnIngredientIn(kPressFrame)) return;
+    tip->gotoAndPlay(1);
+    tip->setVisible(true);
+  }
+  const int frame = tip->currentFrame();
+  const int fromEdge = std::min(frame, kLiftedFrame + kHandFades - frame);
+  if (fromEdge <= 0) {
+    tip->setVisible(false);
+    tip->stop();
+    return;
+  }
+  tip->setAlpha(std::min(1.0, double(fromEdge) / kHandFades));
+}
+
+bool CrosshairStep::movingLineOnIngredientIn(int frames) const {
+  // The moving line's place that many sweeps from now, read from its phase as the sweep will set it.
+  if (state_ == 0) {
+    const double y = homeY_ + kUpDownReach * std::cos(phaseUpDown_ + frames * kUpDownSpeed);
+    return reachesIngredient({0, y}, false);
+  }
+  const double x = homeX_ + kAcrossReach * std::cos(phaseAcross_ + frames * kAcrossSpeed);
+  return reachesIngredient({x, 0}, true);
 }
 
 void CrosshairStep::dispose() {
