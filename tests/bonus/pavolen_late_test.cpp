@@ -73,9 +73,15 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
   const Clip& fall = step.child("fall");
   player.wait(kTumbling);
   sheets.look("tumbling past");
+  const Clip& hint = step.child("hd");
+  EXPECT_FALSE(hint.visible()) << "no hint while the miss is shown";
   EXPECT_TRUE(fall.isPlaying()) << "the missed cherry is seen going on down";
   EXPECT_DOUBLE_EQ(step.toStage(fall.position()).x, missedAt) << "from where it was";
   EXPECT_EQ(fall.child("fruit").currentFrame(), 2) << "the pair that was missed";
+  player.waitUntil([&] { return flash.onLastFrame(); });
+  player.wait(1);
+  EXPECT_TRUE(hint.visible()) << "the hint comes back once the game waits for the child again";
+  EXPECT_LE(hint.currentFrame(), 2) << "from its first frame";
   judge(false);
   EXPECT_EQ(box.currentFrame(), 3);
   EXPECT_EQ(bar().currentStep(), 2);
