@@ -2,21 +2,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 namespace ladle {
 namespace {
 
-constexpr double kFitsWithin = 60;  // off the outline's middle, the catcher catches the berry from there
-constexpr double kShownFrom = 160;  // and beyond this the outline is shown whole
-constexpr double kFitted = 0.2;     // what is left of the outline about a catcher that fits
-constexpr int kAfterTheMoves = -1;  // it looks once the step has moved the catcher and the hint this frame
-constexpr double kLead = 90;        // how far ahead of the catcher the hand leads it towards the outline
+constexpr double kFitsWithin = 60;               // off the outline's middle, the catcher catches the berry from there
+constexpr double kShownFrom = 160;               // and beyond this the outline is shown whole
+constexpr double kFitted = 0.2;                  // what is left of the outline about a catcher that fits
+constexpr int kAfterTheMoves = -1;               // it looks once the step has moved the catcher and the hint this frame
+constexpr double kLead = 90;                     // how far ahead of the catcher the hand leads it towards the outline
+constexpr std::string_view kMissFlash = "rosv";  // the game's flash at the screen's edge for a drop fallen past
 
 }  // namespace
 
 CatchSpot::CatchSpot(const Seed& seed) : Clip(seed) {
   setTakesPointer(false);
-  watching_.onTick([this] { answerTheCatcher(); }, kAfterTheMoves);
+  watching_.onTick(
+      [this] {
+        waitOutTheMiss();
+        answerTheCatcher();
+      },
+      kAfterTheMoves);
+}
+
+bool CatchSpot::missShowing() const {
+  for (const Node* holder = parent(); holder; holder = holder->parent()) {
+    if (const Clip* flash = holder->find(kMissFlash)) return !flash->onLastFrame();
+  }
+  return false;
+}
+
+void CatchSpot::waitOutTheMiss() {
+  // Only a hint the miss hid comes back: one the step has put away stays away.
+  if (missShowing()) {
+    if (!visible()) return;
+    hiddenForTheMiss_ = true;
+    return setVisible(false);
+  }
+  if (!std::exchange(hiddenForTheMiss_, false)) return;
+  gotoAndPlay(1);
+  setVisible(true);
 }
 
 void CatchSpot::answerTheCatcher() {

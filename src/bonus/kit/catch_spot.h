@@ -18,8 +18,11 @@ class CatchSpot : public Clip {
  private:
   void answerTheCatcher();
   void leadTheCatcher(const Clip& step, const Clip& catcher);
+  void waitOutTheMiss();
+  bool missShowing() const;
 
   Hooks watching_{watch()};
+  bool hiddenForTheMiss_ = false;  ///< hidden by the miss, not by the step, and so to be shown again after it
 };
 
 }  // namespace ladle
