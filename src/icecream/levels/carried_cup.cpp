@@ -10,7 +10,7 @@ namespace {
 
 // It waits a moment, as if lifted, so that what is falling still lands in it. Then it rises at once and goes across
 // more slowly, so that it is up at the back of the counter, above the buttons at the bottom right, before it passes
-// them, and it lands on its place with a little hop.
+// them, and it lands on its place with a little hop. It grows smaller as it goes back, as far as it has risen.
 constexpr int kLinger = 6;
 constexpr Easing kAcross{Easing::Curve::Smooth};
 constexpr Easing kUp{Easing::Curve::Out};
@@ -44,7 +44,7 @@ bool CarriedCup::upd() {
   const double up = kUp(t);
   const double hop = kHop * std::sin(std::numbers::pi * t);
   picture_->setPosition({from_.x + (to_.x - from_.x) * across, from_.y + (to_.y - from_.y) * up - hop});
-  picture_->setScale(size_ + (toSize_ - size_) * across);
+  picture_->setScale(size_ + (toSize_ - size_) * up);
   if (carrying()) return false;
   picture_->setVisible(false);
   return true;
