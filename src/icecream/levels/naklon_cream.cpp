@@ -31,6 +31,8 @@ constexpr int kUprightHint = 2;
 constexpr int kNoHint = 3;
 // The jug's back heel, from the corner it tips over on: leant away from the bowl, it rocks on this instead.
 constexpr Point kHeel{-135, 0};
+// Tipped over the bowl, the jug is lifted this much a degree, so that its body clears the bowl's rim as it pours.
+constexpr double kLiftPerDegree = 1.2;
 
 }  // namespace
 
@@ -97,14 +99,17 @@ void MiniGameNaklonCream::showHint(bool finishing, int bgFrame) {
   if (Clip* hint = mc().find("tiltHint")) hint->gotoAndStop(finishing ? kNoHint : tired_ ? kUprightHint : kPourHint);
 }
 
-// Tipped over the bowl, the jug turns about its front corner; leant the other way, it rocks back on its heel, so it
-// never sinks into the counter. Its shadow, one frame a degree, keeps under it.
+// Tipped over the bowl, the jug turns about its front corner and is lifted as it turns, its stream with it; leant the
+// other way, it rocks back on its heel, so it never sinks into the counter. Its shadow, one frame a degree, keeps under
+// it.
 void MiniGameNaklonCream::stand(Clip& bg) {
   const double leant = std::min(bg.rotation(), 0.0) * std::numbers::pi / 180;
   const double c = std::cos(leant);
   const double s = std::sin(leant);
   const Point heel{kHeel.x * bg.scaleX(), kHeel.y * bg.scaleY()};
-  bg.setPosition({home_.x + heel.x - (heel.x * c - heel.y * s), home_.y + heel.y - (heel.x * s + heel.y * c)});
+  const double lift = kLiftPerDegree * std::max(bg.rotation(), 0.0);
+  bg.setPosition({home_.x + heel.x - (heel.x * c - heel.y * s), home_.y + heel.y - (heel.x * s + heel.y * c) - lift});
+  if (Clip* stream = mc().find("stream")) stream->setY(home_.y - lift);
   if (Clip* shadow = mc().find("jugShadow"))
     shadow->gotoAndStop(1 + static_cast<int>(std::lround(bg.rotation())) - kLeastRot);
 }
