@@ -66,7 +66,7 @@ TEST_F(Gantrel, ResumesAtTheSavedStepAndMenuShowsTheStepJustFinished) {
 // Over whole sweeps of each guide, on the tomato's board and then the salami's, both guides stay on the screen below
 // the buttons, and wherever they cross on a place the food can roll to, the crossing lies on both as they are drawn,
 // short of their end notches: a child never waits for a guide that has gone out of sight, nor aims with one that
-// stops short of the food.
+// stops short of the food. The aiming ring keeps to the crossing and glows just while a tap would cut.
 TEST_F(Gantrel, TheCuttingGuidesStayInSightAndCrossWhereverTheFoodCanBe) {
   constexpr int kUpDownSweep = 64;       // frames for the up-and-down guide to swing there and back
   constexpr int kAcrossSweep = 128;      // and for the sideways one
@@ -98,6 +98,19 @@ TEST_F(Gantrel, TheCuttingGuidesStayInSightAndCrossWhereverTheFoodCanBe) {
         EXPECT_TRUE(guide.x >= 0 && guide.right() <= kStageWidth && guide.y >= kBelowTheButtons &&
                     guide.bottom() <= kStageHeight)
             << "step " << shown << ", " << sweeping << ": a guide leaves the screen at " << guide.x << ", " << guide.y;
+      }
+      // The aiming ring rides on the crossing, and glows just while a tap there would cut.
+      const Clip& sight = board.child("sight");
+      const Clip& food = board.child("prod");
+      if (sight.visible()) {
+        EXPECT_EQ((Point{sight.x(), sight.y()}), (Point{std::trunc(across.x()), std::trunc(upDown.y())}))
+            << "step " << shown << ", " << sweeping << ": the aiming ring is off the crossing";
+        const bool onTheFood =
+            std::trunc(across.x()) >= food.x() && std::trunc(across.x()) <= food.x() + CrosshairStep::kTargetWidth &&
+            std::trunc(upDown.y()) >= food.y() && std::trunc(upDown.y()) <= food.y() + CrosshairStep::kTargetHeight;
+        EXPECT_EQ(sight.child("ready").visible(), onTheFood)
+            << "step " << shown << ", " << sweeping
+            << ": the ring glows when a tap would not cut, or not when it would";
       }
       if (!reach.contains(crossing)) return;
       ++crossingsOnTheFood;

@@ -75,12 +75,33 @@ bool CrosshairStep::markerResting() const {
 void CrosshairStep::tick() {
   moveIngredient();
   showHint();
-  if (!markerResting()) return;
-  if (state_ == 0) {
-    sweepUpDown();
-  } else {
-    sweepAcross();
+  if (markerResting()) {
+    if (state_ == 0) {
+      sweepUpDown();
+    } else {
+      sweepAcross();
+    }
   }
+  showSight();
+}
+
+void CrosshairStep::showSight() {
+  // The aiming ring rides on the crossing while the guides move, so that the child sees the one place a tap cuts;
+  // it is away while the knife comes down, grows in again once the guides are free, and glows while it is on the
+  // food.
+  Clip* sight = clip_->find("sight");
+  const std::optional<Point> crossing = crossingPoint();
+  if (!sight || !crossing) return;
+  if (!markerResting()) {
+    sight->setVisible(false);
+    return;
+  }
+  sight->setPosition(*crossing);
+  if (!sight->visible()) {
+    sight->setVisible(true);
+    sight->gotoAndPlay(1);
+  }
+  if (Clip* ready = sight->find("ready")) ready->setVisible(crossesIngredient());
 }
 
 void CrosshairStep::sweepUpDown() {
@@ -139,6 +160,7 @@ void CrosshairStep::press() {
   if (across) across->gotoAndStop(state_ == 1 ? kSweeping : kHeld);
   // The tap is taken: the hand that showed it goes at once.
   if (Clip* tip = clip_->find("tip")) tip->setVisible(false);
+  if (Clip* sight = clip_->find("sight")) sight->setVisible(false);
   cut();
 }
 

@@ -43,6 +43,8 @@ class CrosshairStep : public IGameStep {
   /// Whether the crossing lies within the ingredient's width (along x) or its height.
   bool reachesIngredient(Point crossing, bool alongX) const;
   void showHint();
+  /// Keeps the aiming ring on the crossing, lit while a tap there would cut.
+  void showSight();
   /// Whether the line that sweeps now will be over the ingredient after that many more sweeps.
   bool movingLineOnIngredientIn(int frames) const;
   void sweepAcross();
