@@ -101,7 +101,11 @@ void CrosshairStep::showSight() {
     sight->setVisible(true);
     sight->gotoAndPlay(1);
   }
-  if (Clip* ready = sight->find("ready")) ready->setVisible(crossesIngredient());
+  if (Clip* ready = sight->find("ready")) {
+    const bool cuts = crossesIngredient();
+    if (cuts && !ready->visible()) ready->gotoAndPlay(1);
+    ready->setVisible(cuts);
+  }
 }
 
 void CrosshairStep::sweepUpDown() {
