@@ -23,6 +23,7 @@ constexpr int kToTheSide = 4;  // frames more, so that the circle ends with the 
 constexpr double kBelowTheLabels = -320;  // in the berry step, the height where a berry is whole in sight
 constexpr double kSwelling = -345;        // where a lifted berry is halfway into sight
 constexpr double kWellIn = 20;            // the bowl this near under the berry
+constexpr int kCarry = 10;                // frames to carry the full bowl over to the cake
 
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
@@ -261,6 +262,27 @@ TEST_F(RoswindBerries, TheHintsOutlineOfTheBowlFadesBackAsTheBowlComesIntoIt) {
     player.tap(step.toStage({drop.x(), box.y()}));
   ASSERT_EQ(box.currentFrame(), 1) << "the bowl is under the berry before it lands";
   EXPECT_LT(outline.alpha(), 0.5) << "the bowl fits the outline";
+}
+
+TEST_F(RoswindBerries, TheFullBowlIsCarriedOverToTheCakeAndTipsTheBerriesOntoIt) {
+  Clip& step = main().child("stepMC");
+  const Clip& drop = step.child("d1");
+  const Clip& box = step.child("box");
+  const Clip& cake = step.child("cake");
+  Sheets sheets("roswind_crowning", player);
+  // The finger far to the right, where the bowl is left, and under each berry as it comes down.
+  while (!box.onLastFrame()) player.tap(step.toStage({drop.y() > kBelowTheLabels ? drop.x() : 400, box.y()}));
+  const double leftAt = box.x();
+  ASSERT_GT(std::abs(leftAt - cake.x()), kWellIn) << "caught away from the cake";
+  player.wait(kCarry / 2);
+  sheets.look("carried over");
+  player.wait(kCarry);
+  sheets.look("tipped out");
+  EXPECT_DOUBLE_EQ(box.shownPose().x, cake.x()) << "drawn under the cake, to tip the berries onto it";
+  EXPECT_DOUBLE_EQ(box.x(), leftAt) << "its place stays where the finger left it";
+  player.wait(kCarry);
+  sheets.look("crowned");
+  sheets.keep(kBerries);
 }
 
 using RoswindWithAdverts = BonusGameWithAdverts;

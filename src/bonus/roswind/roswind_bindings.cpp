@@ -4,6 +4,7 @@
 #include "bonus/kit/catch_spot.h"
 #include "bonus/kit/kit_bindings.h"
 #include "bonus/roswind/berry_tumble.h"
+#include "bonus/roswind/crowning_bowl.h"
 #include "bonus/roswind/falling_berry.h"
 #include "bonus/roswind/rocking_stack.h"
 #include "bonus/roswind/roswind_main.h"
@@ -18,6 +19,7 @@ void bindRoswind(Library& library) {
   library.bind<McMainRSW>("bonus/roswind/McMainRSW");
   library.bind<KnCutV>("bonus/roswind/KnCutV");
   library.bind<BerryTumble>("bonus/roswind/berry_tumble");
+  library.bind<CrowningBowl>("bonus/roswind/berry_bowl");
   library.bind<FallingBerry>("bonus/roswind/falling_berry");
   library.bind<CatchSpot>("bonus/roswind/bowl_hint");
   library.bind<RockingStack>("bonus/roswind/turning_stack");
