@@ -79,6 +79,7 @@ MiniGameDropIceCream::MiniGameDropIceCream(Node& container)
   pool_.toPool(std::move(first));
 
   barSize_ = {nozzle().child<Node>("bar").scaleX(), nozzle().child<Node>("bar").scaleY()};
+  if (const Clip* hint = mc().find("railUp.rail.mod.aimHint")) hintAt_ = hint->position();
   resizeMachine();
   setProStep(100 / kScoops);
   cup().setX(kCupStart);
@@ -158,10 +159,12 @@ void MiniGameDropIceCream::moveLift() {
 
 // The body and the gauge in its window grow about the window's middle, where the rail holds the machine; a scoop
 // still starts where it did, now a little way up inside the longer nozzle, and comes out of its mouth.
-// The beam rises with the machine's top, so that its wheels still ride on it.
+// The beam rises with the machine's top, so that its wheels still ride on it, and the tapping hint keeps to the
+// buttons beside the window.
 void MiniGameDropIceCream::resizeMachine() {
   nozzle().child<Node>("body").setScale(size_);
   nozzle().child<Node>("bar").setScale(barSize_.x * size_, barSize_.y * size_);
+  if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->setPosition(hintAt_ * size_);
   railUp().child<Node>("beam").setY(-kBeamAboveWindow * nozzle().scaleX() * (size_ - 1));
 }
 
