@@ -49,8 +49,9 @@ constexpr double kNozzleY = 150;
 constexpr double kFall = 30;
 constexpr double kOffBottom = 800;
 constexpr double kCaught = 3000;
-// Where the tapping hint's hand reaches, from its fingertip, with room to spare: its top and bottom on the right.
-constexpr std::array<Point, 2> kAimHand{Point{200, 20}, Point{200, 130}};
+// Where the tapping hint reaches, from its fingertip, with room to spare: the top of its ring and the top and bottom
+// of its hand, on the right.
+constexpr std::array<Point, 3> kAimHand{Point{200, -90}, Point{200, 20}, Point{200, 130}};
 constexpr int kLookAhead = 40;  // updates a scoop may fall before it is sure to have missed
 // A scoop that misses lands where the cups stand on the counter, and splats there instead of falling through it.
 constexpr double kCounter = 703;

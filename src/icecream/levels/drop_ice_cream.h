@@ -33,7 +33,7 @@ class MiniGameDropIceCream : public MiniGame {
 
  private:
   enum class CupMoves { FromLeft, Idle, ToRight };
-  static constexpr double kNearSize = 1.6;  ///< the machine's size while the beam keeps its height
+  static constexpr double kNearSize = 1.48;  ///< the machine's size while the beam keeps its height
 
   void stateGame();
   void startCup();
