@@ -49,8 +49,9 @@ constexpr double kNozzleY = 150;
 constexpr double kFall = 30;
 constexpr double kOffBottom = 800;
 constexpr double kCaught = 3000;
-// Where the tapping hint's hand reaches, from its fingertip, with room to spare: its top and bottom on the right.
-constexpr std::array<Point, 2> kAimHand{Point{200, 20}, Point{200, 130}};
+// Where the tapping hint reaches, from its fingertip, with room to spare: the top of its ring and the top and bottom
+// of its hand, on the right.
+constexpr std::array<Point, 3> kAimHand{Point{200, -90}, Point{200, 20}, Point{200, 130}};
 constexpr int kLookAhead = 40;  // updates a scoop may fall before it is sure to have missed
 // A scoop that misses lands where the cups stand on the counter, and splats there instead of falling through it.
 constexpr double kCounter = 703;
@@ -79,6 +80,7 @@ MiniGameDropIceCream::MiniGameDropIceCream(Node& container)
   pool_.toPool(std::move(first));
 
   barSize_ = {nozzle().child<Node>("bar").scaleX(), nozzle().child<Node>("bar").scaleY()};
+  if (const Clip* hint = mc().find("railUp.rail.mod.aimHint")) hintAt_ = hint->position();
   resizeMachine();
   setProStep(100 / kScoops);
   cup().setX(kCupStart);
@@ -158,10 +160,12 @@ void MiniGameDropIceCream::moveLift() {
 
 // The body and the gauge in its window grow about the window's middle, where the rail holds the machine; a scoop
 // still starts where it did, now a little way up inside the longer nozzle, and comes out of its mouth.
-// The beam rises with the machine's top, so that its wheels still ride on it.
+// The beam rises with the machine's top, so that its wheels still ride on it, and the tapping hint keeps to the
+// buttons beside the window.
 void MiniGameDropIceCream::resizeMachine() {
   nozzle().child<Node>("body").setScale(size_);
   nozzle().child<Node>("bar").setScale(barSize_.x * size_, barSize_.y * size_);
+  if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->setPosition(hintAt_ * size_);
   railUp().child<Node>("beam").setY(-kBeamAboveWindow * nozzle().scaleX() * (size_ - 1));
 }
 

@@ -33,7 +33,7 @@ class MiniGameDropIceCream : public MiniGame {
 
  private:
   enum class CupMoves { FromLeft, Idle, ToRight };
-  static constexpr double kNearSize = 1.45;  ///< the machine's size while the beam keeps its height
+  static constexpr double kNearSize = 1.48;  ///< the machine's size while the beam keeps its height
 
   void stateGame();
   void startCup();
@@ -78,6 +78,7 @@ class MiniGameDropIceCream : public MiniGame {
   CarriedCup carried_;
   double size_ = kNearSize;  ///< the machine's size, to its size as drawn for a moving beam
   Point barSize_;            ///< the gauge's scale as drawn
+  Point hintAt_;             ///< the tapping hint's place on the machine as drawn
   int served_ = 0;           ///< full cups that have reached the back of the counter
 };
 
