@@ -120,9 +120,7 @@ void Node::setSize(double width, double height) {
   if (!own.empty()) setScale(width / own.width, height / own.height);
 }
 
-Pose Node::shownPose() const {
-  return gliding_.value_or(pose_).with(flourish_).with({.scaleX = shownScale_, .scaleY = shownScale_});
-}
+Pose Node::shownPose() const { return gliding_.value_or(pose_).with(flourish_).with(shown_); }
 
 void Node::makeButton() {
   takesPointer_ = handCursor_ = true;

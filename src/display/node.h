@@ -171,7 +171,9 @@ class Node : public EventDispatcher {
   /// Called at the moment the object goes, while its children are still there. The destructor follows a little later.
   virtual void retiring() {}
   /// Draws the object smaller or larger without changing what can be hit.
-  void setShownScale(double scale) { shownScale_ = scale; }
+  void setShownScale(double scale) { shown_.scaleX = shown_.scaleY = scale; }
+  /// Fades what is drawn of the object over whatever its timeline and its code give it.
+  void setShownAlpha(double alpha) { shown_.alpha = alpha; }
 
  private:
   friend struct Retire;
@@ -200,7 +202,7 @@ class Node : public EventDispatcher {
   Pose flourish_;
   std::optional<Pose> gliding_;
   Point pivot_;
-  double shownScale_ = 1;
+  Pose shown_;      ///< what the object's own kind lays over all that: a pressed button's size, a held-back hint's fade
   int layer_ = -1;  ///< its layer in the parent's timeline, while that decides its depth
   bool takenOver_ = false;
   bool visible_ = true;

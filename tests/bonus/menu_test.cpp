@@ -159,5 +159,50 @@ INSTANTIATE_TEST_SUITE_P(Steps, Uncovered, testing::Values(Ending{"roswind", 11,
                            return std::string(ending.param.game) + std::to_string(ending.param.step);
                          });
 
+/// The party cake's piping, its first bag pressed while the panel before it still lifts away.
+struct PipedUnderThePanel : StepEnd {
+  static constexpr int kBeforePiping = 6;
+  void SetUp() override {
+    toDishMenu();
+    open();
+    while (step() < kBeforePiping) {
+      player.wait(6);
+      press(main().child("btnSkip"));
+    }
+  }
+  /// The bag whose badge asks for it.
+  static Clip* wanted() {
+    for (const char* pipe : {"stepMC.p1", "stepMC.p2"}) {
+      if (main().child(pipe).child("want").visible()) return &main().child(pipe);
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(PipedUnderThePanel, OnlyTheHandTheStepNowShowsComesOnceThePanelHasGone) {
+  player.playUntil([] { return menu() != nullptr; });
+  player.waitUntil(menuUp);
+  player.tap(Player::pointOn(*menu()->find("innerMenu.menu.btnNext")));
+  ASSERT_EQ(step(), kBeforePiping + 1);
+  player.wait(2);
+  ASSERT_NE(BonusMenu::onScreen(), nullptr) << "the panel is still lifting";
+  ASSERT_NE(wanted(), nullptr);
+  player.tap(Player::pointOn(*wanted()));
+  player.waitUntil([] { return BonusMenu::onScreen() == nullptr; }, 60);
+  int stale = 0;
+  int asked = 0;
+  player.onFrame = [&stale, &asked] {
+    const Clip* pipe = wanted();
+    const int onWanted = pipe ? hintsSeen(*pipe) : 0;
+    asked += onWanted;
+    stale += hintsSeen(main().child("stepMC")) - onWanted;
+  };
+  player.wait(30);
+  player.onFrame = nullptr;
+  EXPECT_EQ(stale, 0) << "frames with a hand on the bag just pressed, whose hint the press put away as the panel "
+                         "lifted";
+  EXPECT_GT(asked, 0) << "the hand on the bag the next place asks for comes once the panel has gone";
+}
+
 }  // namespace
 }  // namespace ladle

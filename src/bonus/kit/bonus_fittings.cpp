@@ -45,6 +45,26 @@ void hideHints(Node& clip, const Node& spared, std::vector<Ref<Clip>>* hidden = 
   for (const auto& child : clip.children()) hideHints(*child, spared, hidden);
 }
 
+/// Holds back every hint in `clip` and beneath it, but none in `spared`, and adds those it held to `held`.
+void holdHints(Node& clip, const Node& spared, std::vector<Ref<Clip>>& held) {
+  if (&clip == &spared) return;
+  if (auto* hint = dynamic_cast<TIP*>(&clip)) {
+    if (std::ranges::find(held, hint, &Ref<Clip>::get) == held.end()) held.push_back(Ref<Clip>(*hint));
+    return hint->holdBack(true);
+  }
+  for (const auto& child : clip.children()) holdHints(*child, spared, held);
+}
+
+/// Lets the held hints be seen again, each shown one starting its gesture from the beginning.
+void letGo(std::vector<Ref<Clip>>& held) {
+  for (const Ref<Clip>& hint : std::exchange(held, {})) {
+    auto* tip = dynamic_cast<TIP*>(hint.get());
+    if (!tip) continue;
+    tip->holdBack(false);
+    if (tip->visible()) tip->gotoAndPlay(1);
+  }
+}
+
 }  // namespace
 
 BonusFittings::BonusFittings(BonusPlay& game) : game_(game) {}
@@ -99,7 +119,7 @@ void BonusFittings::redrawMusSfxBtn() {
 void BonusFittings::showMenu() {
   if (!main_ || !menu_) return;
   leaving_.clear();
-  heldHints_.clear();
+  letGo(heldHints_);
   for (const Ref<Clip>& hint : std::exchange(panelHints_, {})) showHint(hint.get(), true);
   lifting_ = false;
   menu_->setTakesPointer(true);
@@ -136,7 +156,8 @@ void BonusFittings::hideMenu() {
   // It lifts away over the next step, which the main clip places beneath it, and is parked once it has gone.
   // Its buttons take no second press while it goes, and the next step is the child's at once: its things are seen
   // as the panel uncovers them, but whatever hint it shows meanwhile waits unseen until the panel has gone, so that
-  // the hand on Next is never followed by one under the panel, and then starts its gesture from the beginning.
+  // the hand on Next is never followed by one under the panel, and then starts its gesture from the beginning. A
+  // hint the step puts away meanwhile, its gesture made under the lifting panel, stays away.
   inner->gotoAndPlay(kLeave);
   menu_->ignorePointer();
   // Its own hand goes with the press: left on Next as the panel lifts, it would ask for a second press, which would
@@ -147,12 +168,12 @@ void BonusFittings::hideMenu() {
       [this, inner = Ref<Clip>(*inner)] {
         if (inner && !inner->onLastFrame()) {
           menu_->raise();
-          return hideHints(*main_, *menu_, &heldHints_);
+          return holdHints(*main_, *menu_, heldHints_);
         }
         leaving_.clear();
         lifting_ = false;
         parkedMenu_ = menu_->detach();
-        for (const Ref<Clip>& hint : std::exchange(heldHints_, {})) showHint(hint.get(), true);
+        letGo(heldHints_);
       },
       kAfterTheStep);
 }
