@@ -19,7 +19,9 @@ constexpr int kFlat = 100;
 constexpr int kLemon = 11;
 constexpr int kLemonGuard = 30;
 constexpr int kSquirt = 7;
-constexpr double kWrungOut = 0.25;  // how much smaller the half is once all its juice is out
+// How much flatter and wider the half sits once all its juice is out.
+constexpr double kWrungFlatter = 0.25;
+constexpr double kWrungWider = 0.06;
 
 }  // namespace
 
@@ -65,7 +67,10 @@ void MiniGameSqueezeLemon::stateAir() {
   airPhase_ = false;
   proPlus();
   mc().child("bowl").child("juice").gotoAndStop(1 + static_cast<int>(std::lround(pro() / kStep)));
-  if (Clip* wrung = lemon.find("wrung")) wrung->setScale(1 - kWrungOut * std::min(pro(), 100.0) / 100);
+  if (Clip* wrung = lemon.find("wrung")) {
+    const double wrungOut = std::min(pro(), 100.0) / 100;
+    wrung->setScale(1 + kWrungWider * wrungOut, 1 - kWrungFlatter * wrungOut);
+  }
   if (pro() >= 100) {
     playing_ = false;
     lemon.gotoAndPlay(kThrownAway);
