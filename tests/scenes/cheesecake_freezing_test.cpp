@@ -16,7 +16,7 @@ constexpr int kFrozen = 54;
 constexpr int kAttemptTicks = 16 * kFramesPerSecond + 2;  // fifteen is shown, but the last second counts too
 constexpr int kFrostMarks = 7;                            ///< flakes on the door once the cake is nearly frozen
 /// The glass pane of the shut fridge door, on the stage.
-constexpr Rect kDoorPane{647, 329, 298, 302};
+constexpr Rect kDoorPane{647, 276, 298, 301};
 
 TEST(FreezingMarker, RunsLevelFirstThenRisesAndSinksByADrawAtEachRightTurn) {
   FreezingMarker marker({640, 491}, [] { return 0.5; });
