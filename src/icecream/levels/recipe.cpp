@@ -181,7 +181,10 @@ void MiniGameRecipe::startAgain() {
 }
 
 void MiniGameRecipe::showLead() {
-  const bool waiting = playing_ && !dragged_ && productNeedIndex_ < kCount;
+  // The way to the next ingredient waits until the one before has poured and lifted away, so that it never runs
+  // through what is still pouring.
+  const bool poured = mc().child("pour").onLastFrame();
+  const bool waiting = playing_ && !dragged_ && poured && productNeedIndex_ < kCount;
   const int next = waiting ? queue_[productNeedIndex_] : 0;
   for (int id = 1; id <= kCount; ++id) {
     if (Clip* lead = mc().find("lead" + std::to_string(id))) lead->setVisible(id == next);
