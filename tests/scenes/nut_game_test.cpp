@@ -11,12 +11,12 @@
 namespace ladle {
 namespace {
 
-constexpr int kNutStep = 6;              ///< the host's frame of the spread cake's nut game
-constexpr int kPlaying = 40;             ///< the game's frame
-constexpr int kRunsOut = 45 * 30;        ///< frames: the countdown lasts at least 39 seconds
-constexpr int kHandFades = 10;           ///< frames in which the hand on the bowl fades as the game is won
-constexpr Point kFirstInBowl{-70, -52};  ///< where the first nut caught lies in the bowl
-constexpr int kDropsIn = 8;              ///< frames in which a caught nut falls on into its place
+constexpr int kNutStep = 6;            ///< the host's frame of the spread cake's nut game
+constexpr int kPlaying = 40;           ///< the game's frame
+constexpr int kRunsOut = 45 * 30;      ///< frames: the countdown lasts at least 39 seconds
+constexpr int kHandFades = 10;         ///< frames in which the hand on the bowl fades as the game is won
+constexpr Point kFirstInBowl{0, -22};  ///< where the first nut caught lies: in the middle of the bowl
+constexpr int kDropsIn = 8;            ///< frames in which a caught nut falls on into its place
 
 class NutGame : public PlayingGame {
  protected:
