@@ -99,6 +99,10 @@ TEST_F(Gantrel, TheCuttingGuidesStayInSightAndCrossWhereverTheFoodCanBe) {
                     guide.bottom() <= kStageHeight)
             << "step " << shown << ", " << sweeping << ": a guide leaves the screen at " << guide.x << ", " << guide.y;
       }
+      // Wherever the guides cross, a tap that misses brings the knife down on the board, not on the worktop.
+      EXPECT_TRUE(board.child("chopping").hitsShape(crossing))
+          << "step " << shown << ", " << sweeping << ": the guides cross off the board at " << crossing.x << ", "
+          << crossing.y;
       // The aiming ring rides on the crossing, and glows just while a tap there would cut.
       const Clip& sight = board.child("sight");
       const Clip& food = board.child("prod");
