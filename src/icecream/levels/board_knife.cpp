@@ -6,8 +6,9 @@ namespace ladle::icecream {
 namespace {
 
 constexpr int kLifts = 2;           // the lying knife's frames: lifted off the board
-constexpr int kReturns = 8;         // and put back on it
-constexpr double kFadeShare = 0.2;  // of the held knife's picture an update
+constexpr int kFromKnock = 8;       // carried back from the knock
+constexpr int kFromRest = 15;       // carried back from the rest height
+constexpr double kFadeShare = 0.2;  // of the held knife's picture an update, as it is taken up
 constexpr int kStillUpdates = 60;   // two seconds without a move put the knife down
 
 }  // namespace
@@ -21,20 +22,24 @@ void BoardKnife::takeUp() {
   if (lying_) lying_->gotoAndPlay(kLifts);
 }
 
-void BoardKnife::layDown() {
+void BoardKnife::layDown(From from) {
   if (!inFinger_) return;
   inFinger_ = false;
-  if (lying_) lying_->gotoAndPlay(kReturns);
+  stillFor_ = 0;
+  if (held_) held_->setAlpha(0);
+  if (lying_) lying_->gotoAndPlay(from == From::knock ? kFromKnock : kFromRest);
 }
 
 void BoardKnife::update(bool moved) {
   if (moved) {
     stillFor_ = 0;
-  } else if (inFinger_ && ++stillFor_ >= kStillUpdates) {
-    layDown();
+  } else if (inFinger_) {
+    ++stillFor_;
   }
   if (!held_) return;
-  held_->setAlpha(std::clamp(held_->alpha() + (inFinger_ ? kFadeShare : -kFadeShare), 0.0, 1.0));
+  held_->setAlpha(inFinger_ ? std::min(held_->alpha() + kFadeShare, 1.0) : 0.0);
 }
+
+bool BoardKnife::idle() const { return inFinger_ && stillFor_ >= kStillUpdates; }
 
 }  // namespace ladle::icecream
