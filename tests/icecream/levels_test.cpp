@@ -169,6 +169,21 @@ TEST_F(Levels, TheKnifeLiesOnItsBoardUntilTheFingerMovesAndGoesBackWhileItKeepsS
   EXPECT_EQ(part("knife").alpha(), 1) << "taken up again";
 }
 
+TEST_F(Levels, TheKnockThatBreaksAnEggCarriesTheKnifeBackBeforeTheTwoHandsOpenIt) {
+  goToLevel(2);
+  player.waitUntil([] { return egg()->currentFrame() == 10; });
+  for (int i = 0; i < 3; ++i) knock(player, runner);
+  ASSERT_GT(egg()->currentFrame(), 13) << "broken";
+  EXPECT_EQ(part("knife").alpha(), 0) << "the knife in the finger is the one carried back";
+  EXPECT_GE(part("knifeRest").currentFrame(), 8);
+  EXPECT_LE(part("knifeRest").currentFrame(), 14) << "carried back from the knock, and lying there";
+  const Point above = egg()->toStage({-200, -220});
+  player.press(above);
+  player.wait(5);
+  player.release();
+  EXPECT_EQ(part("knife").alpha(), 0) << "a press while the egg opens leaves the knife on its board";
+}
+
 /// The eggs still in the basket, as the child sees them.
 int eggsInBasket() {
   const auto& parts = Game::INS().levelNow()->mc().child("basket").children();

@@ -1,6 +1,7 @@
 #include "icecream/levels/broke_eggs.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
@@ -11,6 +12,8 @@ namespace {
 
 constexpr double kKnocks = 3.9 * 3;
 constexpr int kKnifeRest = 50;
+constexpr int kRestFrame = 1 + 49 * kKnifeRest / 100;  // where the knife settles at rest, and leaves from
+constexpr int kRestNear = 3;  // frames off it that are near enough: the easing in thirds stops short of it from below
 constexpr int kEggWaits = 10;
 constexpr int kEggBroken = 13;
 constexpr int kEggInBowl = 50;
@@ -32,7 +35,8 @@ MiniGameBrokeEggs::MiniGameBrokeEggs(Node& container) : MiniGame(container, "ice
 bool MiniGameBrokeEggs::fingerMoved() { return Game::INS().dx != 0 || Game::INS().dy != 0; }
 
 void MiniGameBrokeEggs::mDown() {
-  if (mc().child("egg").currentFrame() >= kEggWaits) look_.takeUp();
+  const int egg = mc().child("egg").currentFrame();
+  if (egg >= kEggWaits && egg < kEggBroken) look_.takeUp();
 }
 
 void MiniGameBrokeEggs::placeKnife() {
@@ -57,7 +61,6 @@ void MiniGameBrokeEggs::stateIntro() {
     if (Clip* inBowl = mc().find("inBowl")) inBowl->nextFrame();
     if (Clip* basket = mc().find("basket")) basket->nextFrame();  // the next egg leaves it
     if (pro() >= 100) {
-      look_.layDown();
       proPlus();
       egg.stop();
     }
@@ -67,15 +70,23 @@ void MiniGameBrokeEggs::stateIntro() {
 void MiniGameBrokeEggs::stateGame() {
   if (fingerMoved()) look_.takeUp();
   look_.update(fingerMoved());
+  Clip& knife = mc().child("knife");
+  if (look_.idle()) {
+    // The cook raises the knife to its rest height and carries it back to the board from there.
+    blowValue_ = kKnifeRest;
+    placeKnife();
+    if (std::abs(knife.currentFrame() - kRestFrame) <= kRestNear) look_.layDown(BoardKnife::From::rest);
+    return;
+  }
   blowValue_ = std::clamp(100 * Game::INS().py / kHalfHeight, 0, 100);
   placeKnife();
-  Clip& knife = mc().child("knife");
   if (knife.currentFrame() < knife.totalFrames() - kLowFrames || Game::INS().dy <= kKnockSpeed) return;
   SoundManager::INS().sfx(kCrack, kCrackGuard);
   proPlus(false);
   Clip& egg = mc().child("egg");
   egg.nextFrame();
   if (egg.currentFrame() == kEggBroken) {
+    look_.layDown(BoardKnife::From::knock);  // the two hands that open the egg are the only ones seen
     egg.play();
     setState([this] { stateIntro(); });
   }

@@ -44,6 +44,10 @@ void MiniGameRezMaslo::holdKnife() {
   blade_->setVisible(alpha > 0);
   // Let go, it fades where the finger left it.
   if (held) blade_->setPosition({double(Game::INS().xm()), double(Game::INS().ym())});
+  // The cook's hand on the knife is the one hand on the butter while the finger is down; the hint's comes back after.
+  if (Clip* line = mc().find("cutline")) {
+    if (Clip* hint = line->find("hint")) hint->setVisible(!held);
+  }
 }
 
 // The clip stops on each cut's frame, where it shows that cut's line.
