@@ -33,7 +33,7 @@ constexpr double kCarriedRise = 120;
 constexpr double kRoundLiftedOver = 110;
 constexpr std::array<const char*, 3> kRounds{"round0", "round1", "round2"};
 
-/// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of cocoa. A
+/// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of strands. A
 /// step that only the first layer has is 0 in the others.
 struct CakeLayer {
   int roundTap, roundCarry, jarTap;

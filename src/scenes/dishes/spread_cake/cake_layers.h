@@ -5,7 +5,8 @@
 
 namespace ladle {
 
-/// Chocolate-spread cake, step 6: three layers of cake, spread, nuts and cocoa built on the stand, and the cake baked.
+/// Chocolate-spread cake, step 6: three layers of cake, spread, nuts and sugar strands built on the stand, and the cake
+/// baked.
 class CakeLayers : public Scene {
  public:
   explicit CakeLayers(const Seed& seed);
