@@ -17,20 +17,34 @@ namespace {
 /// a pan of two places with eleven slices on the board, and a cheese of five rubs.
 const std::map<std::string, std::string> kFiles{{"steps.yaml", R"(
 line: {frames: 2, rests: true, layers: [{zone: [10, 10]}]}
-marker: {frames: 5, once: true, layers: [{zone: [10, 10]}]}
+marker: {frames: 5, once: true, layers: [{zone: [10, 10]}, {use: mark, name: miss, hidden: true}]}
+mark: {layers: [{zone: [10, 10]}]}
 ingredient: {frames: 7, rests: true, layers: [{zone: [0, 0, 150, 120]}]}
 place_to_go: {layers: [{zone: [10, 10]}]}
-cutting:
-  frames: 7
-  rests: true
+cutting_kit:
+  template: true
   layers:
     - {use: line, name: lineH, at: [640, 400]}
     - {use: line, name: lineV, at: [640, 400]}
     - {use: marker, name: hitDot}
     - {use: ingredient, name: prod, at: [500, 300]}
-    - {use: place_to_go, name: here, at: [575, 360]}
     - {use: tapping_hand, name: tip, hidden: true}
+    - {use: aiming_ring, name: sight, hidden: true}
+cutting:
+  frames: 7
+  rests: true
+  layers:
+    - {include: cutting_kit}
+    - {use: place_to_go, name: here, at: [575, 360]}
 tapping_hand: {frames: 30, layers: [{zone: [10, 10]}]}
+aiming_ring: {layers: [{zone: [10, 10]}, {use: mark, name: ready, hidden: true}]}
+darting_cutting:
+  frames: 7
+  rests: true
+  layers:
+    - {include: cutting_kit}
+    - {use: place_to_go, name: left, at: [275, 260]}
+    - {use: place_to_go, name: right, at: [975, 560]}
 darting:
   layers:
     - {use: ingredient, name: prod, at: [500, 300]}
@@ -146,41 +160,60 @@ TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMa
   step.dispose();
 }
 
+// A child who taps just as the hand's finger goes down cuts the food each time, the aiming ring glowing on it, on a
+// board where the food keeps still and on one where it darts between two far places. The one tap that may miss is
+// the first, where the guide held at the start lies where the food never goes: it holds the other guide on the food.
 TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
-  Clip& board = show("cutting");
-  CrosshairStep step(game, CrosshairStep::Pace::Wandering);
-  step.play(*main);
-  const Clip& hand = board.child("tip");
-  const Clip& upDown = board.child("lineV");
-  const Clip& across = board.child("lineH");
-  constexpr int kFingerDown = 10;  // of the tap hint's own clip
-  constexpr int kLongEnough = 3000;
-  int taps = 0;
-  int hiddenWhileWaiting = 0;
-  for (int frame = 0; frame < kLongEnough && ends.empty(); ++frame) {
-    display.runner.tick(1);
-    const bool resting = board.child("hitDot").onLastFrame();
-    if (!hand.visible()) {
-      hiddenWhileWaiting += resting ? 1 : 0;
-      continue;
+  struct Board {
+    const char* symbol;
+    CrosshairStep::Pace pace;
+    int holdingTaps;
+  };
+  for (const Board& kind : {Board{"cutting", CrosshairStep::Pace::Wandering, 1},
+                            Board{"darting_cutting", CrosshairStep::Pace::Darting, 0}}) {
+    SCOPED_TRACE(kind.symbol);
+    ticks = 0;
+    ends.clear();
+    Clip& board = show(kind.symbol);
+    CrosshairStep step(game, kind.pace);
+    step.play(*main);
+    const Clip& hand = board.child("tip");
+    const Clip& food = board.child("prod");
+    constexpr int kFingerDown = 10;  // of the tap hint's own clip
+    constexpr int kLongEnough = 6000;
+    int taps = 0;
+    int misses = 0;
+    int hiddenWhileWaiting = 0;
+    for (int frame = 0; frame < kLongEnough && ends.empty(); ++frame) {
+      display.runner.tick(1);
+      const bool resting = board.child("hitDot").onLastFrame();
+      if (!hand.visible()) {
+        hiddenWhileWaiting += resting ? 1 : 0;
+        continue;
+      }
+      ASSERT_TRUE(resting) << "the hand goes while a tap is being answered";
+      EXPECT_EQ(hand.position(), (Point{food.x() + 75, food.y() + 60})) << "on the ingredient's middle";
+      if (hand.currentFrame() != kFingerDown) continue;
+      const bool glowing = board.find("sight.ready")->visible();
+      const int before = ticks;
+      display.tap({20, 20});
+      ++taps;
+      const bool cut = ticks > before;
+      EXPECT_EQ(cut, glowing) << "tap " << taps << ": the ring glows just when the tap cuts";
+      if (!cut) {
+        ++misses;
+        EXPECT_EQ(taps, 1) << "only the first tap may hold a guide instead of cutting";
+        EXPECT_FALSE(board.find("hitDot.miss")->visible()) << "a guide held on the food brings no knife down";
+      }
+      EXPECT_FALSE(hand.visible()) << "gone as soon as the tap is taken";
     }
-    ASSERT_TRUE(resting) << "the hand goes while a tap is being answered";
-    EXPECT_EQ(hand.position(), (Point{575, 360})) << "on the ingredient's middle";
-    if (hand.currentFrame() != kFingerDown) continue;
-    // The line that sweeps is the one shown on its first frame; it is over the food as the finger goes down.
-    const bool upDownMoves = upDown.currentFrame() == 1;
-    const double moving = upDownMoves ? upDown.y() : across.x();
-    const auto [from, to] = upDownMoves ? std::pair{300.0, 420.0} : std::pair{500.0, 650.0};
-    EXPECT_GE(moving, from) << "tap " << taps;
-    EXPECT_LE(moving, to) << "tap " << taps;
-    display.tap({20, 20});
-    ++taps;
-    EXPECT_FALSE(hand.visible()) << "gone as soon as the tap is taken";
+    EXPECT_EQ(ends, "add") << "copying the hand cut the ingredient through";
+    EXPECT_EQ(ticks, CrosshairStep::kTicks);
+    EXPECT_LE(misses, kind.holdingTaps);
+    EXPECT_GT(hiddenWhileWaiting, 0) << "between the moments to tap, no hand";
+    step.dispose();
+    main->remove();
   }
-  EXPECT_EQ(ends, "add") << "copying the hand cut the ingredient through";
-  EXPECT_EQ(ticks, CrosshairStep::kTicks);
-  EXPECT_LE(taps, 2 * CrosshairStep::kTicks) << "at most one tap to hold a line on the food before each cut";
-  EXPECT_GT(hiddenWhileWaiting, 0) << "between the moments to tap, no hand";
 }
 
 TEST_F(PizzaStep, TheDartingSalamiHeadsForTheOtherPlaceEveryFortyFiveFrames) {

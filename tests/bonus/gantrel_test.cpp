@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -209,6 +210,43 @@ TEST_F(GantrelWithAdverts, ResumedBeforeTheGratingItAsksForTheAdvertOnlyWhenTheG
   ASSERT_EQ(step(), 6);
   EXPECT_FALSE(gameMain().preloaderActive()) << "no advert for a resumed step before the seventh";
   skipIntoTheAdvertedStep();
+}
+
+}  // namespace
+}  // namespace ladle
+
+namespace ladle {
+namespace {
+
+// On the real boards a child who taps only as the hand's finger goes down cuts the tomato and then the salami
+// through, with at most the step's first tap spent holding the far guide, and never waits long for the hand.
+TEST_F(Gantrel, CopyingTheHandAloneCutsTheTomatoAndTheSalamiThrough) {
+  constexpr int kFingerDown = 10;  // of the tap hint's own clip
+  constexpr int kLongestWait = 600;
+  store().setNumber("level", 3);
+  open(10);
+  for (const int shown : {3, 4}) {
+    ASSERT_EQ(step(), shown);
+    int taps = 0;
+    int waited = 0;
+    int longest = 0;
+    while (!menu() && waited <= kLongestWait) {
+      const Clip* hand = main().find("stepMC.tip");
+      if (hand && hand->visible() && hand->currentFrame() == kFingerDown) {
+        player.tap(main().child("stepMC").toStage(hand->position()));
+        ++taps;
+        longest = std::max(longest, waited);
+        waited = 0;
+      }
+      player.wait(1);
+      ++waited;
+    }
+    ASSERT_NE(menu(), nullptr) << "step " << shown << ": the hand came within " << kLongestWait << " frames";
+    EXPECT_LE(taps, CrosshairStep::kTicks + 1) << "step " << shown;
+    player.waitUntil(menuUp);
+    press(*menu()->find("innerMenu.menu.btnNext"));
+    player.playUntil([] { return menu() == nullptr; });
+  }
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ stoning:
   rests: true
   layers:
     - {use: kept, name: stoned}
+    - {use: mark, name: aim, frames: 10}
     - {use: cherry, name: cherry, frames: 10}
     - {use: knife, name: stick, frames: 1-10}
     - {use: hand, name: hd, frames: 9-10, hidden: true}
@@ -126,8 +127,10 @@ TEST_F(Stoning, TheHandStopsShowingAfterTheThirdCherryAndTheFifthEndsTheStep) {
     display.runner.tick(20);
     EXPECT_EQ(board().child("stoned").currentFrame(), cherry) << "the bowl keeps each cherry stoned before";
     rollUntil(false);
+    EXPECT_EQ(board().child("aim").currentFrame(), 1) << "the target is dark while the cherry is away from it";
     rollUntil(true);
     EXPECT_EQ(hint().visible(), cherry <= 3) << "cherry " << cherry;
+    EXPECT_EQ(board().child("aim").currentFrame(), 2) << "the target lights for every cherry, hand or no hand";
     display.tap({20, 20});
   }
   EXPECT_EQ(ticks, StoningStep::kCherries);

@@ -177,8 +177,10 @@ void CrosshairStep::cut() {
     marker->setPosition(*crossing);
     marker->gotoAndPlay(1);
     // A tap that cuts nothing brings the knife down on the bare board, where it bounces off: a miss that reads
-    // without words.
-    if (Clip* miss = marker->find("miss")) miss->setVisible(!cuts);
+    // without words. A tap that holds the moving guide across the food is no miss, though the guides do not cross
+    // there yet: its guide is pinned and no knife comes.
+    const bool pinsOnFood = ingredient && reachesIngredient(*crossing, heldIsAcross());
+    if (Clip* miss = marker->find("miss")) miss->setVisible(!cuts && !pinsOnFood);
   }
   if (!cuts) return;
   game_.bus().send(GameType::PROGRESS_STEP);
@@ -208,16 +210,15 @@ std::optional<Point> CrosshairStep::crossingPoint() const {
 
 bool CrosshairStep::reachesIngredient(Point crossing, bool alongX) const {
   const Clip* ingredient = clip_->find("prod");
-  if (!ingredient) return false;
-  if (alongX) return crossing.x >= ingredient->x() && crossing.x <= ingredient->x() + kTargetWidth;
-  return crossing.y >= ingredient->y() && crossing.y <= ingredient->y() + kTargetHeight;
+  return ingredient && within(crossing, ingredient->position(), alongX);
 }
 
 void CrosshairStep::showHint() {
-  // One hand, the step clip's own child above the lines, carried on the ingredient's middle. It comes only when
-  // the moving line will be over the food as its finger goes down, so that a child who copies the tap stops that
-  // line on the food: the first such tap holds it there and frees the other, the next one cuts where they cross.
-  // Between those moments nothing but the lines moves, and the hand goes as soon as a tap is taken.
+  // One hand, the step clip's own child above the lines, carried on the ingredient's middle. It comes only when its
+  // finger will go down just as the guides cross on the food, the aiming ring glowing there, so that a child who
+  // copies the tap cuts. Only while the held guide lies where the food never goes, as it does when the step begins,
+  // does the hand ask instead for the tap that holds the moving guide on the food and frees the other. Between those
+  // moments nothing but the guides moves, and the hand goes as soon as a tap is taken.
   Clip* tip = clip_ ? clip_->find("tip") : nullptr;
   const Clip* ingredient = clip_ ? clip_->find("prod") : nullptr;
   if (!tip || !ingredient) return;
@@ -227,7 +228,7 @@ void CrosshairStep::showHint() {
     return;
   }
   if (!tip->visible()) {
-    if (!movingLineOnIngredientIn(kPressFrame)) return;
+    if (!tapDueAtPress()) return;
     tip->gotoAndPlay(1);
     tip->setVisible(true);
   }
@@ -241,14 +242,55 @@ void CrosshairStep::showHint() {
   tip->setAlpha(std::min(1.0, double(fromEdge) / kHandFades));
 }
 
-bool CrosshairStep::movingLineOnIngredientIn(int frames) const {
-  // The moving line's place that many sweeps from now, read from its phase as the sweep will set it.
+bool CrosshairStep::tapDueAtPress() const {
+  // The hand starts now and its finger is down once the moving guide has swept kPressFrame more times and the food
+  // has moved one time fewer, this frame's move being made already.
+  const std::optional<Point> food = ingredientAfter(kPressFrame - 1);
+  const std::optional<Point> now = crossingPoint();
+  if (!food || !now) return false;
+  Point crossing = *now;
   if (state_ == 0) {
-    const double y = homeY_ + kUpDownReach * std::cos(phaseUpDown_ + frames * kUpDownSpeed);
-    return reachesIngredient({0, y}, false);
+    crossing.y = double(static_cast<int>(homeY_ + kUpDownReach * std::cos(phaseUpDown_ + kPressFrame * kUpDownSpeed)));
+  } else {
+    crossing.x = double(static_cast<int>(homeX_ + kAcrossReach * std::cos(phaseAcross_ + kPressFrame * kAcrossSpeed)));
   }
-  const double x = homeX_ + kAcrossReach * std::cos(phaseAcross_ + frames * kAcrossSpeed);
-  return reachesIngredient({x, 0}, true);
+  const bool movingOnFood = within(crossing, *food, state_ == 1);
+  if (!heldGuideWhereFoodGoes()) return movingOnFood;
+  return movingOnFood && within(crossing, *food, state_ == 0);
+}
+
+std::optional<Point> CrosshairStep::ingredientAfter(int moves) const {
+  // Unknown once the food is to pick its next place before then.
+  const Clip* ingredient = clip_->find("prod");
+  if (!ingredient || countdown_ <= moves) return std::nullopt;
+  const double left = std::pow(1 - kApproach, moves);
+  return Point{targetX_ + (ingredient->x() - targetX_) * left, targetY_ + (ingredient->y() - targetY_) * left};
+}
+
+bool CrosshairStep::heldGuideWhereFoodGoes() const {
+  const std::optional<Point> crossing = crossingPoint();
+  if (!crossing) return false;
+  // The food rolls anywhere between its places, so the held guide is within its reach anywhere from the first of
+  // them to the last. The held guide is the sideways one in state 0, and so measured along x.
+  const bool alongX = state_ == 0;
+  const double held = alongX ? crossing->x : crossing->y;
+  const double half = (alongX ? kTargetWidth : kTargetHeight) / 2;
+  return std::ranges::any_of(waypoints_, [&](const Ref<Clip>& low) {
+    return low && (alongX ? low->x() : low->y()) - half <= held &&
+           std::ranges::any_of(waypoints_, [&](const Ref<Clip>& high) {
+             return high && held <= (alongX ? high->x() : high->y()) + half;
+           });
+  });
+}
+
+bool CrosshairStep::heldIsAcross() const {
+  // The sideways guide is held while the other sweeps, in state 0; it is measured along x.
+  return state_ == 0;
+}
+
+bool CrosshairStep::within(Point crossing, Point food, bool alongX) {
+  if (alongX) return crossing.x >= food.x && crossing.x <= food.x + kTargetWidth;
+  return crossing.y >= food.y && crossing.y <= food.y + kTargetHeight;
 }
 
 void CrosshairStep::dispose() {

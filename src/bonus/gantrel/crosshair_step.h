@@ -45,8 +45,17 @@ class CrosshairStep : public IGameStep {
   void showHint();
   /// Keeps the aiming ring on the crossing, lit while a tap there would cut.
   void showSight();
-  /// Whether the line that sweeps now will be over the ingredient after that many more sweeps.
-  bool movingLineOnIngredientIn(int frames) const;
+  /// Whether a hand that starts now will press just as the tap it shows is due: a cut, or while the held line lies
+  /// where the ingredient never goes, the tap that holds the moving line on it.
+  bool tapDueAtPress() const;
+  /// Where the ingredient's target corner will be after that many more moves; none if it picks a new place first.
+  std::optional<Point> ingredientAfter(int moves) const;
+  /// Whether the held line lies anywhere between the places the ingredient rolls to.
+  bool heldGuideWhereFoodGoes() const;
+  /// Whether the held line is the sideways one, whose place is measured along x.
+  bool heldIsAcross() const;
+  /// Whether the crossing lies within the width (along x) or the height of an ingredient whose corner is there.
+  static bool within(Point crossing, Point food, bool alongX);
   void sweepAcross();
   void sweepUpDown();
   void moveIngredient();

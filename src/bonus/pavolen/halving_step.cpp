@@ -39,6 +39,8 @@ constexpr int kSettleTicks = 4;  // a hit's slide onto the cherry
 // The knife turns a degree a tick by itself: as little as this short of lying along the cherry (in ticks), the child is
 // shown to wait for it rather than to turn it, so that the hand does not hop to the turn button and straight back.
 constexpr int kDriftAwaited = 20;
+// How far the cherry's picture may still lie from its place, in units, for it to count as landed.
+constexpr double kLanded = 1;
 
 int whole(double value) { return static_cast<int>(value); }
 
@@ -93,6 +95,14 @@ Clip* HalvingStep::cherry() const { return clip_ ? clip_->find("kk") : nullptr; 
 bool HalvingStep::noCherryLeft() const {
   const Clip* target = cherry();
   return !target || target->y() < kGoneAbove;
+}
+
+bool HalvingStep::cherryArriving() const {
+  const Clip* target = cherry();
+  if (!target) return false;
+  const Pose shown = target->shownPose();
+  const Pose placed = target->pose();
+  return std::abs(shown.x - placed.x) > kLanded || std::abs(shown.y - placed.y) > kLanded || shown.alpha < placed.alpha;
 }
 
 void HalvingStep::setKnifeTurn(double degrees) {
@@ -204,12 +214,15 @@ void HalvingStep::judge() {
   const int knifeTurn = normalised(blade->rotation());
   const int cherryTurn = normalised(target->rotation());
   const bool aligned = alongCherry(knifeTurn, cherryTurn);
-  const Hint unaligned = comingAlong(knifeTurn, cherryTurn) ? Hint::wait : Hint::turn;
-  if (icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) > kReach) {
-    return showHint(aligned ? Hint::wait : unaligned);
+  const bool over = icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) <= kReach;
+  if (over && aligned) mark->gotoAndStop(kAligned);
+  Hint hint = Hint::turn;
+  if (aligned) {
+    hint = over ? Hint::stab : Hint::wait;
+  } else if (comingAlong(knifeTurn, cherryTurn)) {
+    hint = Hint::wait;
   }
-  if (aligned) mark->gotoAndStop(kAligned);
-  showHint(aligned ? Hint::stab : unaligned);
+  showHint(cherryArriving() ? Hint::none : hint);
 }
 
 void HalvingStep::showHint(Hint hint) {

@@ -50,6 +50,9 @@ class HalvingStep : public IGameStep {
   enum class Hint { none, stab, turn, wait };
   void showHint(Hint hint);
   bool noCherryLeft() const;
+  /// Whether the cherry is still seen on its way from the bowl to the board: no hand shows until it has landed, so
+  /// that the child is not shown to turn or stab at a board with no cherry on it.
+  bool cherryArriving() const;
   Clip* knife() const;
   Clip* cherry() const;
   void setKnifeTurn(double degrees);

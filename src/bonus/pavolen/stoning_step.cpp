@@ -30,6 +30,8 @@ constexpr double kPhaseStep = 0.075;
 constexpr double kFullTurn = 6.28;
 constexpr int kReady = 1;
 constexpr int kJab = 2;
+constexpr int kUnlit = 1;  // the target under the stoner's ring, waiting
+constexpr int kLit = 2;    // lit while the cherry is in it: the moment to press
 constexpr int kStonedFrom = StoningStep::kCirclingFrame + 1;
 // What stays of the cherries done: those still waiting, those stoned and their stones, one frame more for each.
 constexpr std::array<std::string_view, 3> kKeepsTheCount{"waiting", "stoned", "stones"};
@@ -86,6 +88,7 @@ void StoningStep::circle() {
   if (position_ < 0) position_ += kPoints;
   if (Clip* cherry = clip_->find("cherry")) cherry->setPosition(pointAt(position_));
   wouldHit_ = position_ <= kHitsAfter || position_ >= kHitsFrom;
+  if (Clip* target = clip_->find("aim")) target->gotoAndStop(wouldHit_ ? kLit : kUnlit);
   if (lock_ > 0) return;
   showHint();
 }
