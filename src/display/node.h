@@ -122,7 +122,8 @@ class Node : public EventDispatcher {
   const Node* mask() const { return mask_.get(); }
   void setMask(Owned<Node> mask) { mask_ = std::move(mask); }
 
-  /// The pose that is drawn: `pose` with the timeline's gliding and flourishes, which geometry and hit tests ignore.
+  /// The pose that is drawn: `pose` with the timeline's gliding and flourishes and what the object's own kind lays
+  /// over them (a pressed button's size, a held-back hint's fade), all of which geometry and hit tests ignore.
   Pose shownPose() const;
   /// Lays a movement over the drawn pose, as a timeline's flourishes do, for objects that code places and animates.
   void setShownOffset(const Pose& offset) { flourish_ = offset; }

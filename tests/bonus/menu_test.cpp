@@ -86,16 +86,17 @@ struct Ending {
   int step;
 };
 
+/// The hints seen in `node` outside the menu: shown, and not faded out of sight.
+int hintsSeen(const Node& node) {
+  if (!node.visible() || node.shownPose().alpha == 0 || &node == BonusGameTest::menu()) return 0;
+  if (dynamic_cast<const TIP*>(&node)) return 1;
+  int seen = 0;
+  for (const auto& child : node.children()) seen += hintsSeen(*child);
+  return seen;
+}
+
 struct StepEnd : Resumed, testing::WithParamInterface<Ending> {
   void SetUp() override { resume(GetParam().game, GetParam().treat, GetParam().step); }
-  /// The hints seen in `node` outside the menu: shown, and not faded out of sight.
-  static int hintsSeen(const Node& node) {
-    if (!node.visible() || node.shownPose().alpha == 0 || &node == menu()) return 0;
-    if (dynamic_cast<const TIP*>(&node)) return 1;
-    int seen = 0;
-    for (const auto& child : node.children()) seen += hintsSeen(*child);
-    return seen;
-  }
 };
 
 TEST_P(StepEnd, TheStepsHintsGoWhenItEndsLeavingThePanelsHandAlone) {
@@ -159,16 +160,18 @@ INSTANTIATE_TEST_SUITE_P(Steps, Uncovered, testing::Values(Ending{"roswind", 11,
                            return std::string(ending.param.game) + std::to_string(ending.param.step);
                          });
 
-/// The party cake's piping, its first bag pressed while the panel before it still lifts away.
-struct PipedUnderThePanel : StepEnd {
+/// The party cake, opened and skipped to the step before its piping, whose first bag is pressed while the panel
+/// before it still lifts away.
+struct PipedUnderThePanel : BonusGameTest {
   static constexpr int kBeforePiping = 6;
   void SetUp() override {
     toDishMenu();
     open();
-    while (step() < kBeforePiping) {
+    for (int skips = 0; skips < kBeforePiping - 1; ++skips) {
       player.wait(6);
       press(main().child("btnSkip"));
     }
+    ASSERT_EQ(step(), kBeforePiping);
   }
   /// The bag whose badge asks for it.
   static Clip* wanted() {

@@ -24,6 +24,7 @@ constexpr double kBelowTheLabels = -320;  // in the berry step, the height where
 constexpr double kSwelling = -345;        // where a lifted berry is halfway into sight
 constexpr double kWellIn = 20;            // the bowl this near under the berry
 constexpr int kCarry = 10;                // frames to carry the full bowl over to the cake
+constexpr int kMostTaps = 1500;           // some five times the taps that the catch takes, its fifteen berries caught
 
 struct Roswind : BonusGameTest {
   void SetUp() override { toDishMenu(); }
@@ -271,7 +272,10 @@ TEST_F(RoswindBerries, TheFullBowlIsCarriedOverToTheCakeAndTipsTheBerriesOntoIt)
   const Clip& cake = step.child("cake");
   Sheets sheets("roswind_crowning", player);
   // The finger far to the right, where the bowl is left, and under each berry as it comes down.
-  while (!box.onLastFrame()) player.tap(step.toStage({drop.y() > kBelowTheLabels ? drop.x() : 400, box.y()}));
+  for (int taps = 0; !box.onLastFrame(); ++taps) {
+    ASSERT_LT(taps, kMostTaps) << "the bowl is never full";
+    player.tap(step.toStage({drop.y() > kBelowTheLabels ? drop.x() : 400, box.y()}));
+  }
   const double leftAt = box.x();
   ASSERT_GT(std::abs(leftAt - cake.x()), kWellIn) << "caught away from the cake";
   player.wait(kCarry / 2);

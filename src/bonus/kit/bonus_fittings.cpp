@@ -31,28 +31,34 @@ using Loc = LocalizationGAMETITLE;
 constexpr Millis kLastClipPlays = 1100;
 constexpr std::string_view kLeave = "leave";  ///< where the panel lifts away again, the way it came
 /// The lifting panel holds the next step's hints back once the step has shown what it shows on the frame.
-constexpr int kAfterTheStep = -2;
+constexpr int kAfterTheStepsHints = -2;
+
+/// Calls `put` on every hint in `clip` and beneath it, but on none in `spared`.
+template <class F>
+void forEachHint(Node& clip, const Node& spared, const F& put) {
+  if (&clip == &spared) return;
+  if (auto* hint = dynamic_cast<TIP*>(&clip)) return put(*hint);
+  for (const auto& child : clip.children()) forEachHint(*child, spared, put);
+}
+
+void keepOnce(std::vector<Ref<Clip>>& kept, TIP& hint) {
+  if (std::ranges::find(kept, &hint, &Ref<Clip>::get) == kept.end()) kept.push_back(Ref<Clip>(hint));
+}
 
 /// Hides every hint shown in `clip` and beneath it, but none in `spared`, and adds those it hid to `hidden`.
 void hideHints(Node& clip, const Node& spared, std::vector<Ref<Clip>>* hidden = nullptr) {
-  if (&clip == &spared) return;
-  if (auto* hint = dynamic_cast<TIP*>(&clip)) {
-    if (hidden && hint->visible() && std::ranges::find(*hidden, hint, &Ref<Clip>::get) == hidden->end()) {
-      hidden->push_back(Ref<Clip>(*hint));
-    }
-    return hint->setVisible(false);
-  }
-  for (const auto& child : clip.children()) hideHints(*child, spared, hidden);
+  forEachHint(clip, spared, [hidden](TIP& hint) {
+    if (hidden && hint.visible()) keepOnce(*hidden, hint);
+    hint.setVisible(false);
+  });
 }
 
 /// Holds back every hint in `clip` and beneath it, but none in `spared`, and adds those it held to `held`.
 void holdHints(Node& clip, const Node& spared, std::vector<Ref<Clip>>& held) {
-  if (&clip == &spared) return;
-  if (auto* hint = dynamic_cast<TIP*>(&clip)) {
-    if (std::ranges::find(held, hint, &Ref<Clip>::get) == held.end()) held.push_back(Ref<Clip>(*hint));
-    return hint->holdBack(true);
-  }
-  for (const auto& child : clip.children()) holdHints(*child, spared, held);
+  forEachHint(clip, spared, [&held](TIP& hint) {
+    keepOnce(held, hint);
+    hint.holdBack(true);
+  });
 }
 
 /// Lets the held hints be seen again, each shown one starting its gesture from the beginning.
@@ -175,7 +181,7 @@ void BonusFittings::hideMenu() {
         parkedMenu_ = menu_->detach();
         letGo(heldHints_);
       },
-      kAfterTheStep);
+      kAfterTheStepsHints);
 }
 
 ProgressBar* BonusFittings::bar() const { return main_ ? main_->find<ProgressBar>("progressBar") : nullptr; }

@@ -12,6 +12,7 @@ namespace ladle::icecream {
 namespace {
 
 constexpr const char* kDropSymbol = "icecream/level14/McCreamDrop";
+constexpr const char* kAimHint = "railUp.rail.mod.aimHint";  // the tapping hand, carried on the nozzle
 constexpr int kNoScoop = 8;     // the drop's frame without a scoop
 constexpr double kScoops = 42;  // six a cup
 constexpr double kTwoPi = 6.28;
@@ -80,7 +81,7 @@ MiniGameDropIceCream::MiniGameDropIceCream(Node& container)
   pool_.toPool(std::move(first));
 
   barSize_ = {nozzle().child<Node>("bar").scaleX(), nozzle().child<Node>("bar").scaleY()};
-  if (const Clip* hint = mc().find("railUp.rail.mod.aimHint")) hintAt_ = hint->position();
+  if (const Clip* hint = mc().find(kAimHint)) hintAt_ = hint->position();
   resizeMachine();
   setProStep(100 / kScoops);
   cup().setX(kCupStart);
@@ -95,7 +96,7 @@ void MiniGameDropIceCream::startCup() {
   cup().child("cream").gotoAndStop(1);
   // The cup now in use leaves the row of those waiting at the back of the counter.
   mc().child("waiting").gotoAndStop(cupNumber());
-  if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->gotoAndStop(cupNumber());
+  if (Clip* hint = mc().find(kAimHint)) hint->gotoAndStop(cupNumber());
   // The machine shows the new cup's flavour in its dome, its window and the scoop at its nozzle.
   nozzle().child("body.stock").gotoAndStop(cupNumber());
   nozzle().child("bar.fill").gotoAndStop(cupNumber());
@@ -165,7 +166,7 @@ void MiniGameDropIceCream::moveLift() {
 void MiniGameDropIceCream::resizeMachine() {
   nozzle().child<Node>("body").setScale(size_);
   nozzle().child<Node>("bar").setScale(barSize_.x * size_, barSize_.y * size_);
-  if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->setPosition(hintAt_ * size_);
+  if (Clip* hint = mc().find(kAimHint)) hint->setPosition(hintAt_ * size_);
   railUp().child<Node>("beam").setY(-kBeamAboveWindow * nozzle().scaleX() * (size_ - 1));
 }
 
@@ -282,7 +283,7 @@ Point MiniGameDropIceCream::dropStart() const {
 }
 
 void MiniGameDropIceCream::showAim() {
-  Clip* hint = mc().find("railUp.rail.mod.aimHint");
+  Clip* hint = mc().find(kAimHint);
   if (!hint) return;
   const GuiCtrl& gui = Game::INS().gui();
   // Up by a corner of the screen, a tap on the machine would press the overlay's button there instead.
@@ -314,7 +315,7 @@ bool MiniGameDropIceCream::scoopWouldLand() const {
 
 // The machine goes up and away, the last cup settles in the middle, and scoops still falling fall on.
 void MiniGameDropIceCream::stateFinal() {
-  if (Clip* hint = mc().find("railUp.rail.mod.aimHint")) hint->setVisible(false);
+  if (Clip* hint = mc().find(kAimHint)) hint->setVisible(false);
   railUp().setY(railUp().y() - kLiftAway);
   cup().setX(cup().x() + (kCupPlace - cup().x()) / kCupEase);
   moveDrops(false);
