@@ -13,8 +13,8 @@ namespace {
 
 constexpr const char* kDropSymbol = "icecream/level14/McCreamDrop";
 constexpr const char* kAimHint = "railUp.rail.mod.aimHint";  // the tapping hand, carried on the nozzle
-constexpr int kNoScoop = 8;     // the drop's frame without a scoop
-constexpr double kScoops = 42;  // six a cup
+constexpr int kNoScoop = 8;                                  // the drop's frame without a scoop
+constexpr double kScoops = 42;                               // six a cup
 constexpr double kTwoPi = 6.28;
 
 /// How fast the machine rolls along its beam, the beam rises and sinks, and the cup sways, for each cup in turn.
