@@ -13,8 +13,8 @@
 namespace ladle {
 namespace {
 
-/// The pizza game's steps on clips of their own: a board with a 150 x 120 ingredient that has one place to roll to,
-/// a pan of two places with eleven slices on the board, and a cheese of five rubs.
+/// The pizza game's steps on clips of their own: a board with a 150 x 120 ingredient that has one place to roll to
+/// and a waiting and a tapping hand, a pan of two places with eleven slices on the board, and a cheese of five rubs.
 const std::map<std::string, std::string> kFiles{{"steps.yaml", R"(
 line: {frames: 2, rests: true, layers: [{zone: [10, 10]}]}
 marker: {frames: 5, once: true, layers: [{zone: [10, 10]}, {use: mark, name: miss, hidden: true}]}
@@ -28,6 +28,7 @@ cutting_kit:
     - {use: line, name: lineV, at: [640, 400]}
     - {use: marker, name: hitDot}
     - {use: ingredient, name: prod, at: [500, 300]}
+    - {use: mark, name: hdWait, hidden: true}
     - {use: tapping_hand, name: tip, hidden: true}
     - {use: aiming_ring, name: sight, hidden: true}
 cutting:
@@ -178,6 +179,7 @@ TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
     CrosshairStep step(game, kind.pace);
     step.play(*main);
     const Clip& hand = board.child("tip");
+    const Clip& waiting = board.child("hdWait");
     const Clip& food = board.child("prod");
     constexpr int kFingerDown = 10;  // of the tap hint's own clip
     constexpr int kLongEnough = 6000;
@@ -187,12 +189,18 @@ TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
     for (int frame = 0; frame < kLongEnough && ends.empty(); ++frame) {
       display.runner.tick(1);
       const bool resting = board.child("hitDot").onLastFrame();
+      const Point middle{food.x() + 75, food.y() + 60};
+      ASSERT_FALSE(hand.visible() && waiting.visible()) << "one hand at a time";
       if (!hand.visible()) {
         hiddenWhileWaiting += resting ? 1 : 0;
+        ASSERT_EQ(waiting.visible(), resting) << "a hand waits on the food whenever no tap is being answered";
+        if (resting) {
+          EXPECT_EQ(waiting.position(), middle);
+        }
         continue;
       }
       ASSERT_TRUE(resting) << "the hand goes while a tap is being answered";
-      EXPECT_EQ(hand.position(), (Point{food.x() + 75, food.y() + 60})) << "on the ingredient's middle";
+      EXPECT_EQ(hand.position(), middle) << "on the ingredient's middle";
       if (hand.currentFrame() != kFingerDown) continue;
       const bool glowing = board.find("sight.ready")->visible();
       const int before = ticks;
@@ -205,12 +213,12 @@ TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
         EXPECT_EQ(taps, 1) << "only the first tap may hold a guide instead of cutting";
         EXPECT_FALSE(board.find("hitDot.miss")->visible()) << "a guide held on the food brings no knife down";
       }
-      EXPECT_FALSE(hand.visible()) << "gone as soon as the tap is taken";
+      EXPECT_FALSE(hand.visible() || waiting.visible()) << "gone as soon as the tap is taken";
     }
     EXPECT_EQ(ends, "add") << "copying the hand cut the ingredient through";
     EXPECT_EQ(ticks, CrosshairStep::kTicks);
     EXPECT_LE(misses, kind.holdingTaps);
-    EXPECT_GT(hiddenWhileWaiting, 0) << "between the moments to tap, no hand";
+    EXPECT_GT(hiddenWhileWaiting, 0) << "between the moments to tap, no tapping hand";
     step.dispose();
     main->remove();
   }

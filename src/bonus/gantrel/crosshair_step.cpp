@@ -6,6 +6,7 @@
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
+#include "bonus/kit/show_hint.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
 #include "platform/chance.h"
@@ -162,8 +163,9 @@ void CrosshairStep::press() {
   state_ = 1 - state_;
   if (upDown) upDown->gotoAndStop(state_ == 1 ? kHeld : kSweeping);
   if (across) across->gotoAndStop(state_ == 1 ? kSweeping : kHeld);
-  // The tap is taken: the hand that showed it goes at once.
+  // The tap is taken: the hand that showed it, or waited for it, goes at once.
   if (Clip* tip = clip_->find("tip")) tip->setVisible(false);
+  if (Clip* wait = clip_->find("hdWait")) wait->setVisible(false);
   if (Clip* sight = clip_->find("sight")) sight->setVisible(false);
   cut();
 }
@@ -218,28 +220,38 @@ void CrosshairStep::showHint() {
   // finger will go down just as the guides cross on the food, the aiming ring glowing there, so that a child who
   // copies the tap cuts. Only while the held guide lies where the food never goes, as it does when the step begins,
   // does the hand ask instead for the tap that holds the moving guide on the food and frees the other. Between those
-  // moments nothing but the guides moves, and the hand goes as soon as a tap is taken.
+  // moments a waiting hand rests in its place, lifted, so that the child sees a hand is coming and where; the two
+  // never show together, and both go as soon as a tap is taken.
   Clip* tip = clip_ ? clip_->find("tip") : nullptr;
   const Clip* ingredient = clip_ ? clip_->find("prod") : nullptr;
   if (!tip || !ingredient) return;
-  tip->setPosition({ingredient->x() + kTargetWidth / 2, ingredient->y() + kTargetHeight / 2});
+  const Point middle{ingredient->x() + kTargetWidth / 2, ingredient->y() + kTargetHeight / 2};
+  tip->setPosition(middle);
+  showTap(*tip);
+  if (Clip* wait = clip_->find("hdWait")) {
+    wait->setPosition(middle);
+    ladle::showHint(wait, markerResting() && !tip->visible());
+  }
+}
+
+void CrosshairStep::showTap(Clip& tip) {
   if (!markerResting()) {
-    tip->setVisible(false);
+    tip.setVisible(false);
     return;
   }
-  if (!tip->visible()) {
+  if (!tip.visible()) {
     if (!tapDueAtPress()) return;
-    tip->gotoAndPlay(1);
-    tip->setVisible(true);
+    tip.gotoAndPlay(1);
+    tip.setVisible(true);
   }
-  const int frame = tip->currentFrame();
+  const int frame = tip.currentFrame();
   const int fromEdge = std::min(frame, kLiftedFrame + kHandFades - frame);
   if (fromEdge <= 0) {
-    tip->setVisible(false);
-    tip->stop();
+    tip.setVisible(false);
+    tip.stop();
     return;
   }
-  tip->setAlpha(std::min(1.0, double(fromEdge) / kHandFades));
+  tip.setAlpha(std::min(1.0, double(fromEdge) / kHandFades));
 }
 
 bool CrosshairStep::tapDueAtPress() const {
