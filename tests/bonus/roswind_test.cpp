@@ -23,7 +23,8 @@ constexpr int kToTheSide = 4;  // frames more, so that the circle ends with the 
 constexpr double kBelowTheLabels = -320;  // in the berry step, the height where a berry is whole in sight
 constexpr double kSwelling = -345;        // where a lifted berry is halfway into sight
 constexpr double kWellIn = 20;            // the bowl this near under the berry
-constexpr int kCarry = 10;                // frames to carry the full bowl over to the cake
+constexpr int kCarry = 8;                 // frames to carry the full bowl over to the cake
+constexpr int kSetDown = 11;              // frames more for the emptied bowl to be set down by the cake
 constexpr int kMostTaps = 1500;           // some five times the taps that the catch takes, its fifteen berries caught
 
 struct Roswind : BonusGameTest {
@@ -286,6 +287,8 @@ TEST_F(RoswindBerries, TheFullBowlIsCarriedOverToTheCakeAndTipsTheBerriesOntoIt)
   EXPECT_DOUBLE_EQ(box.x(), leftAt) << "its place stays where the finger left it";
   player.wait(kCarry);
   sheets.look("crowned");
+  player.wait(kSetDown);
+  sheets.look("set down");
   sheets.keep(kBerries);
 }
 

@@ -8,7 +8,7 @@
 namespace ladle {
 namespace {
 
-constexpr int kCarryTicks = 10;             // as long as the full bowl's timeline takes to lift it to the tip
+constexpr int kCarryTicks = 8;              // as long as the full bowl's timeline takes to lift it to the tip
 constexpr std::string_view kCake = "cake";  // what it is carried over to, in the step clip
 constexpr int kAfterTheCatch = -1;          // it looks once the step has placed the bowl this frame
 
