@@ -114,7 +114,7 @@ void CrosshairStep::sweepUpDown() {
   if (!line) return;
   phaseUpDown_ += kUpDownSpeed;
   if (phaseUpDown_ > kFullTurn) phaseUpDown_ -= kFullTurn;
-  line->setY(homeY_ + kUpDownReach * std::cos(phaseUpDown_));
+  line->setY(upDownAt(phaseUpDown_));
 }
 
 void CrosshairStep::sweepAcross() {
@@ -122,8 +122,12 @@ void CrosshairStep::sweepAcross() {
   if (!line) return;
   phaseAcross_ += kAcrossSpeed;
   if (phaseAcross_ > kFullTurn) phaseAcross_ -= kFullTurn;
-  line->setX(homeX_ + kAcrossReach * std::cos(phaseAcross_));
+  line->setX(acrossAt(phaseAcross_));
 }
+
+double CrosshairStep::upDownAt(double phase) const { return homeY_ + kUpDownReach * std::cos(phase); }
+
+double CrosshairStep::acrossAt(double phase) const { return homeX_ + kAcrossReach * std::cos(phase); }
 
 int CrosshairStep::interval() const {
   if (pace_ == Pace::Darting) return kDartInterval;
@@ -260,15 +264,16 @@ bool CrosshairStep::tapDueAtPress() const {
   const std::optional<Point> food = ingredientAfter(kPressFrame - 1);
   const std::optional<Point> now = crossingPoint();
   if (!food || !now) return false;
+  // The moving guide's place then, a whole unit as the cut measures it.
   Point crossing = *now;
-  if (state_ == 0) {
-    crossing.y = double(static_cast<int>(homeY_ + kUpDownReach * std::cos(phaseUpDown_ + kPressFrame * kUpDownSpeed)));
+  if (heldIsAcross()) {
+    crossing.y = double(static_cast<int>(upDownAt(phaseUpDown_ + kPressFrame * kUpDownSpeed)));
   } else {
-    crossing.x = double(static_cast<int>(homeX_ + kAcrossReach * std::cos(phaseAcross_ + kPressFrame * kAcrossSpeed)));
+    crossing.x = double(static_cast<int>(acrossAt(phaseAcross_ + kPressFrame * kAcrossSpeed)));
   }
-  const bool movingOnFood = within(crossing, *food, state_ == 1);
+  const bool movingOnFood = within(crossing, *food, !heldIsAcross());
   if (!heldGuideWhereFoodGoes()) return movingOnFood;
-  return movingOnFood && within(crossing, *food, state_ == 0);
+  return movingOnFood && within(crossing, *food, heldIsAcross());
 }
 
 std::optional<Point> CrosshairStep::ingredientAfter(int moves) const {
@@ -283,16 +288,19 @@ bool CrosshairStep::heldGuideWhereFoodGoes() const {
   const std::optional<Point> crossing = crossingPoint();
   if (!crossing) return false;
   // The food rolls anywhere between its places, so the held guide is within its reach anywhere from the first of
-  // them to the last. The held guide is the sideways one in state 0, and so measured along x.
-  const bool alongX = state_ == 0;
+  // them to the last.
+  const bool alongX = heldIsAcross();
   const double held = alongX ? crossing->x : crossing->y;
   const double half = (alongX ? kTargetWidth : kTargetHeight) / 2;
-  return std::ranges::any_of(waypoints_, [&](const Ref<Clip>& low) {
-    return low && (alongX ? low->x() : low->y()) - half <= held &&
-           std::ranges::any_of(waypoints_, [&](const Ref<Clip>& high) {
-             return high && held <= (alongX ? high->x() : high->y()) + half;
-           });
-  });
+  std::optional<double> first;
+  std::optional<double> last;
+  for (const Ref<Clip>& place : waypoints_) {
+    if (!place) continue;
+    const double at = alongX ? place->x() : place->y();
+    first = std::min(first.value_or(at), at);
+    last = std::max(last.value_or(at), at);
+  }
+  return first && *first - half <= held && held <= *last + half;
 }
 
 bool CrosshairStep::heldIsAcross() const {

@@ -61,6 +61,9 @@ class CrosshairStep : public IGameStep {
   static bool within(Point crossing, Point food, bool alongX);
   void sweepAcross();
   void sweepUpDown();
+  /// Where the up-and-down line, or the sideways one, stands at a phase of its sweep.
+  double upDownAt(double phase) const;
+  double acrossAt(double phase) const;
   void moveIngredient();
   void chooseWaypoint();
   void collectWaypoints();

@@ -171,8 +171,7 @@ void SweepingKnifeStep::liftKnifeAway() {
   // board and carried away, from its level or its upright pose, so that no knife is left standing in the jelly.
   Clip* away = clip_->find(kKnifeAway);
   if (!away) return;
-  away->setX(knife_->x());
-  away->setY(knife_->y());
+  away->setPosition(knife_->position());
   away->setVisible(true);
   away->gotoAndPlay(axis_ == Axis::Level ? kAwayLevel : kAwayUpright);
   knife_->setVisible(false);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/library/easing.h"
+
 namespace ladle::icecream {
 namespace {
 
@@ -15,8 +17,6 @@ constexpr double kLiftShare = 1.0 / 8;  // of the lift from the board an update
 constexpr Point kOnBoard{-36, -10};
 constexpr double kLyingScale = 0.6;
 constexpr double kHeldAbove = 46;
-
-double smooth(double t) { return t * t * (3 - 2 * t); }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void BoardKnife::placeLifted() {
   if (!held_) return;
   held_->setAlpha(inFinger_ ? 1 : 0);
   if (!lying_) return;
-  const double away = 1 - smooth(lift_);
+  const double away = 1 - Easing{.curve = Easing::Curve::Smooth}(lift_);
   const double scale = 1 - (1 - kLyingScale) * away;
   const Point board{lying_->x() + kOnBoard.x, lying_->y() + kOnBoard.y + kHeldAbove * kLyingScale};
   held_->setPosition({home_.x + (board.x - home_.x) * away, home_.y + (board.y - home_.y) * away});
