@@ -68,6 +68,13 @@ struct BonusGameTest : testing::Test, Headless<Application> {
     player.waitUntil([] { return entry() != nullptr; });
   }
   void press(const Node& node) { player.tap(Player::pointOn(node)); }
+  /// Skips that many steps, pressing Skip as a child would, a moment after each step has come.
+  void skip(int steps) {
+    for (int skips = 0; skips < steps; ++skips) {
+      player.wait(6);
+      press(main().child("btnSkip"));
+    }
+  }
   /// Presses Replay on the finale: the click sounds once, and the game gives way to the dish menu.
   void replayToTheDishes() {
     const int clicks = plays("Sfx_clix");

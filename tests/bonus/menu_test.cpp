@@ -167,10 +167,7 @@ struct PipedUnderThePanel : BonusGameTest {
   void SetUp() override {
     toDishMenu();
     open();
-    for (int skips = 0; skips < kBeforePiping - 1; ++skips) {
-      player.wait(6);
-      press(main().child("btnSkip"));
-    }
+    skip(kBeforePiping - 1);
     ASSERT_EQ(step(), kBeforePiping);
   }
   /// The bag whose badge asks for it.

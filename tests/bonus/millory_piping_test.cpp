@@ -18,10 +18,7 @@ struct MilloryPiping : BonusGameTest {
   void SetUp() override {
     toDishMenu();
     open();
-    for (int skips = 0; skips < kPipingStep - 1; ++skips) {
-      player.wait(6);
-      press(main().child("btnSkip"));
-    }
+    skip(kPipingStep - 1);
     ASSERT_EQ(step(), kPipingStep);
   }
 

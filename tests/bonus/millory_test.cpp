@@ -48,29 +48,20 @@ TEST_F(Millory, SkipAndMenuLeadThroughTheStepsAndTheStoreKeepsTheOneAhead) {
   player.wait(20);
   press(*menu()->find("innerMenu.menu.btnMenu"));
   EXPECT_EQ(step(), 1) << "the party cake always starts again from the batter";
-  for (int skips = 0; skips < 8; ++skips) {
-    player.wait(6);
-    press(main().child("btnSkip"));
-  }
+  skip(8);
   EXPECT_EQ(step(), kFinale);
   EXPECT_EQ(main().find("btnSkip"), nullptr) << "the finale has nothing left to skip";
 }
 
 TEST_F(Millory, ALinkButtonAsksForTheFirstStepAsSoonAsItIsThere) {
-  for (int skips = 0; skips < 2; ++skips) {
-    player.wait(6);
-    press(main().child("btnSkip"));
-  }
+  skip(2);
   ASSERT_EQ(step(), 3);
   Owned<Clip> link = createSymbol("bonus/BtnNextLink2");
   EXPECT_EQ(step(), 1);
 }
 
 TEST_F(Millory, OnePressOnTheFinalesMoreGamesOpensTheListOnce) {
-  for (int skips = 0; skips < 8; ++skips) {
-    player.wait(6);
-    press(main().child("btnSkip"));
-  }
+  skip(8);
   ASSERT_EQ(step(), kFinale);
   int asked = 0;
   Hooks listening;
@@ -80,10 +71,7 @@ TEST_F(Millory, OnePressOnTheFinalesMoreGamesOpensTheListOnce) {
 }
 
 TEST_F(Millory, TheWrongBagKnocksTwoRosettesOffToBePipedAgain) {
-  for (int skips = 0; skips < 6; ++skips) {
-    player.wait(6);
-    press(main().child("btnSkip"));
-  }
+  skip(6);
   ASSERT_EQ(step(), 7);
   const auto marked = [] {
     for (const auto& child : main().child("stepMC.cont").children()) {
@@ -121,10 +109,7 @@ TEST_F(Millory, TheWrongBagKnocksTwoRosettesOffToBePipedAgain) {
 }
 
 TEST_F(Millory, TheLastBiteIsSeenBeforeTheMenuAndFurtherTapsDoNothing) {
-  for (int skips = 0; skips < 7; ++skips) {
-    player.wait(6);
-    press(main().child("btnSkip"));
-  }
+  skip(7);
   ASSERT_EQ(step(), 8);
   Clip& cake = main().child("stepMC");
   for (int bite = 0; bite < 7; ++bite) {
@@ -152,10 +137,7 @@ TEST_F(Millory, ItsMusicComesWithItsToggleAndEndsWhenTheGameIsLeft) {
   EXPECT_TRUE(sounding());
   press(main().child("btnSfx"));
   EXPECT_FALSE(SoundManager::existing("millory")->sfxEnabled());
-  for (int skips = 0; skips < 8; ++skips) {
-    player.wait(6);
-    press(main().child("btnSkip"));
-  }
+  skip(8);
   player.wait(6);
   press(main().child("btnReplay"));
   EXPECT_FALSE(sounding());
@@ -177,10 +159,7 @@ using MilloryWithAdverts = BonusGameWithAdverts;
 
 TEST_F(MilloryWithAdverts, StepSevenBringsAnInterstitialAndTheGameGoesOnBehindIt) {
   openPastTheAdverts(9);
-  for (int skips = 0; skips < 5; ++skips) {
-    player.wait(6);
-    press(main().child("btnSkip"));
-  }
+  skip(5);
   ASSERT_EQ(step(), 6);
   EXPECT_FALSE(gameMain().preloaderActive());
   skipIntoTheAdvertedStep();

@@ -61,10 +61,7 @@ TEST_F(Pavolen, ResumesAtItsSavedStepAndSkipsToTheFinale) {
   open(kPavolen);
   EXPECT_EQ(step(), 4);
   EXPECT_EQ(store().number("level"), 4);
-  for (int shown = 4; shown < kFinale; ++shown) {
-    player.wait(6);
-    press(main().child("btnSkip"));
-  }
+  skip(kFinale - 4);
   EXPECT_EQ(step(), kFinale);
   EXPECT_EQ(store().number("level"), 1);
 }

@@ -32,12 +32,6 @@ struct Roswind : BonusGameTest {
 
   static Store& store() { return platform().stores().open("roswind"); }
 
-  void skip(int steps) {
-    for (int skips = 0; skips < steps; ++skips) {
-      player.wait(6);
-      press(main().child("btnSkip"));
-    }
-  }
   /// Ends the step at once, and presses Menu on the between-steps menu.
   void pressMenuAfterTheStep() {
     entry()->bus().send(GameType::MENU_CHANGE);
