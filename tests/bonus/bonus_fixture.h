@@ -16,6 +16,7 @@
 #include "display/text/text_field.h"
 #include "framework/progress_bar.h"
 #include "platform/settings.h"
+#include "platform/stores.h"
 #include "scenes/flow/step_host.h"
 #include "shell/game_main.h"
 #include "support/on_display.h"
@@ -66,6 +67,17 @@ struct BonusGameTest : testing::Test, Headless<Application> {
   void open(int treat = 9) {
     player.tap("main.stepMC.mc.btn" + std::to_string(treat));
     player.waitUntil([] { return entry() != nullptr; });
+  }
+  /// Opens the game by its treat at the step its store names, as a child finds it on coming back to it.
+  void openAt(const std::string& game, int treat, int saved) {
+    platform().stores().open(game).setNumber("level", saved);
+    open(treat);
+    ASSERT_EQ(step(), saved) << "the game opens at the step it was left at";
+  }
+  /// Plays the whole game to the dish menu, then opens the game there at a saved step.
+  void resume(const std::string& game, int treat, int saved) {
+    toDishMenu();
+    openAt(game, treat, saved);
   }
   void press(const Node& node) { player.tap(Player::pointOn(node)); }
   /// Skips that many steps, pressing Skip as a child would, a moment after each step has come.

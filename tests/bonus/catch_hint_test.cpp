@@ -15,12 +15,7 @@ struct Catching {
 };
 
 struct CatchHint : BonusGameTest, testing::WithParamInterface<Catching> {
-  void SetUp() override {
-    toDishMenu();
-    platform().stores().open(GetParam().game).setNumber("level", GetParam().step);
-    open(GetParam().treat);
-    ASSERT_EQ(step(), GetParam().step);
-  }
+  void SetUp() override { resume(GetParam().game, GetParam().treat, GetParam().step); }
   /// The parts of a drawing that are turned off the level, as the arrows up and down are.
   static int turnedOffTheLevel(const Node& node) {
     int turned = std::fmod(std::abs(node.rotation()), 180.0) != 0 ? 1 : 0;

@@ -50,9 +50,7 @@ namespace ladle {
 namespace {
 
 TEST_F(Gantrel, ResumesAtTheSavedStepAndMenuShowsTheStepJustFinished) {
-  store().setNumber("level", 10);
-  open(10);
-  EXPECT_EQ(step(), 10) << "the pizza is on the table, as it was left";
+  openAt("gantrel", 10, 10);
   player.playUntil([] { return menu() != nullptr; });
   EXPECT_EQ(bar().currentStep(), kTicks[9]);
   player.waitUntil(menuUp);
@@ -74,8 +72,7 @@ TEST_F(Gantrel, TheCuttingGuidesStayInSightAndCrossWhereverTheFoodCanBe) {
   constexpr double kNearTheMiddle = 12;  // the up-and-down guide moves up to 22 units a frame
   constexpr double kBelowTheButtons = 120;
   constexpr double kNotch = 26;
-  store().setNumber("level", 3);
-  open(10);
+  openAt("gantrel", 10, 3);
   for (const int shown : {3, 4}) {
     ASSERT_EQ(step(), shown);
     const Clip& board = main().child("stepMC");
@@ -153,9 +150,7 @@ TEST_F(Gantrel, AMissedCutBringsTheKnifeDownOnTheBareBoardAndCutsNothing) {
   constexpr int kBounceSeen = 12;   // ticks of the knife's strike and bounce kept on the contact sheet
   constexpr int kCutWithin = 900;   // ticks in which a child who copies the hand cuts once
   Sheets sheets("gantrel_miss", player);
-  store().setNumber("level", 3);
-  open(10);
-  ASSERT_EQ(step(), 3);
+  openAt("gantrel", 10, 3);
   Clip& board = main().child("stepMC");
   Clip& ingredient = board.child("prod");
   player.wait(kRingSettled);
@@ -223,8 +218,7 @@ namespace {
 TEST_F(Gantrel, CopyingTheHandAloneCutsTheTomatoAndTheSalamiThrough) {
   constexpr int kFingerDown = 10;  // of the tap hint's own clip
   constexpr int kLongestWait = 600;
-  store().setNumber("level", 3);
-  open(10);
+  openAt("gantrel", 10, 3);
   for (const int shown : {3, 4}) {
     ASSERT_EQ(step(), shown);
     int taps = 0;

@@ -27,10 +27,7 @@ struct KnifeByChance : BonusGameTest, testing::WithParamInterface<std::tuple<Kni
 // Whichever way chance moves the knife, the hand on the buttons leads a child who copies it to the step's end.
 TEST_P(KnifeByChance, IsCutToTheEndByCopyingTheHandAlone) {
   const KnifeStep& knife = std::get<0>(GetParam());
-  toDishMenu();
-  platform().stores().open(knife.game).setNumber("level", knife.step);
-  open(knife.treat);
-  ASSERT_EQ(step(), knife.step);
+  resume(knife.game, knife.treat, knife.step);
   player.playUntil([] { return menu() != nullptr; });
 }
 

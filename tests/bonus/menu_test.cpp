@@ -16,17 +16,7 @@ struct Meal {
   const char* bite;  ///< the clip of one bite taken
 };
 
-/// The whole game played to the dish menu, and a bonus game opened there by its treat at a step its store names.
-struct Resumed : BonusGameTest {
-  void resume(const char* game, int treat, int at) {
-    toDishMenu();
-    platform().stores().open(game).setNumber("level", at);
-    open(treat);
-    ASSERT_EQ(step(), at);
-  }
-};
-
-struct BonusMenu : Resumed, testing::WithParamInterface<Meal> {
+struct BonusMenu : BonusGameTest, testing::WithParamInterface<Meal> {
   void SetUp() override { resume(GetParam().game, GetParam().treat, GetParam().eating); }
 
   /// The menu on the main clip, whether it is coming, resting or lifting away.
@@ -95,7 +85,7 @@ int hintsSeen(const Node& node) {
   return seen;
 }
 
-struct StepEnd : Resumed, testing::WithParamInterface<Ending> {
+struct StepEnd : BonusGameTest, testing::WithParamInterface<Ending> {
   void SetUp() override { resume(GetParam().game, GetParam().treat, GetParam().step); }
 };
 

@@ -40,9 +40,7 @@ struct PavolenLate : BonusGameTest {
 };
 
 TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast) {
-  store().setNumber("level", kToppings);
-  open(kPavolen);
-  ASSERT_EQ(step(), kToppings);
+  openAt("pavolen", kPavolen, kToppings);
   Clip& step = stepClip();
   const Clip& box = step.child("box");
   const Clip& drop = step.child("d1");
@@ -89,8 +87,7 @@ TEST_F(PavolenLate, TheCoupeWearsEachCaughtCherryAndLosesOneForEachThatFallsPast
 }
 
 TEST_F(PavolenLate, TheHintsOutlineOfTheCoupeFadesBackAsTheCoupeComesIntoIt) {
-  store().setNumber("level", kToppings);
-  open(kPavolen);
+  openAt("pavolen", kPavolen, kToppings);
   Clip& step = stepClip();
   const Clip& drop = step.child("d1");
   const Clip& box = step.child("box");

@@ -57,9 +57,7 @@ TEST_F(Pavolen, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
 }
 
 TEST_F(Pavolen, ResumesAtItsSavedStepAndSkipsToTheFinale) {
-  store().setNumber("level", 4);
-  open(kPavolen);
-  EXPECT_EQ(step(), 4);
+  openAt("pavolen", kPavolen, 4);
   EXPECT_EQ(store().number("level"), 4);
   skip(kFinale - 4);
   EXPECT_EQ(step(), kFinale);

@@ -85,9 +85,7 @@ TEST_F(Roswind, IsPlayedFromItsFirstStepToTheFinaleAndBackToTheDishes) {
 }
 
 TEST_F(Roswind, ResumesAtItsSavedStepAndItsMenuShowsThatStepAgain) {
-  store().setNumber("level", 2);
-  open(kRoswind);
-  EXPECT_EQ(step(), 2);
+  openAt("roswind", kRoswind, 2);
   EXPECT_EQ(store().number("level"), 2);
   pressMenuAfterTheStep();
   EXPECT_EQ(step(), 2) << "Menu plays the saved step again";
@@ -97,9 +95,7 @@ TEST_F(Roswind, ResumesAtItsSavedStepAndItsMenuShowsThatStepAgain) {
 }
 
 TEST_F(Roswind, TheJewelsStayInTheMouldUnderTheMenuOnceTheyAreIn) {
-  store().setNumber("level", 3);
-  open(kRoswind);
-  ASSERT_EQ(step(), 3);
+  openAt("roswind", kRoswind, 3);
   player.playUntil([] { return menu() != nullptr; });
   player.wait(kFramesPerSecond * 4);
   const Clip& clip = main().child("stepMC");
@@ -107,9 +103,7 @@ TEST_F(Roswind, TheJewelsStayInTheMouldUnderTheMenuOnceTheyAreIn) {
 }
 
 TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
-  store().setNumber("level", 2);
-  open(kRoswind);
-  ASSERT_EQ(step(), 2);
+  openAt("roswind", kRoswind, 2);
   Clip& step = main().child("stepMC");
   Clip& knife = step.child("knf");
   player.wait(2);
@@ -135,9 +129,7 @@ TEST_F(Roswind, TheKnifeCutsOnlyTheMarksOfItsOwnWayAndTurnsAfterAChop) {
 }
 
 TEST_F(Roswind, TheKnifeIsLiftedOffTheJellyAfterTheLastCut) {
-  store().setNumber("level", 2);
-  open(kRoswind);
-  ASSERT_EQ(step(), 2);
+  openAt("roswind", kRoswind, 2);
   Clip& step = main().child("stepMC");
   const Clip& knife = step.child("knf");
   const Clip& away = step.child("knfAway");
@@ -151,9 +143,7 @@ TEST_F(Roswind, TheKnifeIsLiftedOffTheJellyAfterTheLastCut) {
 }
 
 TEST_F(Roswind, TheCakeIsTurnedOutFromWhereverItsRockingHadReached) {
-  store().setNumber("level", 6);
-  open(kRoswind);
-  ASSERT_EQ(step(), 6);
+  openAt("roswind", kRoswind, 6);
   Clip& step = main().child("stepMC");
   player.playUntil([&] { return step.currentFrame() == kRocking; });
   ASSERT_EQ(step.currentFrame(), kRocking);
@@ -182,9 +172,7 @@ TEST_F(Roswind, TheCakeIsTurnedOutFromWhereverItsRockingHadReached) {
 }
 
 TEST_F(Roswind, TheSyrupGoesInOnlyWhileTheInjectorIsHeldOnTheSpot) {
-  store().setNumber("level", 7);
-  open(kRoswind);
-  ASSERT_EQ(step(), 7);
+  openAt("roswind", kRoswind, 7);
   Clip& step = main().child("stepMC");
   const Clip& ring = step.child("spot");
   const Point spot = step.toStage({ring.x() + ring.child("spot").x(), ring.y() + ring.child("spot").y()});
@@ -208,9 +196,7 @@ TEST_F(Roswind, TheSyrupGoesInOnlyWhileTheInjectorIsHeldOnTheSpot) {
 struct RoswindBerries : Roswind {
   void SetUp() override {
     Roswind::SetUp();
-    store().setNumber("level", kBerries);
-    open(kRoswind);
-    ASSERT_EQ(step(), kBerries);
+    openAt("roswind", kRoswind, kBerries);
   }
 };
 
