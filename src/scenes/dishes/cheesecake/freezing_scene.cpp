@@ -20,6 +20,7 @@ constexpr Millis kSecond = 1000;
 constexpr int kRetriesBeforeSkip = 1;  // Skip shows once Retry has been pressed more often than this
 
 constexpr std::array kPressAreas{"button1", "button2", "button3"};
+constexpr int kShowFrame = 2;  // the first frame of the puff of cold and the meltwater drip, which rest unseen on 1
 
 }  // namespace
 
@@ -111,13 +112,19 @@ void FreezingScene::tryToFreeze() {
   Clip& lights = child("button3");
   if (marker_->inTarget()) {
     lights.child("center_square").gotoAndStop(2);
+    showWhatPressDid("cold_puff");
     sounds.once("hit");
     gotoAndStop(std::min(currentFrame() + kFramesPerHit, kFrozen));
     return;
   }
   if (currentFrame() > kFirstProgress) gotoAndStop(currentFrame() - 1);
   lights.child("square").gotoAndStop(2);
+  showWhatPressDid("thaw_drip");
   sounds.once("miss");
+}
+
+void FreezingScene::showWhatPressDid(const char* effect) {
+  if (Clip* shown = find(effect)) shown->gotoAndPlay(kShowFrame);
 }
 
 void FreezingScene::lightsOff() {

@@ -20,6 +20,8 @@ class FreezingScene : public Scene {
   void tick();
   void countDown();
   void tryToFreeze();
+  /// Plays the puff of cold of a good press, or the meltwater of a miss, from its start.
+  void showWhatPressDid(const char* effect);
   void lightsOff();
   void runOut();
   void retry();
