@@ -33,6 +33,11 @@ constexpr int kHeld = 2;
 constexpr int kPressFrame = 10;
 constexpr int kLiftedFrame = 26;
 constexpr int kHandFades = 4;
+// The hands hang below and right of the ring, so low on the board they would fall off the screen's bottom: there
+// they turn over, reaching down from above the ring instead, turning a little each frame rather than flipping, and
+// only while they wait, so that a tapping hand is never seen edge on.
+constexpr double kHandsTurnBelow = 610;
+constexpr double kHandsTurnEachFrame = 0.25;
 
 }  // namespace
 
@@ -238,8 +243,16 @@ void CrosshairStep::placeHands() {
   // After this frame's sweep, so that the hand is on the ring where it is drawn.
   const std::optional<Point> crossing = clip_ ? crossingPoint() : std::nullopt;
   if (!crossing) return;
+  const Clip* tip = clip_->find("tip");
+  if (!tip || !tip->visible()) {
+    const double upright = crossing->y > kHandsTurnBelow ? -1 : 1;
+    handsUpright_ = std::clamp(upright, handsUpright_ - kHandsTurnEachFrame, handsUpright_ + kHandsTurnEachFrame);
+  }
   for (const char* name : {"tip", "hdWait"}) {
-    if (Clip* hand = clip_->find(name)) hand->setPosition(*crossing);
+    if (Clip* hand = clip_->find(name)) {
+      hand->setPosition(*crossing);
+      hand->setScale(1, handsUpright_);
+    }
   }
 }
 

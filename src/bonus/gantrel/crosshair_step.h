@@ -44,7 +44,7 @@ class CrosshairStep : public IGameStep {
   bool reachesIngredient(Point crossing, bool alongX) const;
   /// Shows the one hand: the tapping hand when a tap is due, the waiting hand between.
   void showHint();
-  /// Keeps both hands on the aiming ring.
+  /// Keeps both hands on the aiming ring, turned over to reach down onto it while it is low on the board.
   void placeHands();
   /// Brings the tapping hand in when its finger will go down on a tap that is due, and fades it after its press.
   void showTap(Clip& tip);
@@ -83,6 +83,7 @@ class CrosshairStep : public IGameStep {
   int targetX_ = 0;
   int targetY_ = 0;
   int countdown_ = 0;
+  double handsUpright_ = 1;  ///< the hands' height scale: 1 hanging below the ring, -1 turned over above it
   Clip* lastWaypoint_ = nullptr;
   std::vector<Ref<Clip>> waypoints_;
   Hooks hooks_;
