@@ -162,8 +162,9 @@ TEST_F(PizzaStep, ACutNeedsTheLinesToCrossOnTheIngredientAndIsNotTakenWhileTheMa
 }
 
 // A child who taps just as the hand's finger goes down cuts the food each time, the aiming ring glowing on it, on a
-// board where the food keeps still and on one where it darts between two far places. The one tap that may miss is
-// the first, where the guide held at the start lies where the food never goes: it holds the other guide on the food.
+// board where the food keeps still and on one where it darts between two far places; between those taps the hand
+// only waits, following the ring, and it taps on the ring. The one tap that may miss is the first, where the guide held
+// at the start lies where the food never goes: it holds the other guide on the food.
 TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
   struct Board {
     const char* symbol;
@@ -180,7 +181,6 @@ TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
     step.play(*main);
     const Clip& hand = board.child("tip");
     const Clip& waiting = board.child("hdWait");
-    const Clip& food = board.child("prod");
     constexpr int kFingerDown = 10;  // of the tap hint's own clip
     constexpr int kLongEnough = 6000;
     int taps = 0;
@@ -189,18 +189,18 @@ TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
     for (int frame = 0; frame < kLongEnough && ends.empty(); ++frame) {
       display.runner.tick(1);
       const bool resting = board.child("hitDot").onLastFrame();
-      const Point middle{food.x() + 75, food.y() + 60};
+      const Point ring{double(int(board.child("lineH").x())), double(int(board.child("lineV").y()))};
       ASSERT_FALSE(hand.visible() && waiting.visible()) << "one hand at a time";
       if (!hand.visible()) {
         hiddenWhileWaiting += resting ? 1 : 0;
-        ASSERT_EQ(waiting.visible(), resting) << "a hand waits on the food whenever no tap is being answered";
+        ASSERT_EQ(waiting.visible(), resting) << "a hand waits whenever no tap is being answered";
         if (resting) {
-          EXPECT_EQ(waiting.position(), middle);
+          EXPECT_EQ(waiting.position(), ring) << "the waiting hand follows the aiming ring";
         }
         continue;
       }
       ASSERT_TRUE(resting) << "the hand goes while a tap is being answered";
-      EXPECT_EQ(hand.position(), middle) << "on the ingredient's middle";
+      EXPECT_EQ(hand.position(), ring) << "the tapping hand is on the aiming ring";
       if (hand.currentFrame() != kFingerDown) continue;
       const bool glowing = board.find("sight.ready")->visible();
       const int before = ticks;

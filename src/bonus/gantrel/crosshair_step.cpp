@@ -33,6 +33,11 @@ constexpr int kHeld = 2;
 constexpr int kPressFrame = 10;
 constexpr int kLiftedFrame = 26;
 constexpr int kHandFades = 4;
+// The hands hang below and right of the ring, so low on the board they would fall off the screen's bottom: there
+// they turn over, reaching down from above the ring instead, turning a little each frame rather than flipping, and
+// only while they wait, so that a tapping hand is never seen edge on.
+constexpr double kHandsTurnBelow = 610;
+constexpr double kHandsTurnEachFrame = 0.25;
 
 }  // namespace
 
@@ -83,6 +88,7 @@ void CrosshairStep::tick() {
       sweepAcross();
     }
   }
+  placeHands();
   showSight();
 }
 
@@ -220,21 +226,33 @@ bool CrosshairStep::reachesIngredient(Point crossing, bool alongX) const {
 }
 
 void CrosshairStep::showHint() {
-  // One hand, the step clip's own child above the lines, carried on the ingredient's middle. It comes only when its
-  // finger will go down just as the guides cross on the food, the aiming ring glowing there, so that a child who
-  // copies the tap cuts. Only while the held guide lies where the food never goes, as it does when the step begins,
-  // does the hand ask instead for the tap that holds the moving guide on the food and frees the other. Between those
-  // moments a waiting hand rests in its place, lifted, so that the child sees a hand is coming and where; the two
-  // never show together, and both go as soon as a tap is taken.
+  // One hand, the step clip's own child above the lines, kept on the aiming ring. It taps only when its finger will
+  // go down just as the guides cross on the food, the ring glowing there, so that a child who copies the tap cuts;
+  // until then a waiting hand, lifted and still, points at the ring and follows it about the board, so that the
+  // child watches the ring come onto the food rather than tapping at it. Only while the held guide lies where the
+  // food never goes, as it does when the step begins, can no tap cut: then the hand taps the ring as it comes level
+  // with the food, which holds the moving guide across the food and frees the other. The two hands never show
+  // together, and both go as soon as a tap is taken.
   Clip* tip = clip_ ? clip_->find("tip") : nullptr;
-  const Clip* ingredient = clip_ ? clip_->find("prod") : nullptr;
-  if (!tip || !ingredient) return;
-  const Point middle{ingredient->x() + kTargetWidth / 2, ingredient->y() + kTargetHeight / 2};
-  tip->setPosition(middle);
+  if (!tip) return;
   showTap(*tip);
-  if (Clip* wait = clip_->find("hdWait")) {
-    wait->setPosition(middle);
-    ladle::showHint(wait, markerResting() && !tip->visible());
+  if (Clip* wait = clip_->find("hdWait")) ladle::showHint(wait, markerResting() && !tip->visible());
+}
+
+void CrosshairStep::placeHands() {
+  // After this frame's sweep, so that the hand is on the ring where it is drawn.
+  const std::optional<Point> crossing = clip_ ? crossingPoint() : std::nullopt;
+  if (!crossing) return;
+  const Clip* tip = clip_->find("tip");
+  if (!tip || !tip->visible()) {
+    const double upright = crossing->y > kHandsTurnBelow ? -1 : 1;
+    handsUpright_ = std::clamp(upright, handsUpright_ - kHandsTurnEachFrame, handsUpright_ + kHandsTurnEachFrame);
+  }
+  for (const char* name : {"tip", "hdWait"}) {
+    if (Clip* hand = clip_->find(name)) {
+      hand->setPosition(*crossing);
+      hand->setScale(1, handsUpright_);
+    }
   }
 }
 

@@ -42,8 +42,10 @@ class CrosshairStep : public IGameStep {
   std::optional<Point> crossingPoint() const;
   /// Whether the crossing lies within the ingredient's width (along x) or its height.
   bool reachesIngredient(Point crossing, bool alongX) const;
-  /// Keeps the one hand on the ingredient: the tapping hand when a tap is due, the waiting hand between.
+  /// Shows the one hand: the tapping hand when a tap is due, the waiting hand between.
   void showHint();
+  /// Keeps both hands on the aiming ring, turned over to reach down onto it while it is low on the board.
+  void placeHands();
   /// Brings the tapping hand in when its finger will go down on a tap that is due, and fades it after its press.
   void showTap(Clip& tip);
   /// Keeps the aiming ring on the crossing, lit while a tap there would cut.
@@ -81,6 +83,7 @@ class CrosshairStep : public IGameStep {
   int targetX_ = 0;
   int targetY_ = 0;
   int countdown_ = 0;
+  double handsUpright_ = 1;  ///< the hands' height scale: 1 hanging below the ring, -1 turned over above it
   Clip* lastWaypoint_ = nullptr;
   std::vector<Ref<Clip>> waypoints_;
   Hooks hooks_;
