@@ -28,11 +28,12 @@ constexpr double kLevelRotation = 0;
 constexpr double kUprightRotation = -90;
 constexpr double kRightmost = 490;
 constexpr double kLeftmost = -340;
-constexpr double kLowest = 150;
+constexpr double kLowest = 40;                      // held upright here, its blade's tip stays on the board
 constexpr double kHighest = -185;                   // held upright here, its handle stays below the bar
 constexpr int kAlong = 20;                          // how near the blade must be to a mark's middle, along the sweep
 constexpr int kAcross = 66;                         // and across it: the mark's half-length and a little more
 constexpr double kSettled = 10;                     // degrees from its way: a knife still turning shows no hand yet
+constexpr double kTurnShare = 1.0 / 3;              // of the turn left, made each tick: the knife is seen to turn
 constexpr std::string_view kGap = "gap";            // the cut drawn under each mark, opened when the mark is cut
 constexpr int kGapOpening = 2;                      // its frames from here on show the pieces parting
 constexpr std::string_view kKnifeAway = "knfAway";  // the knife as it is lifted off after the last cut
@@ -77,7 +78,7 @@ void SweepingKnifeStep::tick() {
     if (--chopIn_ == 0) cut();
   } else {
     if (turnDue_) turnSweep();
-    knife_->setRotation(knife_->rotation() + (targetRotation_ - knife_->rotation()) / 2);
+    knife_->setRotation(knife_->rotation() + (targetRotation_ - knife_->rotation()) * kTurnShare);
     sweep();
   }
   if (clip_) showHints();
