@@ -47,9 +47,12 @@ void MiniGameBrokeEggs::placeKnife() {
   knife.gotoAndStop(struck ? knife.totalFrames() : static_cast<int>(shown + (target - shown) / 3.0));
 }
 
-// The stroke's hint is the one hand over the egg while the knife lies on its board; the cook's takes its place.
+// The stroke's hint is the one hand over the egg while the knife lies still on its board; the cook's takes its place
+// from when the knife is taken up until the hand that laid it back has gone.
 void MiniGameBrokeEggs::showHint() {
-  if (Clip* hint = mc().child("egg").find("hint")) hint->setVisible(!look_.held());
+  const Clip* rest = mc().find("knifeRest");
+  const bool handGone = !rest || !rest->isPlaying();
+  if (Clip* hint = mc().child("egg").find("hint")) hint->setVisible(!look_.held() && handGone);
 }
 
 // Also between eggs: the egg's own timeline brings the next one in.
