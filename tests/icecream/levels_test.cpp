@@ -97,7 +97,7 @@ TEST_F(Levels, EachIsPlayedByCopyingItsHints) {
     EXPECT_TRUE(played(sound)) << sound;
 }
 
-// The knife fades out of the finger in a few updates once it lifts.
+// The knife is lifted out of the finger in a few updates once it lifts.
 constexpr int kKnifeLeaves = 4;
 
 TEST_F(Levels, TheButterIsCutWithAKnifeInTheFingerThatGoesWhenItLifts) {
@@ -155,21 +155,24 @@ TEST_F(Levels, TheKnifeLiesOnItsBoardUntilTheFingerMovesAndGoesBackWhileItKeepsS
   player.wait(10);
   EXPECT_EQ(part("knife").alpha(), 0) << "nothing in the finger yet";
   EXPECT_EQ(part("knifeRest").currentFrame(), 1) << "still lying on the board";
+  EXPECT_TRUE(egg()->child("hint").visible()) << "the stroke's hint while no hand is over the egg";
   const Point above = egg()->toStage({-200, -220});
   runner.move(above.x, above.y);
   player.wait(10);
   EXPECT_EQ(part("knife").alpha(), 1);
   EXPECT_GT(part("knifeRest").currentFrame(), 1) << "taken up from the board";
+  EXPECT_FALSE(egg()->child("hint").visible()) << "the cook's hand is the one hand over the egg";
   EXPECT_EQ(game().levelNow()->pro(), 0) << "taking it up knocks nothing";
   player.wait(90);
   EXPECT_EQ(part("knife").alpha(), 0);
   EXPECT_EQ(part("knifeRest").currentFrame(), part("knifeRest").totalFrames()) << "laid back on the board";
+  EXPECT_TRUE(egg()->child("hint").visible()) << "the hint comes back with the knife on its board";
   runner.move(above.x, above.y + 20);
   player.wait(10);
   EXPECT_EQ(part("knife").alpha(), 1) << "taken up again";
 }
 
-TEST_F(Levels, TheKnockThatBreaksAnEggCarriesTheKnifeBackBeforeTheTwoHandsOpenIt) {
+TEST_F(Levels, TheKnockThatBreaksAnEggCarriesTheKnifeBackBeforeTheEggFallsOpen) {
   goToLevel(2);
   player.waitUntil([] { return egg()->currentFrame() == 10; });
   for (int i = 0; i < 3; ++i) knock(player, runner);

@@ -10,7 +10,7 @@ namespace {
 constexpr int kUnseen = 2;              // the lying knife's frames: none while it is held
 constexpr int kFromKnock = 8;           // carried back from the knock
 constexpr int kFromRest = 15;           // carried back from the rest height
-constexpr int kStillUpdates = 60;       // two seconds without a move put the knife down
+constexpr int kStillUpdates = 30;       // a second without a move puts the knife down
 constexpr double kLiftShare = 1.0 / 8;  // of the lift from the board an update
 // Where and how large the knife lies on its board, from the board's place; and how far above the held clip's place
 // its knife is drawn at full size, near the height where it rests.

@@ -8,7 +8,7 @@ namespace ladle::icecream {
 
 /// How the egg level's knife looks, apart from where it is held: it lies on its board until the finger takes it up,
 /// when the cook's hand lifts it from there to where it is held; and it is carried back to the board by that hand,
-/// either at once from the knock that broke an egg (so that only the two hands that open the egg are seen) or, once
+/// either at once from the knock that broke an egg (so that the egg falls open with no hand over it) or, once
 /// the finger has kept still for a while, from the height where the level holds it at rest. There is one knife at a
 /// time: `held`, the knife that follows the finger, in the cook's hand; and `lying`, where there is one, on its
 /// board on frame 1, unseen from frame 2 while the knife is held, carried back from the knock from frame 8 and from
@@ -25,6 +25,8 @@ class BoardKnife {
   void update(bool moved);
   /// Held, and the finger has kept still long enough for the knife to go back.
   [[nodiscard]] bool idle() const;
+  /// In the cook's hand, off its board.
+  [[nodiscard]] bool held() const { return inFinger_; }
 
  private:
   void placeLifted();

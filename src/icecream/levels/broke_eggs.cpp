@@ -47,6 +47,14 @@ void MiniGameBrokeEggs::placeKnife() {
   knife.gotoAndStop(struck ? knife.totalFrames() : static_cast<int>(shown + (target - shown) / 3.0));
 }
 
+// The stroke's hint is the one hand over the egg while the knife lies still on its board; the cook's takes its place
+// from when the knife is taken up until the hand that laid it back has gone.
+void MiniGameBrokeEggs::showHint() {
+  const Clip* rest = mc().find("knifeRest");
+  const bool handGone = !rest || !rest->isPlaying();
+  if (Clip* hint = mc().child("egg").find("hint")) hint->setVisible(!look_.held() && handGone);
+}
+
 // Also between eggs: the egg's own timeline brings the next one in.
 void MiniGameBrokeEggs::stateIntro() {
   blowValue_ = kKnifeRest;
@@ -70,6 +78,7 @@ void MiniGameBrokeEggs::stateIntro() {
 void MiniGameBrokeEggs::stateGame() {
   if (fingerMoved()) look_.takeUp();
   look_.update(fingerMoved());
+  showHint();
   Clip& knife = mc().child("knife");
   if (look_.idle()) {
     // The cook raises the knife to its rest height and carries it back to the board from there.
@@ -86,7 +95,7 @@ void MiniGameBrokeEggs::stateGame() {
   Clip& egg = mc().child("egg");
   egg.nextFrame();
   if (egg.currentFrame() == kEggBroken) {
-    look_.layDown(BoardKnife::From::knock);  // the two hands that open the egg are the only ones seen
+    look_.layDown(BoardKnife::From::knock);  // the egg falls open by itself, with no hand over it
     egg.play();
     setState([this] { stateIntro(); });
   }

@@ -17,6 +17,7 @@ class MiniGameBrokeEggs : public MiniGame {
   void stateIntro();
   void stateGame();
   void placeKnife();
+  void showHint();
   static bool fingerMoved();
 
   int blowValue_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "display/library/easing.h"
+
 #include "icecream/game.h"
 #include "icecream/sound_manager.h"
 
@@ -11,10 +13,10 @@ namespace {
 constexpr double kStep = 10;
 constexpr int kFramesPerCut = 10;
 constexpr int kKnife = 4;
-// The knife comes into the finger and leaves it over a few updates, growing a little as it comes, so that it never
-// pops: the part of full alpha it gains or loses an update, and its size when it has only begun to show.
-constexpr double kKnifeFade = 0.34;
-constexpr double kKnifeSmallest = 0.8;
+// The cook's arm brings the knife down into the finger from above the screen and lifts it away again over a few
+// updates, so that it never pops: the part of the reach it gains or loses an update, and how far off it starts.
+constexpr double kReachShare = 0.25;
+constexpr Point kReachFrom{140, -720};
 
 }  // namespace
 
@@ -22,7 +24,6 @@ MiniGameRezMaslo::MiniGameRezMaslo(Node& container) : MiniGame(container, "icecr
   container.add(trail_.takeMc());
   Clip& blade = container.add(createSymbol("icecream/level0/held_knife"));
   blade.ignorePointer();
-  blade.setAlpha(0);
   blade.setVisible(false);
   blade_ = blade;
   setProStep(kStep);
@@ -38,15 +39,19 @@ void MiniGameRezMaslo::upd() {
 void MiniGameRezMaslo::holdKnife() {
   if (!blade_) return;
   const bool held = trail_.press();
-  const double alpha = std::clamp(blade_->alpha() + (held ? kKnifeFade : -kKnifeFade), 0.0, 1.0);
-  blade_->setAlpha(alpha);
-  blade_->setScale(kKnifeSmallest + (1 - kKnifeSmallest) * alpha);
-  blade_->setVisible(alpha > 0);
-  // Let go, it fades where the finger left it.
-  if (held) blade_->setPosition({double(Game::INS().xm()), double(Game::INS().ym())});
+  reach_ = std::clamp(reach_ + (held ? kReachShare : -kReachShare), 0.0, 1.0);
+  // Let go, it is lifted straight up out of the cut where the finger left it.
+  if (held) grip_ = {double(Game::INS().xm()), double(Game::INS().ym())};
+  // It slows as it comes down into the finger, and starts slowly as it lifts.
+  const double away =
+      held ? 1 - Easing{.curve = Easing::Curve::Out}(reach_) : Easing{.curve = Easing::Curve::In}(1 - reach_);
+  blade_->setPosition({grip_.x + kReachFrom.x * away, grip_.y + kReachFrom.y * away});
+  blade_->setVisible(reach_ > 0);
+  // The knife's swish is seen only while the knife cuts, so that no end of it is left under the block as it lifts.
+  trail_.mc().setVisible(held);
   // The cook's hand on the knife is the one hand on the butter while the finger is down; the hint's comes back after.
   if (Clip* line = mc().find("cutline")) {
-    if (Clip* hint = line->find("hint")) hint->setVisible(!held);
+    if (Clip* hint = line->find("hint")) hint->setVisible(!held && reach_ == 0);
   }
 }
 

@@ -27,6 +27,8 @@ class MiniGameRezMaslo : public MiniGame {
   Cutter trail_;
   CutLineCtrl cutLine_{trail_};
   Ref<Clip> blade_;
+  double reach_ = 0;  ///< 0 with the knife away above the screen, 1 with it in the finger
+  Point grip_;        ///< where the finger holds it, or last held it
 };
 
 }  // namespace ladle::icecream
