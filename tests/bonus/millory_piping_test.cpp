@@ -66,13 +66,13 @@ struct MilloryPiping : BonusGameTest {
     return out;
   }
 
-  /// Whether every part of a drawing, the bag and the hand that holds it, is drawn fully there.
+  /// Whether every part of a drawing is drawn fully there.
   static bool wholly(const Node& node) {
     return std::ranges::all_of(node.children(),
                                [](const auto& part) { return part->shownPose().alpha >= 1 && wholly(*part); });
   }
-  /// Whether every bag over the cake, from the end of its way out until it is home, is drawn whole, with the hand
-  /// that holds it: a bag that hops straight on to its next place, even from its way back, is never taken afresh.
+  /// Whether every bag over the cake, from the end of its way out until it is home, is drawn whole: a bag that
+  /// hops straight on to its next place, even from its way back, never fades in afresh.
   static bool heldFirmly() {
     for (const auto& child : places().children()) {
       const Clip* trip = child->find("bag");

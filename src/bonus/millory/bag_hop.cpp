@@ -20,7 +20,7 @@ void BagHop::start(Clip& from, Clip& to) {
   const Point where = centre(from);
   finish();
   from.gotoAndStop(from.totalFrames());
-  // The hand goes on with the bag to the new place: the old trip is not seen letting go of it.
+  // The bag goes on to the new place: the old trip is not seen flying home with a second one.
   from.setVisible(false);
   to.setVisible(true);
   // The trip's last frame on the way out holds the bag at its nozzle point, where it begins to pipe.

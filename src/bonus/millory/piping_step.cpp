@@ -120,8 +120,8 @@ void PipingStep::pipe(Nozzle nozzle) {
   }
 }
 
-/// Sends the waiting place's bag on its way once the other bag is home: the bag in the hand hops on from where it
-/// is, and one in its glass flies out.
+/// Sends the waiting place's bag on its way once the other bag is home: the bag over the cake hops on from where
+/// it is, and one in its glass flies out.
 void PipingStep::flyWaiting() {
   if (Clip* cell = waiting_.get()) {
     const Nozzle nozzle = nozzleOf(*cell);

@@ -48,8 +48,8 @@ class PipingStep : public IGameStep {
   void wait(Clip& cell);
   void showBags();
   Clip* tripOut(Nozzle nozzle) const;
-  /// Hides the trips of this bag that are home, so that a hand still letting go of the bag in its glass is not
-  /// seen beside the one taking it out again.
+  /// Hides the trips of this bag that are home, so that a bag still dropping into its glass is not seen beside
+  /// the one flying out again.
   void hideTripsHome(Nozzle nozzle) const;
   /// The trips of the bag with this nozzle, one on each of its places that has one now.
   std::vector<Clip*> tripsOf(Nozzle nozzle) const;
