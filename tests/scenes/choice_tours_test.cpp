@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, ChoiceTours,
     testing::Values(
         Tour{"bottles", "noodles/元件187副本_97", 106, 1, {{160, 540}, {310, 540}, {970, 540}, {1120, 540}}},
-        Tour{"noodle_shapes", "noodles/元件213_259", 26, 1, {{250, 290}, {560, 290}, {870, 290}}},
+        Tour{"noodle_shapes", "noodles/元件213_259", 26, 1, {{250, 312}, {560, 312}, {870, 312}}},
         Tour{"layered_shapes", "noodles/元件263_291", 20, 2, {{250, 300}, {870, 300}}},
         Tour{"layered_dishes", "layered/元件294副本_733", 15, 2, {{360, 500}, {920, 500}}}),
     [](const auto& info) { return std::string(info.param.name); });
