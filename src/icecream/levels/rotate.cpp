@@ -38,7 +38,9 @@ void MiniGameRotate::stateGame() {
   mixCircle_.upd(a, kAnyFall);
   Clip& bg = mc().child("surface.bg");
   bg.setRotation(mixCircle_.dirLast());
-  bg.child("mixPro").gotoAndStop(1 + static_cast<int>(pro() * kMixFrames / 100));
+  const int mixed = 1 + static_cast<int>(pro() * kMixFrames / 100);
+  bg.child("mixPro").gotoAndStop(mixed);
+  mc().child("cream").gotoAndStop(mixed);  // the whipped cream folds in as the mix churns
   mc().child("mixer").setRotation(kSpoonUpright - kSpoonSwayPerG * accelX);
   showHint(accelX);
 }
