@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         Carried{
             "dough_into_the_roller", 4, 2, "dough", "dough_to_roller", {468, 400}, {484, 400}, {0, 0}, {640, 240}, 4},
         Carried{
-            "round_onto_the_stand", 8, 2, "sheet", "round0", {360, 500}, {372, 500}, {0, -120}, {640, 426.8}, 14, 110},
+            "round_onto_the_stand", 8, 2, "sheet", "round0", {360, 500}, {372, 500}, {0, -170}, {640, 426.8}, 14, 130},
         Carried{"jar_beside_the_cake", 8, 4, "jar", "jar_down", {1010, 410}, {1010, 425}, {0, 0}, {1010, 550}, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 

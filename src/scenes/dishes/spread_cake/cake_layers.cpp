@@ -11,26 +11,27 @@ constexpr int kStrokes = 4;
 /// The jar is brought down beside the cake while the spoon by it waits to be taken.
 constexpr int kJarDownTicks = 7;
 constexpr Landing kJarLands{0, "jar_down", kJarDownTicks};
-/// Each round is laid onto the cake from where it was let go, while the jar waits to be tapped. It is taken up at 0.4,
-/// the size it lies on its plate by the screen's edge as it was laid there from the pot, and lies at 1.3 on a cake
-/// built 1.3 times the size it is served at. On the way it grows as the finger brings it nearer the stand and rises
-/// above the finger as it grows, so that it is seen lifted off the counter rather than dragged along it; let go, it
-/// goes on growing as it is lifted over what lies on the stand, and is laid down at its full size before the next
-/// thing to do is shown.
+/// Each round is laid onto the cake from where it was let go, while the jar waits to be tapped. It is taken up at
+/// 0.75, the size it lies on its plate by the screen's edge, as large as the plate there allows, and lies at 1.3 on a
+/// cake built 1.3 times the size it is served at. On the way it grows a little as the finger brings it nearer the stand
+/// and rises above the finger as it grows, so that it is seen lifted off the counter and carried over what lies on the
+/// stand rather than through it; let go, it goes on growing as it is lifted over the cake, and is laid down at its full
+/// size before the next thing to do is shown.
 constexpr int kRoundDownTicks = 14;
-constexpr double kPlatedRound = 0.4;
+constexpr double kPlatedRound = 0.75;
 constexpr double kLaidRound = 1.3 * 1.3;
 constexpr double kCarriedRound = kPlatedRound / kLaidRound;
 /// The share of the way from its size on the plate to its size on the cake that the round has grown when the finger
 /// brings it to the edge of the place where it is let go, which lies this share of the way from the plate to the
-/// middle of the stand; and how far above the finger it is drawn by then.
+/// middle of the stand; and how far above the finger it is drawn by then, for each layer: enough that its underside
+/// passes over the stand, or over the nuts on the layer before, as it comes over the cake's edge.
 constexpr double kCarriedShare = 0.55;
 constexpr double kCarriedGrowth = 1 + kCarriedShare * (kLaidRound / kPlatedRound - 1);
 constexpr double kDropEdgeAlong = 0.45;
-constexpr double kCarriedRise = 120;
+constexpr std::array<double, 3> kCarriedRise{170, 235, 275};
 /// Let go below the top of the cake, a round is lifted this far above its place, clear of the layers beneath, and laid
 /// down onto them.
-constexpr double kRoundLiftedOver = 110;
+constexpr double kRoundLiftedOver = 130;
 constexpr std::array<const char*, 3> kRounds{"round0", "round1", "round2"};
 
 /// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of strands. A
@@ -117,7 +118,7 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
   for (std::size_t n = 0; n < kLayers.size(); ++n) {
     const CakeLayer& layer = kLayers[n];
     tapOn(layer.roundTap);
-    at(layer.roundCarry, [this] {
+    at(layer.roundCarry, [this, rises = kCarriedRise[n]] {
       gestures.carry("sheet", {.target = "hit2", .reach = Reach::Shape, .sound = "put_meat", .then = [this] {
                                  landings_.letGo("sheet");
                                  roundRise_ = carriedRise(child("sheet"));
@@ -126,7 +127,7 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
       growing_.clear();
       const Point from = child("sheet").position();
       const Point grown = from + (child("hit2").position() - from) * kDropEdgeAlong;
-      growOnTheWay(growing_, child("sheet"), grown, kCarriedGrowth, kCarriedRise);
+      growOnTheWay(growing_, child("sheet"), grown, kCarriedGrowth, rises);
     });
     at(layer.jarTap, [this, round = kRounds[n]] {
       landings_.land({0, round, kRoundDownTicks, {0, -roundRise_}, kCarriedRound, kRoundLiftedOver});
