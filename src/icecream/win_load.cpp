@@ -20,6 +20,7 @@ constexpr int kAskForAdvert = 49;
 constexpr int kAdvert = 52;
 constexpr int kLoadingLabel = 54;
 constexpr int kBarRuns = 61;
+constexpr int kNextGrows = 62;
 constexpr int kLabelsAgain = 79;
 constexpr int kSecondNextWaits = 83;
 constexpr int kNoAdvert = 89;
@@ -51,6 +52,8 @@ WinLoad::WinLoad() : Clip("icecream/McLoad"), timerMax_(Main::INS().loadingTime(
     timer_ = 0;
     updateBar_ = true;
   });
+  // The second Next grows in from here, so it is labelled before it shows.
+  at(kNextGrows, [this] { writeLabels(); });
   at(kLabelsAgain, [this] { writeLabels(); });
   at(kSecondNextWaits, [this] {
     stop();
@@ -71,6 +74,8 @@ void WinLoad::showThisWin() {
   gotoAndPlay(1);
   // The praise ribbon is placed afresh on each passage: it is written as it comes, so that it never lands blank.
   label(*this, "wd.txt", Loc::IDS_TR_WELL_DONE);
+  // The loading card's ribbon waits unseen from the first frame, so that it comes down with its word on it.
+  label(*this, "mcLoadingTxt.txt", Loc::IDS_TR_LOADING);
   showMade();
 }
 
