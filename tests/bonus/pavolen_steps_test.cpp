@@ -241,20 +241,38 @@ TEST_F(Halving, OneHandAtMostShowsWhatToPressNext) {
     bool over;
     bool stab, turn, wait;
   };
-  // 70 degrees is a few ticks short of upright: the knife turns into line by itself, so the hand waits for it.
+  // At 104 the knife is turning out of line before a copied tap could come, and a turn would only take it further: the
+  // hand waits. Away from the cherry it waits too, rather than hopping to the turn button as the knife swings by; but
+  // once it has started to tap the turn button it stays there until the knife lies along, wherever the knife goes.
   for (const Case& c :
-       {Case{90, true, true, false, false}, Case{40, true, false, true, false}, Case{40, false, false, true, false},
-        Case{90, false, false, false, true}, Case{70, true, false, false, true}, Case{70, false, false, false, true}}) {
+       {Case{90, false, false, false, true}, Case{40, false, false, false, true}, Case{70, false, false, false, true},
+        Case{104, true, false, false, true}, Case{40, true, false, true, false}, Case{40, false, false, true, false}}) {
     SCOPED_TRACE(std::to_string(c.degrees) + (c.over ? " over the cherry" : " away from it"));
-    holdKnifeOverCherry(c.degrees);
-    if (!c.over) {
+    if (c.over) {
+      holdKnifeOverCherry(c.degrees);
+    } else {
       knife().setPosition({200, 100});
+      knife().setRotation(c.degrees - 1);
       display.runner.tick(1);
     }
     EXPECT_EQ(board().child("hdCW").visible(), c.stab);
     EXPECT_EQ(board().child("hdCCW").visible(), c.turn);
     EXPECT_EQ(board().child("hdWait").visible(), c.wait) << "the hand waits over the stab button, not pressing";
   }
+}
+
+TEST_F(Halving, TheStabHandStartsSoThatItsFingerComesDownAsTheKnifeGlows) {
+  // At 70 degrees over the cherry the knife turns into line by itself a few ticks on.
+  holdKnifeOverCherry(70);
+  const Clip& hand = board().child("hdCW");
+  ASSERT_TRUE(hand.visible()) << "tapping ahead of the glow";
+  EXPECT_FALSE(board().child("hdWait").visible());
+  EXPECT_EQ(knife().child("trg").currentFrame(), 1);
+  display.runner.tick(9);
+  EXPECT_EQ(knife().child("trg").currentFrame(), 2) << "the finger comes down as the knife glows";
+  EXPECT_TRUE(hand.visible());
+  stab();
+  EXPECT_EQ(ticks, 1);
 }
 
 TEST_F(Halving, WithNoCherryLeftTheClipPlaysToItsEndAndTheStepEndsOnce) {

@@ -25,11 +25,7 @@ constexpr int kStabbing = 2;
 constexpr int kAimRound = 100;
 constexpr int kAimAside = 50;
 constexpr double kAsideReach = 150;  // the point near it is up to half of this away, each way
-constexpr double kPullKept = 0.87;
-constexpr double kSpeedKept = 0.8;
-constexpr double kPullPerUnit = 1.0 / 100;
-constexpr double kSpeedPerPull = 1 / 1.5;
-constexpr double kDrift = 1;  // degrees a tick
+constexpr double kDrift = 1;         // degrees a tick
 constexpr int kUpright = 90;
 constexpr int kLevel = 180;
 constexpr int kHalfTurn = 180;
@@ -39,6 +35,15 @@ constexpr int kSettleTicks = 4;  // a hit's slide onto the cherry
 // The knife turns a degree a tick by itself: as little as this short of lying along the cherry (in ticks), the child is
 // shown to wait for it rather than to turn it, so that the hand does not hop to the turn button and straight back.
 constexpr int kDriftAwaited = 20;
+// The tapping hand's finger comes down 9 ticks after it shows, and a child who copies it taps a little after that:
+// the hand starts to tap the stab button only when the knife, left to itself, will lie along the cherry from the
+// one to the other, and it stays for that one tap, until its finger has lifted.
+constexpr int kFingerDown = 9;
+constexpr int kTapCopied = 12;
+constexpr int kFingerLifted = 26;  // the hand's frame
+// The hand taps the turn button only while the knife is about the cherry, as near as the point it wanders to beside
+// it; further off it waits on the stab button, rather than hopping between the buttons as the knife swings by.
+constexpr int kNear = 3 * HalvingStep::kReach;
 // How far the cherry's picture may still lie from its place, in units, for it to count as landed.
 constexpr double kLanded = 1;
 
@@ -145,6 +150,39 @@ void HalvingStep::stab() {
   game_.sfx(kHalved, kGuardOne);
 }
 
+bool HalvingStep::over(Point knife) const {
+  const Clip* target = cherry();
+  return icecream::GM::pdis(knife.x, knife.y, target->x(), target->y()) <= kReach;
+}
+
+std::optional<Rect> HalvingStep::reach() const {
+  const Clip* space = clip_->find("reach");
+  return space ? std::optional<Rect>(space->bounds()) : std::nullopt;
+}
+
+bool HalvingStep::stabWillHit() const {
+  const Clip* blade = knife();
+  const Clip* target = cherry();
+  const int cherryTurn = normalised(target->rotation());
+  const std::optional<Rect> space = reach();
+  KnifeCourse course{blade->position(), speed_, pull_};
+  double turned = blade->rotation();
+  Point aim{static_cast<double>(aimX_), static_cast<double>(aimY_)};
+  int countdown = aimCountdown_;
+  for (int tick = 1; tick <= kTapCopied; ++tick) {
+    // A point beside the cherry is picked by chance: where the knife goes after that is not foreseen.
+    if (--countdown == kAimAside) return false;
+    if (countdown <= 0) {
+      countdown = kAimRound;
+      aim = target->position();
+    }
+    turned = normalised(turned + kDrift);
+    course = course.next(aim, space);
+    if (tick >= kFingerDown && !(over(course.at) && alongCherry(static_cast<int>(turned), cherryTurn))) return false;
+  }
+  return true;
+}
+
 bool HalvingStep::comingAlong(int knife, int cherry) {
   for (int tick = 0; tick <= kDriftAwaited; ++tick) {
     if (alongCherry(normalised(knife + tick * kDrift), cherry)) return true;
@@ -192,41 +230,42 @@ void HalvingStep::aim() {
 
 void HalvingStep::drift() {
   Clip* blade = knife();
-  pullX_ = pullX_ * kPullKept + (aimX_ - blade->x()) * kPullPerUnit;
-  pullY_ = pullY_ * kPullKept + (aimY_ - blade->y()) * kPullPerUnit;
-  speedX_ = speedX_ * kSpeedKept + pullX_ * kSpeedPerPull;
-  speedY_ = speedY_ * kSpeedKept + pullY_ * kSpeedPerPull;
-  const Point drifted{blade->x() + speedX_, blade->y() + speedY_};
-  const Clip* space = clip_->find("reach");
-  const Point kept = space ? space->bounds().clamp(drifted) : drifted;
-  // At the edge of its space the knife stops short rather than pushing on: the next aim draws it back in.
-  if (kept.x != drifted.x) speedX_ = pullX_ = 0;
-  if (kept.y != drifted.y) speedY_ = pullY_ = 0;
-  blade->setPosition(kept);
+  const KnifeCourse course = KnifeCourse{blade->position(), speed_, pull_}.next(
+      {static_cast<double>(aimX_), static_cast<double>(aimY_)}, reach());
+  speed_ = course.speed;
+  pull_ = course.pull;
+  blade->setPosition(course.at);
 }
 
 void HalvingStep::judge() {
   Clip* blade = knife();
   Clip* mark = blade->find("trg");
   if (!mark) return;
-  mark->gotoAndStop(kReady);
   const Clip* target = cherry();
   const int knifeTurn = normalised(blade->rotation());
   const int cherryTurn = normalised(target->rotation());
   const bool aligned = alongCherry(knifeTurn, cherryTurn);
-  const bool over = icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) <= kReach;
-  if (over && aligned) mark->gotoAndStop(kAligned);
-  Hint hint = Hint::turn;
-  if (aligned) {
-    hint = over ? Hint::stab : Hint::wait;
-  } else if (comingAlong(knifeTurn, cherryTurn)) {
-    hint = Hint::wait;
-  }
-  showHint(cherryArriving() ? Hint::none : hint);
+  const bool onCherry = over(blade->position());
+  // One jump a tick, so that the glow, once lit, keeps its own pulse.
+  mark->gotoAndStop(onCherry && aligned ? kAligned : kReady);
+  showHint(cherryArriving() ? Hint::none : chosen(aligned, comingAlong(knifeTurn, cherryTurn)));
+}
+
+HalvingStep::Hint HalvingStep::chosen(bool aligned, bool comingAlong) const {
+  const Clip* tapping = clip_->find("hdCW");
+  if (shown_ == Hint::stab && tapping && tapping->currentFrame() < kFingerLifted) return Hint::stab;
+  if (stabWillHit()) return Hint::stab;
+  // Lying along but not to stay so over the cherry, the knife is waited for: a turn would only take it out of line.
+  if (aligned || comingAlong) return Hint::wait;
+  const Clip* blade = knife();
+  const Clip* target = cherry();
+  const bool about = icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) <= kNear;
+  return about || shown_ == Hint::turn ? Hint::turn : Hint::wait;
 }
 
 void HalvingStep::showHint(Hint hint) {
   if (!clip_) return;
+  shown_ = hint;
   // The hand going away is hidden before the other shows, so that no picture holds both.
   const std::array<std::pair<Hint, Clip*>, 3> hands{{
       {Hint::stab, clip_->find("hdCW")},

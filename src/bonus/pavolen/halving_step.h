@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "bonus/pavolen/knife_course.h"
 #include "display/clip.h"
 #include "display/tick_player.h"
 #include "framework/game_step.h"
@@ -43,12 +46,17 @@ class HalvingStep : public IGameStep {
   void aim();
   void drift();
   void judge();
-  /// Which one hand shows: tapping the stab button while the knife lies along the cherry beneath it, tapping the turn
-  /// button while it lies at the wrong angle, over the cherry or on its way there, and hovering over the stab button
-  /// without pressing (`hdWait`) while it lies right but has still to come over the cherry, or is about to turn into
-  /// line by itself, so that the child waits for it there. Never two at once: the child follows the one hand.
+  /// Which one hand shows: tapping the stab button when the knife, left to itself, will lie along the cherry beneath
+  /// it as the hand's finger comes down; tapping the turn button while it lies at the wrong angle about
+  /// the cherry and will not turn into line by itself soon; otherwise hovering over the stab button without pressing
+  /// (`hdWait`), so that the child waits for the knife there. Never two at once: the child follows the one hand.
   enum class Hint { none, stab, turn, wait };
   void showHint(Hint hint);
+  Hint chosen(bool aligned, bool comingAlong) const;
+  /// Whether a stab made as a child copies a tapping hand shown now, a moment from now, halves the cherry.
+  bool stabWillHit() const;
+  bool over(Point knife) const;
+  std::optional<Rect> reach() const;
   bool noCherryLeft() const;
   /// Whether the cherry is still seen on its way from the bowl to the board: no hand shows until it has landed, so
   /// that the child is not shown to turn or stab at a board with no cherry on it.
@@ -59,10 +67,9 @@ class HalvingStep : public IGameStep {
 
   BonusPlay& game_;
   Ref<Clip> clip_;
-  double speedX_ = 0;
-  double speedY_ = 0;
-  double pullX_ = 0;
-  double pullY_ = 0;
+  Point speed_;
+  Point pull_;
+  Hint shown_ = Hint::none;
   int aimCountdown_ = 0;
   int aimX_ = 0;
   int aimY_ = 0;
