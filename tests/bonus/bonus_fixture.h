@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -68,11 +69,15 @@ struct BonusGameTest : testing::Test, Headless<Application> {
     player.tap("main.stepMC.mc.btn" + std::to_string(treat));
     player.waitUntil([] { return entry() != nullptr; });
   }
-  /// Opens the game by its treat at the step its store names, as a child finds it on coming back to it.
+  /// Opens the game by its treat at the step its store names, as a child finds it on coming back to it. A game that
+  /// opens elsewhere ends the test there, as the player's own failures do, rather than playing on at the wrong step.
   void openAt(const std::string& game, int treat, int saved) {
     platform().stores().open(game).setNumber("level", saved);
     open(treat);
-    ASSERT_EQ(step(), saved) << "the game opens at the step it was left at";
+    if (step() != saved) {
+      throw std::runtime_error(game + " opened at step " + std::to_string(step()) + ", not at the saved step " +
+                               std::to_string(saved));
+    }
   }
   /// Plays the whole game to the dish menu, then opens the game there at a saved step.
   void resume(const std::string& game, int treat, int saved) {

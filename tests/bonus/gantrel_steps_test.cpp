@@ -189,7 +189,7 @@ TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
     for (int frame = 0; frame < kLongEnough && ends.empty(); ++frame) {
       display.runner.tick(1);
       const bool resting = board.child("hitDot").onLastFrame();
-      const Point ring{double(int(board.child("lineH").x())), double(int(board.child("lineV").y()))};
+      const Point ring = board.child("sight").position();
       ASSERT_FALSE(hand.visible() && waiting.visible()) << "one hand at a time";
       if (!hand.visible()) {
         hiddenWhileWaiting += resting ? 1 : 0;

@@ -242,11 +242,11 @@ TEST_F(Halving, OneHandAtMostShowsWhatToPressNext) {
     bool stab, turn, wait;
   };
   // At 104 the knife is turning out of line before a copied tap could come, and a turn would only take it further: the
-  // hand waits. Away from the cherry it waits too, rather than hopping to the turn button as the knife swings by; but
-  // once it has started to tap the turn button it stays there until the knife lies along, wherever the knife goes.
+  // hand waits. Away from the cherry it waits too, rather than hopping to the turn button as the knife swings by. The
+  // turn hand, once begun, stays (below): so the case that brings it comes last.
   for (const Case& c :
        {Case{90, false, false, false, true}, Case{40, false, false, false, true}, Case{70, false, false, false, true},
-        Case{104, true, false, false, true}, Case{40, true, false, true, false}, Case{40, false, false, true, false}}) {
+        Case{104, true, false, false, true}, Case{40, true, false, true, false}}) {
     SCOPED_TRACE(std::to_string(c.degrees) + (c.over ? " over the cherry" : " away from it"));
     if (c.over) {
       holdKnifeOverCherry(c.degrees);
@@ -259,6 +259,18 @@ TEST_F(Halving, OneHandAtMostShowsWhatToPressNext) {
     EXPECT_EQ(board().child("hdCCW").visible(), c.turn);
     EXPECT_EQ(board().child("hdWait").visible(), c.wait) << "the hand waits over the stab button, not pressing";
   }
+}
+
+TEST_F(Halving, OnceTheTurnHandHasBegunItStaysUntilTheKnifeLiesAlong) {
+  holdKnifeOverCherry(40);
+  const Clip& turnHand = board().child("hdCCW");
+  ASSERT_TRUE(turnHand.visible()) << "the knife lies at the wrong angle over the cherry";
+  knife().setPosition({200, 100});
+  display.runner.tick(1);
+  EXPECT_TRUE(turnHand.visible()) << "away from the cherry, the hand that has begun to turn the knife stays";
+  EXPECT_FALSE(board().child("hdWait").visible());
+  holdKnifeOverCherry(90);
+  EXPECT_FALSE(turnHand.visible()) << "in line, the turn hand has gone";
 }
 
 TEST_F(Halving, TheStabHandStartsSoThatItsFingerComesDownAsTheKnifeGlows) {

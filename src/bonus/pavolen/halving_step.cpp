@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "bonus/kit/bonus_play.h"
@@ -41,9 +42,10 @@ constexpr int kDriftAwaited = 20;
 constexpr int kFingerDown = 9;
 constexpr int kTapCopied = 12;
 constexpr int kFingerLifted = 26;  // the hand's frame
-// The hand taps the turn button only while the knife is about the cherry, as near as the point it wanders to beside
-// it; further off it waits on the stab button, rather than hopping between the buttons as the knife swings by.
-constexpr int kNear = 3 * HalvingStep::kReach;
+// The hand taps the turn button only while the knife is about the cherry, no further off than the point it wanders to
+// beside it (up to half the aside reach each way, so along the diagonal at most); further off it waits on the stab
+// button, rather than hopping between the buttons as the knife swings by.
+constexpr double kNear = kAsideReach / 2 * std::numbers::sqrt2;
 // How far the cherry's picture may still lie from its place, in units, for it to count as landed.
 constexpr double kLanded = 1;
 
@@ -150,21 +152,25 @@ void HalvingStep::stab() {
   game_.sfx(kHalved, kGuardOne);
 }
 
-bool HalvingStep::over(Point knife) const {
+bool HalvingStep::nearCherry(Point knife, double radius) const {
   const Clip* target = cherry();
-  return icecream::GM::pdis(knife.x, knife.y, target->x(), target->y()) <= kReach;
+  return icecream::GM::pdis(knife.x, knife.y, target->x(), target->y()) <= radius;
 }
 
-std::optional<Rect> HalvingStep::reach() const {
+Point HalvingStep::cherryAim() const {
+  const Clip* target = cherry();
+  return {static_cast<double>(whole(target->x())), static_cast<double>(whole(target->y()))};
+}
+
+std::optional<Rect> HalvingStep::reachZone() const {
   const Clip* space = clip_->find("reach");
   return space ? std::optional<Rect>(space->bounds()) : std::nullopt;
 }
 
 bool HalvingStep::stabWillHit() const {
   const Clip* blade = knife();
-  const Clip* target = cherry();
-  const int cherryTurn = normalised(target->rotation());
-  const std::optional<Rect> space = reach();
+  const int cherryTurn = normalised(cherry()->rotation());
+  const std::optional<Rect> space = reachZone();
   KnifeCourse course{blade->position(), speed_, pull_};
   double turned = blade->rotation();
   Point aim{static_cast<double>(aimX_), static_cast<double>(aimY_)};
@@ -174,11 +180,12 @@ bool HalvingStep::stabWillHit() const {
     if (--countdown == kAimAside) return false;
     if (countdown <= 0) {
       countdown = kAimRound;
-      aim = target->position();
+      aim = cherryAim();
     }
     turned = normalised(turned + kDrift);
     course = course.next(aim, space);
-    if (tick >= kFingerDown && !(over(course.at) && alongCherry(static_cast<int>(turned), cherryTurn))) return false;
+    if (tick >= kFingerDown && !(nearCherry(course.at, kReach) && alongCherry(static_cast<int>(turned), cherryTurn)))
+      return false;
   }
   return true;
 }
@@ -223,15 +230,16 @@ void HalvingStep::aim() {
     aimY_ = whole(target->y() + kAsideReach * (0.5 - chance.fraction()));
   } else if (aimCountdown_ <= 0) {
     aimCountdown_ = kAimRound;
-    aimX_ = whole(target->x());
-    aimY_ = whole(target->y());
+    const Point at = cherryAim();
+    aimX_ = whole(at.x);
+    aimY_ = whole(at.y);
   }
 }
 
 void HalvingStep::drift() {
   Clip* blade = knife();
   const KnifeCourse course = KnifeCourse{blade->position(), speed_, pull_}.next(
-      {static_cast<double>(aimX_), static_cast<double>(aimY_)}, reach());
+      {static_cast<double>(aimX_), static_cast<double>(aimY_)}, reachZone());
   speed_ = course.speed;
   pull_ = course.pull;
   blade->setPosition(course.at);
@@ -245,22 +253,19 @@ void HalvingStep::judge() {
   const int knifeTurn = normalised(blade->rotation());
   const int cherryTurn = normalised(target->rotation());
   const bool aligned = alongCherry(knifeTurn, cherryTurn);
-  const bool onCherry = over(blade->position());
+  const bool onCherry = nearCherry(blade->position(), kReach);
   // One jump a tick, so that the glow, once lit, keeps its own pulse.
   mark->gotoAndStop(onCherry && aligned ? kAligned : kReady);
-  showHint(cherryArriving() ? Hint::none : chosen(aligned, comingAlong(knifeTurn, cherryTurn)));
+  showHint(cherryArriving() ? Hint::none : hintFor(aligned, comingAlong(knifeTurn, cherryTurn)));
 }
 
-HalvingStep::Hint HalvingStep::chosen(bool aligned, bool comingAlong) const {
+HalvingStep::Hint HalvingStep::hintFor(bool aligned, bool turningIntoLine) const {
   const Clip* tapping = clip_->find("hdCW");
   if (shown_ == Hint::stab && tapping && tapping->currentFrame() < kFingerLifted) return Hint::stab;
   if (stabWillHit()) return Hint::stab;
   // Lying along but not to stay so over the cherry, the knife is waited for: a turn would only take it out of line.
-  if (aligned || comingAlong) return Hint::wait;
-  const Clip* blade = knife();
-  const Clip* target = cherry();
-  const bool about = icecream::GM::pdis(blade->x(), blade->y(), target->x(), target->y()) <= kNear;
-  return about || shown_ == Hint::turn ? Hint::turn : Hint::wait;
+  if (aligned || turningIntoLine) return Hint::wait;
+  return nearCherry(knife()->position(), kNear) || shown_ == Hint::turn ? Hint::turn : Hint::wait;
 }
 
 void HalvingStep::showHint(Hint hint) {

@@ -52,11 +52,17 @@ class HalvingStep : public IGameStep {
   /// (`hdWait`), so that the child waits for the knife there. Never two at once: the child follows the one hand.
   enum class Hint { none, stab, turn, wait };
   void showHint(Hint hint);
-  Hint chosen(bool aligned, bool comingAlong) const;
+  /// The hand for this tick, from whether the knife lies along the cherry and whether it is turning into line.
+  Hint hintFor(bool aligned, bool turningIntoLine) const;
   /// Whether a stab made as a child copies a tapping hand shown now, a moment from now, halves the cherry.
   bool stabWillHit() const;
-  bool over(Point knife) const;
-  std::optional<Rect> reach() const;
+  /// Whether the knife at `knife` lies within `radius` of the cherry's middle.
+  bool nearCherry(Point knife, double radius) const;
+  /// Where the knife aims when it goes back to the cherry: its middle, in whole units, as the step and the hint's
+  /// forecast both take it.
+  Point cherryAim() const;
+  /// The board's space the knife keeps within, where the step has one.
+  std::optional<Rect> reachZone() const;
   bool noCherryLeft() const;
   /// Whether the cherry is still seen on its way from the bowl to the board: no hand shows until it has landed, so
   /// that the child is not shown to turn or stab at a board with no cherry on it.

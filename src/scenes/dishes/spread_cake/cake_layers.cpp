@@ -23,16 +23,22 @@ constexpr double kLaidRound = 1.3 * 1.3;
 constexpr double kCarriedRound = kPlatedRound / kLaidRound;
 /// The share of the way from its size on the plate to its size on the cake that the round has grown when the finger
 /// brings it to the edge of the place where it is let go, which lies this share of the way from the plate to the
-/// middle of the stand; and how far above the finger it is drawn by then, for each layer: enough that its underside
-/// passes over the stand, or over the nuts on the layer before, as it comes over the cake's edge.
+/// middle of the stand.
 constexpr double kCarriedShare = 0.55;
 constexpr double kCarriedGrowth = 1 + kCarriedShare * (kLaidRound / kPlatedRound - 1);
 constexpr double kDropEdgeAlong = 0.45;
-constexpr std::array<double, 3> kCarriedRise{170, 235, 275};
 /// Let go below the top of the cake, a round is lifted this far above its place, clear of the layers beneath, and laid
 /// down onto them.
 constexpr double kRoundLiftedOver = 130;
-constexpr std::array<const char*, 3> kRounds{"round0", "round1", "round2"};
+
+/// Each layer's round: the clip it becomes on the cake, and how far above the finger it is drawn by the edge of the
+/// place where it is let go: enough that its underside passes over the stand, or over the nuts on the layer before,
+/// as it comes over the cake's edge.
+struct LayerRound {
+  const char* laid;
+  double carriedRise;
+};
+constexpr std::array<LayerRound, 3> kRounds{{{"round0", 170}, {"round1", 235}, {"round2", 275}}};
 
 /// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of strands. A
 /// step that only the first layer has is 0 in the others.
@@ -118,7 +124,7 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
   for (std::size_t n = 0; n < kLayers.size(); ++n) {
     const CakeLayer& layer = kLayers[n];
     tapOn(layer.roundTap);
-    at(layer.roundCarry, [this, rises = kCarriedRise[n]] {
+    at(layer.roundCarry, [this, rises = kRounds[n].carriedRise] {
       gestures.carry("sheet", {.target = "hit2", .reach = Reach::Shape, .sound = "put_meat", .then = [this] {
                                  landings_.letGo("sheet");
                                  roundRise_ = carriedRise(child("sheet"));
@@ -129,7 +135,7 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
       const Point grown = from + (child("hit2").position() - from) * kDropEdgeAlong;
       growOnTheWay(growing_, child("sheet"), grown, kCarriedGrowth, rises);
     });
-    at(layer.jarTap, [this, round = kRounds[n]] {
+    at(layer.jarTap, [this, round = kRounds[n].laid] {
       landings_.land({0, round, kRoundDownTicks, {0, -roundRise_}, kCarriedRound, kRoundLiftedOver});
       roundRise_ = 0;
       tap();
