@@ -86,6 +86,8 @@ class PrivacyPolicy : public Clip {
   void replayRemembered();
   void pressed(Event& event);
   void cookieAnswer(const Response& answer);
+  /// Centres the consent popups in the part of the stage above the cookie bar, or in all of it.
+  void placeInterpreter();
   void dragging();
   /// The share of its width that the screen keeps on a screen wider than the stage, so that it is not stretched.
   static double narrowing();
@@ -100,6 +102,8 @@ class PrivacyPolicy : public Clip {
   double barHeight_ = 0;
   Ref<Clip> root_;
   Ref<CtrlEU> ctrl_;
+  int stageWidth_ = 0;
+  int stageHeight_ = 0;
   Request scriptRequest_;
   Hooks waiting_;
   Hooks scrolling_{watch()};

@@ -26,8 +26,17 @@ TEST(CookieBar, ShowsWhatTheServerSaysUntilItsOkIsPressed) {
   EXPECT_THAT(kit.bottomBar().child<TextField>("txt").text(), testing::HasSubstr("Learn more"));
   EXPECT_EQ(kit.bottomBar().child<TextField>("btnOk.txt.txt").text(), "Fine");
   game.settledShot("cookie-bar");
+  // The age popup under it makes room: the bar lies over none of its buttons, which stay a finger wide.
+  const double barTop = kit.bottomBar().stageBounds().y;
+  for (const std::string key : {"btn_ok", "agebtns9_age.mc.b0", "agebtns9_age.mc.bb"}) {
+    const Rect button = ConsentGame::element(key)->stageBounds();
+    EXPECT_LE(button.y + button.height, barTop) << key;
+    EXPECT_GE(std::min(button.width, button.height), 64) << key;
+  }
+  const double okWithBar = ConsentGame::element("btn_ok")->stageBounds().height;
   game.tap(kit.bottomBar().child("btnOk"));
   EXPECT_FALSE(kit.bottomBar().onStage());
+  EXPECT_GT(ConsentGame::element("btn_ok")->stageBounds().height, okWithBar);
   EXPECT_EQ(game.machine().files().readString(Folder::Storage, "privacyPolicyHalvorn/agree.ptx"), "1");
 
   kit.EUzone(gameMain());
