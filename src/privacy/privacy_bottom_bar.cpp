@@ -38,7 +38,8 @@ PrivacyBottomBar::PrivacyBottomBar(const Seed& seed) : Clip(seed) {
 void PrivacyBottomBar::show(Node& container, double height, const std::string& message, const std::string& learnMore,
                             const std::string& learnMoreLink, const std::string& btnOkText) {
   (void)container;
-  if (!parent()) stage().add(PrivacyPolicy::INS().takeBar());
+  const bool arriving = !parent();
+  if (arriving) stage().add(PrivacyPolicy::INS().takeBar());
   raise();
   const double scale = kStageHeight / kDesignHeight;
   setScale(scale);
@@ -48,6 +49,7 @@ void PrivacyBottomBar::show(Node& container, double height, const std::string& m
   fitText(child<TextField>("btnOk.txt.txt"), btnOkText, {.lines = 1, .size = kOkLabelSize});
   setBarHeight(height);
   setPosition({(kStageWidth - child("bg").width() * scale) / 2, kStageHeight - height_ * scale});
+  if (arriving) entrance_.enter(*this);
 }
 
 void PrivacyBottomBar::setBarHeight(double height) {
