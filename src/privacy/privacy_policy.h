@@ -6,10 +6,12 @@
 
 #include "display/clip.h"
 #include "platform/network.h"
+#include "privacy/bar_entrance.h"
 #include "privacy/consent_value.h"
 #include "privacy/platform_privacy.h"
 #include "privacy/policy_entrance.h"
 #include "privacy/popup_exit.h"
+#include "privacy/popup_room.h"
 
 namespace ladle {
 
@@ -87,7 +89,7 @@ class PrivacyPolicy : public Clip {
   void pressed(Event& event);
   void cookieAnswer(const Response& answer);
   /// Centres the consent popups in the part of the stage above the cookie bar, or in all of it.
-  void placeInterpreter();
+  void placeInterpreter(bool glide);
   void dragging();
   /// The share of its width that the screen keeps on a screen wider than the stage, so that it is not stretched.
   static double narrowing();
@@ -102,6 +104,8 @@ class PrivacyPolicy : public Clip {
   double barHeight_ = 0;
   Ref<Clip> root_;
   Ref<CtrlEU> ctrl_;
+  PopupRoom room_;
+  PopupExit barExit_{BarEntrance::kRise, 1};
   int stageWidth_ = 0;
   int stageHeight_ = 0;
   Request scriptRequest_;

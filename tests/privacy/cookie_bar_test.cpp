@@ -3,6 +3,7 @@
 #include "consent_game.h"
 #include "display/text/text_field.h"
 #include "platform/files.h"
+#include "privacy/popup_room.h"
 #include "privacy/privacy_bottom_bar.h"
 #include "privacy/privacy_policy.h"
 #include "shell/game_main.h"
@@ -36,6 +37,7 @@ TEST(CookieBar, ShowsWhatTheServerSaysUntilItsOkIsPressed) {
   const double okWithBar = ConsentGame::element("btn_ok")->stageBounds().height;
   game.tap(kit.bottomBar().child("btnOk"));
   EXPECT_FALSE(kit.bottomBar().onStage());
+  game.tickFor(PopupRoom::kTicks);
   EXPECT_GT(ConsentGame::element("btn_ok")->stageBounds().height, okWithBar);
   EXPECT_EQ(game.machine().files().readString(Folder::Storage, "privacyPolicyHalvorn/agree.ptx"), "1");
 
