@@ -61,6 +61,9 @@ class PrivacyPolicy : public Clip {
   void hide();
   void disposeScrolling();
   void disposeLoading();
+  /// The share of its width that a screen drawn at the stage's height keeps on a screen wider than the stage, so
+  /// that it is not stretched.
+  static double narrowing();
 
   /// The cookie bar: asks the maker's server whether to show it, and shows it on the root while `show_EUbar` holds.
   /// Nothing in the game calls it.
@@ -91,8 +94,6 @@ class PrivacyPolicy : public Clip {
   /// Centres the consent popups in the part of the stage above the cookie bar, or in all of it.
   void placeInterpreter(bool glide);
   void dragging();
-  /// The share of its width that the screen keeps on a screen wider than the stage, so that it is not stretched.
-  static double narrowing();
   CtrlEU& ctrl();
 
   PlatformPrivacy platform_;
