@@ -38,22 +38,28 @@ PrivacyBottomBar::PrivacyBottomBar(const Seed& seed) : Clip(seed) {
 void PrivacyBottomBar::show(Node& container, double height, const std::string& message, const std::string& learnMore,
                             const std::string& learnMoreLink, const std::string& btnOkText) {
   (void)container;
-  if (!parent()) stage().add(PrivacyPolicy::INS().takeBar());
+  const bool arriving = !parent();
+  if (arriving) stage().add(PrivacyPolicy::INS().takeBar());
   raise();
+  // Drawn at the stage's height; on a screen wider than the stage it is not stretched with it.
   const double scale = kStageHeight / kDesignHeight;
-  setScale(scale);
+  const double keep = PrivacyPolicy::narrowing();
+  setScale(scale * keep, scale);
   if (!message.empty()) message_ = message;
   if (!learnMore.empty()) learnMore_ = learnMore;
   link_ = learnMoreLink;
   fitText(child<TextField>("btnOk.txt.txt"), btnOkText, {.lines = 1, .size = kOkLabelSize});
   setBarHeight(height);
-  setPosition({(kStageWidth - child("bg").width() * scale) / 2, kStageHeight - height_ * scale});
+  setPosition({(kStageWidth - child("bg").width() * scale * keep) / 2, kStageHeight - height_ * scale});
+  if (arriving) entrance_.enter(*this);
 }
 
 void PrivacyBottomBar::setBarHeight(double height) {
   height_ = height;
-  Clip& back = child("bg");
-  back.setSize(back.width(), height);
+  for (const char* paper : {"bg", "wings"}) {
+    Clip& back = child(paper);
+    back.setSize(back.width(), height);
+  }
   auto& text = child<TextField>("txt");
   Rect box = text.style().box;
   text.setPosition({text.x() + box.x, kTextMargin});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "display/clip.h"
+#include "privacy/bar_entrance.h"
 
 namespace ladle {
 
@@ -27,6 +28,7 @@ class PrivacyBottomBar : public Clip {
   std::string learnMore_ = "Learn More";
   std::string link_;
   double height_ = kDefaultHeight;
+  BarEntrance entrance_;
 };
 
 }  // namespace ladle

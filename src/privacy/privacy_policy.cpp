@@ -1,5 +1,6 @@
 #include "privacy/privacy_policy.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 
@@ -67,8 +68,9 @@ void PrivacyPolicy::init(Clip& root, int stgW, int stgH) {
     ctrl_->setName("ctrlEU");
   }
   CtrlEU& interpreter = *ctrl_;
-  interpreter.setScale(stgH / kDesignHeight);
-  interpreter.setPosition({stgW / 2.0, stgH / 2.0});
+  stageWidth_ = stgW;
+  stageHeight_ = stgH;
+  placeInterpreter(false);
   interpreter.setAspectStageWH(static_cast<double>(stgW) / stgH);
   if (textOf(getGlobalValue("int_agree")) == "1") return replayRemembered();
   requestScript();
@@ -254,11 +256,25 @@ void PrivacyPolicy::cookieAnswer(const Response& answer) {
   };
   bar_->show(*barRoot_, barHeight_, text("text_msg"), text("learn_more_msg"), text("learn_more_link"),
              text("okay_button_msg"));
+  placeInterpreter(true);
 }
 
 void PrivacyPolicy::hideBar() {
   show_EUbar = false;
-  if (!barOffStage_) barOffStage_ = bar_->detach();
+  if (!barOffStage_) {
+    // The bar goes at once, and a picture of it sinks back under the screen's edge.
+    if (bar_->parent()) barExit_.leave(*bar_, *bar_->parent());
+    barOffStage_ = bar_->detach();
+  }
+  placeInterpreter(true);
+}
+
+void PrivacyPolicy::placeInterpreter(bool glide) {
+  // The popups stand in the middle of the room that the cookie bar leaves them, shrunk to fit it, so that the bar
+  // never lies over one of their buttons.
+  if (!ctrl_) return;
+  const double room = bar_->onStage() ? std::min<double>(bar_->y(), stageHeight_) : stageHeight_;
+  room_.place(*ctrl_, stageWidth_, room, kDesignHeight, glide);
 }
 
 void PrivacyPolicy::saveAgree() { platform().files().writeString(Folder::Storage, kAgreeFile, "1"); }

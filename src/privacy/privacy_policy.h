@@ -6,10 +6,12 @@
 
 #include "display/clip.h"
 #include "platform/network.h"
+#include "privacy/bar_entrance.h"
 #include "privacy/consent_value.h"
 #include "privacy/platform_privacy.h"
 #include "privacy/policy_entrance.h"
 #include "privacy/popup_exit.h"
+#include "privacy/popup_room.h"
 
 namespace ladle {
 
@@ -59,6 +61,9 @@ class PrivacyPolicy : public Clip {
   void hide();
   void disposeScrolling();
   void disposeLoading();
+  /// The share of its width that a screen drawn at the stage's height keeps on a screen wider than the stage, so
+  /// that it is not stretched.
+  static double narrowing();
 
   /// The cookie bar: asks the maker's server whether to show it, and shows it on the root while `show_EUbar` holds.
   /// Nothing in the game calls it.
@@ -86,9 +91,9 @@ class PrivacyPolicy : public Clip {
   void replayRemembered();
   void pressed(Event& event);
   void cookieAnswer(const Response& answer);
+  /// Centres the consent popups in the part of the stage above the cookie bar, or in all of it.
+  void placeInterpreter(bool glide);
   void dragging();
-  /// The share of its width that the screen keeps on a screen wider than the stage, so that it is not stretched.
-  static double narrowing();
   CtrlEU& ctrl();
 
   PlatformPrivacy platform_;
@@ -100,6 +105,10 @@ class PrivacyPolicy : public Clip {
   double barHeight_ = 0;
   Ref<Clip> root_;
   Ref<CtrlEU> ctrl_;
+  PopupRoom room_;
+  PopupExit barExit_{BarEntrance::kRise, 1};
+  int stageWidth_ = 0;
+  int stageHeight_ = 0;
   Request scriptRequest_;
   Hooks waiting_;
   Hooks scrolling_{watch()};
