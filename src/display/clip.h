@@ -56,6 +56,8 @@ class Clip : public Node {
   const std::vector<FrameLabel>& labels() const;
   /// -1 when there is no such label.
   int labelFrame(std::string_view label) const;
+  /// The label's frame, for a label the clip's drawing must have: a drawing without it is a fault, and throws.
+  int requireLabel(std::string_view label) const;
   /// The label of this frame or of the nearest before it; empty when there is none.
   std::string_view currentLabel() const;
 
@@ -83,7 +85,6 @@ class Clip : public Node {
   friend class Runtime;
   friend class Placements;
 
-  int requireLabel(std::string_view label) const;
   void advance();
   void show(int frame);
   void runScript();

@@ -37,7 +37,7 @@ cutting:
   layers:
     - {include: cutting_kit}
     - {use: place_to_go, name: here, at: [575, 360]}
-tapping_hand: {frames: 30, layers: [{zone: [10, 10]}]}
+tapping_hand: {frames: 30, labels: {down: 10, lifted: 26}, layers: [{zone: [10, 10]}]}
 aiming_ring: {layers: [{zone: [10, 10]}, {use: mark, name: ready, hidden: true}]}
 darting_cutting:
   frames: 7
@@ -181,7 +181,6 @@ TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
     step.play(*main);
     const Clip& hand = board.child("tip");
     const Clip& waiting = board.child("hdWait");
-    constexpr int kFingerDown = 10;  // of the tap hint's own clip
     constexpr int kLongEnough = 6000;
     int taps = 0;
     int misses = 0;
@@ -201,7 +200,7 @@ TEST_F(PizzaStep, AChildWhoTapsAsTheHandsFingerGoesDownCutsTheIngredient) {
       }
       ASSERT_TRUE(resting) << "the hand goes while a tap is being answered";
       EXPECT_EQ(hand.position(), ring) << "the tapping hand is on the aiming ring";
-      if (hand.currentFrame() != kFingerDown) continue;
+      if (hand.currentFrame() != hand.labelFrame("down")) continue;
       const bool glowing = board.find("sight.ready")->visible();
       const int before = ticks;
       display.tap({20, 20});

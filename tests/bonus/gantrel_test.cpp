@@ -216,7 +216,6 @@ namespace {
 // On the real boards a child who taps only as the hand's finger goes down cuts the tomato and then the salami
 // through, with at most the step's first tap spent holding the far guide, and never waits long for the hand.
 TEST_F(Gantrel, CopyingTheHandAloneCutsTheTomatoAndTheSalamiThrough) {
-  constexpr int kFingerDown = 10;  // of the tap hint's own clip
   constexpr int kLongestWait = 600;
   openAt("gantrel", 10, 3);
   for (const int shown : {3, 4}) {
@@ -226,7 +225,7 @@ TEST_F(Gantrel, CopyingTheHandAloneCutsTheTomatoAndTheSalamiThrough) {
     int longest = 0;
     while (!menu() && waited <= kLongestWait) {
       const Clip* hand = main().find("stepMC.tip");
-      if (hand && hand->visible() && hand->currentFrame() == kFingerDown) {
+      if (hand && hand->visible() && hand->currentFrame() == hand->labelFrame("down")) {
         player.tap(main().child("stepMC").toStage(hand->position()));
         ++taps;
         longest = std::max(longest, waited);

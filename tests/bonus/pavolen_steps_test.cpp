@@ -37,7 +37,7 @@ halving:
     - {use: hand, name: hdWait, at: [1100, 600], hidden: true}
     - {use: hand, name: hdCW, at: [1100, 600], hidden: true}
     - {use: hand, name: hdCCW, at: [100, 600], hidden: true}
-hand: {frames: 30, layers: []}
+hand: {frames: 30, labels: {down: 10, lifted: 26}, layers: []}
 halving_in_reach:
   layers:
     - {use: cherry, name: kk, at: [600, 400]}
@@ -280,7 +280,7 @@ TEST_F(Halving, TheStabHandStartsSoThatItsFingerComesDownAsTheKnifeGlows) {
   ASSERT_TRUE(hand.visible()) << "tapping ahead of the glow";
   EXPECT_FALSE(board().child("hdWait").visible());
   EXPECT_EQ(knife().child("trg").currentFrame(), 1);
-  display.runner.tick(9);
+  display.runner.tick(hand.labelFrame("down") - hand.currentFrame());
   EXPECT_EQ(knife().child("trg").currentFrame(), 2) << "the finger comes down as the knife glows";
   EXPECT_TRUE(hand.visible());
   stab();

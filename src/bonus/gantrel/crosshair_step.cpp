@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
@@ -28,10 +29,10 @@ constexpr int kWanderSpread = 90;       // up to 5 s
 constexpr int kDartInterval = 45;       // frames, 1.5 s
 constexpr int kSweeping = 1;
 constexpr int kHeld = 2;
-// The tapping hand's own clip: its finger is down on this frame, it has lifted by the next, and it takes a few
-// frames to come and to go.
-constexpr int kPressFrame = 10;
-constexpr int kLiftedFrame = 26;
+// The tapping hand's own clip names the frames where its finger is down and has lifted again; it takes a few frames
+// to come and to go.
+constexpr std::string_view kDown = "down";
+constexpr std::string_view kLifted = "lifted";
 constexpr int kHandFades = 4;
 // The hands hang below and right of the ring, so low on the board they would fall off the screen's bottom: there
 // they turn over, reaching down from above the ring instead, turning a little each frame rather than flipping, and
@@ -267,7 +268,7 @@ void CrosshairStep::showTap(Clip& tip) {
     tip.setVisible(true);
   }
   const int frame = tip.currentFrame();
-  const int fromEdge = std::min(frame, kLiftedFrame + kHandFades - frame);
+  const int fromEdge = std::min(frame, tip.requireLabel(kLifted) + kHandFades - frame);
   if (fromEdge <= 0) {
     tip.setVisible(false);
     tip.stop();
@@ -277,17 +278,20 @@ void CrosshairStep::showTap(Clip& tip) {
 }
 
 bool CrosshairStep::tapDueAtPress() const {
-  // The hand starts now and its finger is down once the moving guide has swept kPressFrame more times and the food
-  // has moved one time fewer, this frame's move being made already.
-  const std::optional<Point> food = ingredientAfter(kPressFrame - 1);
+  // The hand starts now and its finger is down once the moving guide has swept as many more times as the hand's
+  // frame of the finger going down and the food has moved one time fewer, this frame's move being made already.
+  const Clip* tip = clip_->find("tip");
+  if (!tip) return false;
+  const int press = tip->requireLabel(kDown);
+  const std::optional<Point> food = ingredientAfter(press - 1);
   const std::optional<Point> now = crossingPoint();
   if (!food || !now) return false;
   // The moving guide's place then, a whole unit as the cut measures it.
   Point crossing = *now;
   if (heldIsAcross()) {
-    crossing.y = double(static_cast<int>(upDownAt(phaseUpDown_ + kPressFrame * kUpDownSpeed)));
+    crossing.y = double(static_cast<int>(upDownAt(phaseUpDown_ + press * kUpDownSpeed)));
   } else {
-    crossing.x = double(static_cast<int>(acrossAt(phaseAcross_ + kPressFrame * kAcrossSpeed)));
+    crossing.x = double(static_cast<int>(acrossAt(phaseAcross_ + press * kAcrossSpeed)));
   }
   const bool movingOnFood = within(crossing, *food, !heldIsAcross());
   if (!heldGuideWhereFoodGoes()) return movingOnFood;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <utility>
 
 #include "bonus/kit/bonus_play.h"
@@ -36,12 +37,12 @@ constexpr int kSettleTicks = 4;  // a hit's slide onto the cherry
 // The knife turns a degree a tick by itself: as little as this short of lying along the cherry (in ticks), the child is
 // shown to wait for it rather than to turn it, so that the hand does not hop to the turn button and straight back.
 constexpr int kDriftAwaited = 20;
-// The tapping hand's finger comes down 9 ticks after it shows, and a child who copies it taps a little after that:
+// The tapping hand's finger comes down on its clip's frame `down`, and a child who copies it taps a little after that:
 // the hand starts to tap the stab button only when the knife, left to itself, will lie along the cherry from the
 // one to the other, and it stays for that one tap, until its finger has lifted.
-constexpr int kFingerDown = 9;
-constexpr int kTapCopied = 12;
-constexpr int kFingerLifted = 26;  // the hand's frame
+constexpr std::string_view kFingerDown = "down";  // the hand's frames
+constexpr std::string_view kFingerLifted = "lifted";
+constexpr int kCopiedAfterDown = 3;  // ticks from the hand's finger coming down to the child's copied tap
 // The hand taps the turn button only while the knife is about the cherry, no further off than the point it wanders to
 // beside it (up to half the aside reach each way, so along the diagonal at most); further off it waits on the stab
 // button, rather than hopping between the buttons as the knife swings by.
@@ -175,7 +176,11 @@ bool HalvingStep::stabWillHit() const {
   double turned = blade->rotation();
   Point aim{static_cast<double>(aimX_), static_cast<double>(aimY_)};
   int countdown = aimCountdown_;
-  for (int tick = 1; tick <= kTapCopied; ++tick) {
+  const Clip* tapping = clip_->find("hdCW");
+  if (!tapping) return false;
+  // The hand shows on its first frame: its finger comes down that many ticks later.
+  const int fingerDown = tapping->requireLabel(kFingerDown) - 1;
+  for (int tick = 1; tick <= fingerDown + kCopiedAfterDown; ++tick) {
     // A point beside the cherry is picked by chance: where the knife goes after that is not foreseen.
     if (--countdown == kAimAside) return false;
     if (countdown <= 0) {
@@ -184,7 +189,7 @@ bool HalvingStep::stabWillHit() const {
     }
     turned = normalised(turned + kDrift);
     course = course.next(aim, space);
-    if (tick >= kFingerDown && !(nearCherry(course.at, kReach) && alongCherry(static_cast<int>(turned), cherryTurn)))
+    if (tick >= fingerDown && !(nearCherry(course.at, kReach) && alongCherry(static_cast<int>(turned), cherryTurn)))
       return false;
   }
   return true;
@@ -261,7 +266,9 @@ void HalvingStep::judge() {
 
 HalvingStep::Hint HalvingStep::hintFor(bool aligned, bool turningIntoLine) const {
   const Clip* tapping = clip_->find("hdCW");
-  if (shown_ == Hint::stab && tapping && tapping->currentFrame() < kFingerLifted) return Hint::stab;
+  if (shown_ == Hint::stab && tapping && tapping->currentFrame() < tapping->requireLabel(kFingerLifted)) {
+    return Hint::stab;
+  }
   if (stabWillHit()) return Hint::stab;
   // Lying along but not to stay so over the cherry, the knife is waited for: a turn would only take it out of line.
   if (aligned || turningIntoLine) return Hint::wait;
