@@ -35,6 +35,7 @@ constexpr double kCupPlace = 710;
 constexpr double kCupSettled = 5;
 constexpr double kCupSway = 150;
 constexpr double kCupEase = 5;
+constexpr double kCupArrive = 14;  // a new cup slides in more slowly than the empty place is cleared, to be seen coming
 
 constexpr int kRailMiddle = 52;  // the rail's frame with the nozzle over the cup's place
 constexpr int kRailEnd = 100;
@@ -134,7 +135,7 @@ void MiniGameDropIceCream::moveCup() {
       }
       break;
     case CupMoves::FromLeft:
-      shown.setX(shown.x() + (kCupAim - shown.x()) / kCupEase);
+      shown.setX(shown.x() + (kCupAim - shown.x()) / kCupArrive);
       if (std::abs(kCupPlace - shown.x()) < kCupSettled) {
         cupT_ = 0;
         cupMoves_ = CupMoves::Idle;
