@@ -36,6 +36,9 @@ constexpr double kCupSettled = 5;
 constexpr double kCupSway = 150;
 constexpr double kCupEase = 5;
 constexpr double kCupArrive = 14;  // a new cup slides in more slowly than the empty place is cleared, to be seen coming
+// At the end the last cup goes back to stand in the middle of the row of all seven, as large as the others.
+constexpr double kRowY = 390;
+constexpr double kRowSize = 0.4;
 
 constexpr int kRailMiddle = 52;  // the rail's frame with the nozzle over the cup's place
 constexpr int kRailEnd = 100;
@@ -318,7 +321,10 @@ bool MiniGameDropIceCream::scoopWouldLand() const {
 void MiniGameDropIceCream::stateFinal() {
   if (Clip* hint = mc().find(kAimHint)) hint->setVisible(false);
   railUp().setY(railUp().y() - kLiftAway);
-  cup().setX(cup().x() + (kCupPlace - cup().x()) / kCupEase);
+  Clip& last = cup();
+  last.setX(last.x() + (kCupPlace - last.x()) / kCupEase);
+  last.setY(last.y() + (kRowY - last.y()) / kCupEase);
+  last.setScale(last.scaleX() + (kRowSize - last.scaleX()) / kCupEase);
   moveDrops(false);
   MiniGame::stateFinal();
 }
