@@ -323,8 +323,11 @@ void MiniGameDropIceCream::stateFinal() {
   railUp().setY(railUp().y() - kLiftAway);
   Clip& last = cup();
   last.setX(last.x() + (kCupPlace - last.x()) / kCupEase);
-  last.setY(last.y() + (kRowY - last.y()) / kCupEase);
-  last.setScale(last.scaleX() + (kRowSize - last.scaleX()) / kCupEase);
+  // It goes back into the row only once the machine has risen above it, so that it never runs into the machine.
+  if (railUp().y() < kLiftTop) {
+    last.setY(last.y() + (kRowY - last.y()) / kCupEase);
+    last.setScale(last.scaleX() + (kRowSize - last.scaleX()) / kCupEase);
+  }
   moveDrops(false);
   MiniGame::stateFinal();
 }
