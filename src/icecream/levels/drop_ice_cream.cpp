@@ -35,6 +35,10 @@ constexpr double kCupPlace = 710;
 constexpr double kCupSettled = 5;
 constexpr double kCupSway = 150;
 constexpr double kCupEase = 5;
+constexpr double kCupArrive = 14;  // a new cup slides in more slowly than the empty place is cleared, to be seen coming
+// At the end the last cup goes back to stand in the middle of the row of all seven, as large as the others.
+constexpr double kRowY = 390;
+constexpr double kRowSize = 0.4;
 
 constexpr int kRailMiddle = 52;  // the rail's frame with the nozzle over the cup's place
 constexpr int kRailEnd = 100;
@@ -134,7 +138,7 @@ void MiniGameDropIceCream::moveCup() {
       }
       break;
     case CupMoves::FromLeft:
-      shown.setX(shown.x() + (kCupAim - shown.x()) / kCupEase);
+      shown.setX(shown.x() + (kCupAim - shown.x()) / kCupArrive);
       if (std::abs(kCupPlace - shown.x()) < kCupSettled) {
         cupT_ = 0;
         cupMoves_ = CupMoves::Idle;
@@ -317,7 +321,13 @@ bool MiniGameDropIceCream::scoopWouldLand() const {
 void MiniGameDropIceCream::stateFinal() {
   if (Clip* hint = mc().find(kAimHint)) hint->setVisible(false);
   railUp().setY(railUp().y() - kLiftAway);
-  cup().setX(cup().x() + (kCupPlace - cup().x()) / kCupEase);
+  Clip& last = cup();
+  last.setX(last.x() + (kCupPlace - last.x()) / kCupEase);
+  // It goes back into the row only once the machine has risen above it, so that it never runs into the machine.
+  if (railUp().y() < kLiftTop) {
+    last.setY(last.y() + (kRowY - last.y()) / kCupEase);
+    last.setScale(last.scaleX() + (kRowSize - last.scaleX()) / kCupEase);
+  }
   moveDrops(false);
   MiniGame::stateFinal();
 }

@@ -1,6 +1,8 @@
 #include "icecream/levels/recipe.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -22,6 +24,13 @@ constexpr int kEggs = 6;
 constexpr int kGlideFrames = 6;
 constexpr Point kPourSpot{0, -20};
 
+// A carried ingredient never sinks into the glass: over the bowl it is held with its middle no lower than this above
+// the bowl's middle, so that it stands in the mouth above the front rim; towards the bowl's sides it comes down to the
+// finger again over a margin, so that it never jumps.
+constexpr double kAboveBowl = 170;
+constexpr double kBowlHalfWidth = 184;
+constexpr double kBowlMargin = 110;
+
 constexpr double kWobble = 0.4;
 constexpr double kNoteWobble = 1;
 // Where the bands lie in the bowl: the first on its floor, each further one a band higher.
@@ -39,6 +48,15 @@ constexpr int kPaperGuard = 5;
 constexpr int kGuard = 1;
 
 std::string band(int id) { return "contents.p" + std::to_string(id); }
+
+/// Where the carried ingredient is shown for a finger at `finger`, with the bowl's middle at `bowl`.
+Point carriedAt(Point finger, Point bowl) {
+  const double highest = bowl.y - kAboveBowl;
+  if (finger.y <= highest) return finger;
+  const double over = (kBowlHalfWidth + kBowlMargin - std::abs(finger.x - bowl.x)) / kBowlMargin;
+  const double share = std::clamp(over, 0.0, 1.0);
+  return {finger.x, finger.y - share * (finger.y - highest)};
+}
 
 }  // namespace
 
@@ -70,7 +88,7 @@ void MiniGameRecipe::upd() {
 }
 
 void MiniGameRecipe::stateGame() {
-  if (dragged_) mc().child("cur").setPosition({double(Game::INS().xm()), double(Game::INS().ym())});
+  if (dragged_) showCarried();
   showLead();
 }
 
@@ -87,12 +105,17 @@ void MiniGameRecipe::mDown() {
     Clip& cur = mc().child("cur");
     cur.gotoAndStop(ingredient.id);
     cur.setVisible(true);
-    cur.setPosition({double(Game::INS().xm()), double(Game::INS().ym())});
-    SoundManager::INS().sfx(kPickUp, kGuard);
     dragged_ = ingredient;
+    showCarried();
+    SoundManager::INS().sfx(kPickUp, kGuard);
     showLead();
     return;
   }
+}
+
+void MiniGameRecipe::showCarried() {
+  const Point finger{double(Game::INS().xm()), double(Game::INS().ym())};
+  mc().child("cur").setPosition(carriedAt(finger, mc().child("bowl").position()));
 }
 
 void MiniGameRecipe::mUp() {

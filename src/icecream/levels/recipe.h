@@ -32,6 +32,7 @@ class MiniGameRecipe : public MiniGame {
   };
 
   void stateGame();
+  void showCarried();
   void drop(const Ingredient& dragged);
   void putIn(int id);
   /// The ingredient, let go over the bowl, tips its mouth down there and pours, then lifts away.

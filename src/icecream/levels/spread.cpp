@@ -39,7 +39,7 @@ MiniGameSpread::MiniGameSpread(Node& container)
 }
 
 void MiniGameSpread::stateGame() {
-  if (drag_) {
+  if (drag_ && brushInHand()) {
     moveTool();
     stampTool();
     coverZones();
@@ -47,6 +47,9 @@ void MiniGameSpread::stateGame() {
   }
   placeLead();
 }
+
+// The brush first dips into the butter bowl and is carried over to the iron; it answers the finger once it is there.
+bool MiniGameSpread::brushInHand() const { return mc().child("btr").onLastFrame(); }
 
 bool MiniGameSpread::onRad(Point inClip) const { return mc().child("rad").hitsShape(mc().toStage(inClip)); }
 
@@ -108,7 +111,7 @@ void MiniGameSpread::placeLead() {
       if (away < nearest) nearest = away, leadZone_ = zone;
     }
   }
-  lead->setVisible(bool(leadZone_));
+  lead->setVisible(bool(leadZone_) && brushInHand());
   if (!leadZone_) return;
   const Point spot = leadZone_->position();
   lead->setPosition(spot);

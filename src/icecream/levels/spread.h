@@ -27,6 +27,7 @@ class MiniGameSpread : public MiniGame {
   void scaleTool();
   /// The moving hint: a rub over the patch that still wants butter, the nearest to the brush first.
   void placeLead();
+  bool brushInHand() const;
   bool onRad(Point inClip) const;
 
   bool drag_ = false;
