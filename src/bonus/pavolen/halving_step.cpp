@@ -7,6 +7,7 @@
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
+#include "bonus/pavolen/knife_shadow.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
 #include "icecream/gm.h"
@@ -218,6 +219,7 @@ bool HalvingStep::turningSooner(int knife, int cherry) const {
 void HalvingStep::tick() {
   Clip* blade = knife();
   const bool stabbing = blade && blade->currentFrame() != kReady;
+  if (blade) castKnifeShadow(*blade);
   if (!blade || stabbing || noCherryLeft()) showHint(Hint::none);
   if (stabbing) return;
   if (noCherryLeft()) {
