@@ -177,6 +177,20 @@ TEST(HalvingKnife, LiesAlongAnUprightCherryUprightAndAlongALyingOneLevel) {
   }
 }
 
+TEST(HalvingKnife, ComesIntoLineSoonerWhenTurnedByTapsThanByItsDriftAlone) {
+  struct Case {
+    int knife, cherry, firstTap, tapEvery;
+    int ticks;
+  };
+  // Drifting a degree a tick, a knife just past the line must go round to the cherry's other line; a tap every 30
+  // ticks, from tick 12, turns it 15 degrees more each time. In line already, it needs none.
+  for (const Case& c : {Case{40, 0, 0, 0, 35}, Case{40, 0, 12, 30, 20}, Case{106, 0, 0, 0, 149},
+                        Case{106, 0, 12, 30, 102}, Case{20, 90, 0, 0, 130}, Case{90, 0, 12, 30, 0}}) {
+    EXPECT_EQ(HalvingStep::ticksIntoLine(c.knife, c.cherry, c.firstTap, c.tapEvery), c.ticks)
+        << c.knife << " over " << c.cherry << (c.tapEvery ? ", tapped" : ", drifting");
+  }
+}
+
 TEST_F(Halving, AStabAlongTheLineHalvesTheCherryAndSnapsTheKnifeToIt) {
   holdKnifeOverCherry(70);
   EXPECT_EQ(knife().child("trg").currentFrame(), 1) << "too far from upright";
