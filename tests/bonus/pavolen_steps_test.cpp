@@ -177,6 +177,20 @@ TEST(HalvingKnife, LiesAlongAnUprightCherryUprightAndAlongALyingOneLevel) {
   }
 }
 
+TEST(HalvingKnife, ComesIntoLineSoonerWhenTurnedByTapsThanByItsDriftAlone) {
+  struct Case {
+    int knife, cherry, firstTap, tapEvery;
+    int ticks;
+  };
+  // Drifting a degree a tick, a knife just past the line must go round to the cherry's other line; a tap every 30
+  // ticks, from tick 12, turns it 15 degrees more each time. In line already, it needs none.
+  for (const Case& c : {Case{40, 0, 0, 0, 35}, Case{40, 0, 12, 30, 20}, Case{106, 0, 0, 0, 149},
+                        Case{106, 0, 12, 30, 102}, Case{20, 90, 0, 0, 130}, Case{90, 0, 12, 30, 0}}) {
+    EXPECT_EQ(HalvingStep::ticksIntoLine(c.knife, c.cherry, c.firstTap, c.tapEvery), c.ticks)
+        << c.knife << " over " << c.cherry << (c.tapEvery ? ", tapped" : ", drifting");
+  }
+}
+
 TEST_F(Halving, AStabAlongTheLineHalvesTheCherryAndSnapsTheKnifeToIt) {
   holdKnifeOverCherry(70);
   EXPECT_EQ(knife().child("trg").currentFrame(), 1) << "too far from upright";
@@ -242,11 +256,12 @@ TEST_F(Halving, OneHandAtMostShowsWhatToPressNext) {
     bool stab, turn, wait;
   };
   // At 104 the knife is turning out of line before a copied tap could come, and a turn would only take it further: the
-  // hand waits. Away from the cherry it waits too, rather than hopping to the turn button as the knife swings by. The
-  // turn hand, once begun, stays (below): so the case that brings it comes last.
+  // hand waits. At 70 it drifts into line before a copied tap could turn it: the hand waits. At 40 tapping brings it
+  // into line sooner than its drift, wherever it is. The turn hand, once begun, stays (below): so the cases that bring
+  // it come last.
   for (const Case& c :
-       {Case{90, false, false, false, true}, Case{40, false, false, false, true}, Case{70, false, false, false, true},
-        Case{104, true, false, false, true}, Case{40, true, false, true, false}}) {
+       {Case{90, false, false, false, true}, Case{70, false, false, false, true}, Case{104, true, false, false, true},
+        Case{40, false, false, true, false}, Case{40, true, false, true, false}}) {
     SCOPED_TRACE(std::to_string(c.degrees) + (c.over ? " over the cherry" : " away from it"));
     if (c.over) {
       holdKnifeOverCherry(c.degrees);

@@ -2,12 +2,12 @@
 
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <string_view>
 #include <utility>
 
 #include "bonus/kit/bonus_play.h"
 #include "bonus/kit/effects.h"
+#include "bonus/pavolen/knife_shadow.h"
 #include "display/runtime.h"
 #include "framework/bus.h"
 #include "icecream/gm.h"
@@ -34,19 +34,14 @@ constexpr int kHalfTurn = 180;
 constexpr int kFullTurn = 360;
 constexpr int kTens = 10;
 constexpr int kSettleTicks = 4;  // a hit's slide onto the cherry
-// The knife turns a degree a tick by itself: as little as this short of lying along the cherry (in ticks), the child is
-// shown to wait for it rather than to turn it, so that the hand does not hop to the turn button and straight back.
-constexpr int kDriftAwaited = 20;
 // The tapping hand's finger comes down on its clip's frame `down`, and a child who copies it taps a little after that:
 // the hand starts to tap the stab button only when the knife, left to itself, will lie along the cherry from the
 // one to the other, and it stays for that one tap, until its finger has lifted.
 constexpr std::string_view kFingerDown = "down";  // the hand's frames
 constexpr std::string_view kFingerLifted = "lifted";
 constexpr int kCopiedAfterDown = 3;  // ticks from the hand's finger coming down to the child's copied tap
-// The hand taps the turn button only while the knife is about the cherry, no further off than the point it wanders to
-// beside it (up to half the aside reach each way, so along the diagonal at most); further off it waits on the stab
-// button, rather than hopping between the buttons as the knife swings by.
-constexpr double kNear = kAsideReach / 2 * std::numbers::sqrt2;
+// Longest a knife can be out of line: a half turn of drift, after which it lies along the cherry's other line.
+constexpr int kLongestOutOfLine = kHalfTurn;
 // How far the cherry's picture may still lie from its place, in units, for it to count as landed.
 constexpr double kLanded = 1;
 
@@ -195,16 +190,36 @@ bool HalvingStep::stabWillHit() const {
   return true;
 }
 
-bool HalvingStep::comingAlong(int knife, int cherry) {
-  for (int tick = 0; tick <= kDriftAwaited; ++tick) {
-    if (alongCherry(normalised(knife + tick * kDrift), cherry)) return true;
+int HalvingStep::ticksIntoLine(int knife, int cherry, int firstTap, int tapEvery) {
+  int turned = knife;
+  int nextTap = firstTap;
+  for (int tick = 0; tick <= kLongestOutOfLine; ++tick) {
+    if (alongCherry(turned, cherry)) return tick;
+    turned = normalised(turned + kDrift);
+    if (tapEvery > 0 && tick + 1 == nextTap) {
+      turned = normalised(turned + kTurn);
+      nextTap += tapEvery;
+    }
   }
-  return false;
+  return kLongestOutOfLine;
+}
+
+bool HalvingStep::turningSooner(int knife, int cherry) const {
+  const Clip* hand = clip_->find("hdCCW");
+  if (!hand) return false;
+  // A hand shown now starts from its first frame; one already tapping taps again as its finger next comes down.
+  const int down = hand->requireLabel(kFingerDown);
+  const int from = hand->visible() ? hand->currentFrame() : 1;
+  const int length = hand->totalFrames();
+  const int untilDown = ((down - from) % length + length) % length;
+  const int firstTap = untilDown + kCopiedAfterDown;
+  return ticksIntoLine(knife, cherry, firstTap, length) < ticksIntoLine(knife, cherry, 0, 0);
 }
 
 void HalvingStep::tick() {
   Clip* blade = knife();
   const bool stabbing = blade && blade->currentFrame() != kReady;
+  if (blade) castKnifeShadow(*blade);
   if (!blade || stabbing || noCherryLeft()) showHint(Hint::none);
   if (stabbing) return;
   if (noCherryLeft()) {
@@ -261,18 +276,22 @@ void HalvingStep::judge() {
   const bool onCherry = nearCherry(blade->position(), kReach);
   // One jump a tick, so that the glow, once lit, keeps its own pulse.
   mark->gotoAndStop(onCherry && aligned ? kAligned : kReady);
-  showHint(cherryArriving() ? Hint::none : hintFor(aligned, comingAlong(knifeTurn, cherryTurn)));
+  showHint(cherryArriving() ? Hint::none : hintFor(aligned, turningSooner(knifeTurn, cherryTurn)));
 }
 
-HalvingStep::Hint HalvingStep::hintFor(bool aligned, bool turningIntoLine) const {
+HalvingStep::Hint HalvingStep::hintFor(bool aligned, bool turningHelps) const {
   const Clip* tapping = clip_->find("hdCW");
   if (shown_ == Hint::stab && tapping && tapping->currentFrame() < tapping->requireLabel(kFingerLifted)) {
     return Hint::stab;
   }
   if (stabWillHit()) return Hint::stab;
-  // Lying along but not to stay so over the cherry, the knife is waited for: a turn would only take it out of line.
-  if (aligned || turningIntoLine) return Hint::wait;
-  return nearCherry(knife()->position(), kNear) || shown_ == Hint::turn ? Hint::turn : Hint::wait;
+  // In line, the knife is waited for over the stab button, wherever it is: a turn would only take it out of line. Out
+  // of line, the turn hand, once begun, stays until the knife lies along; otherwise it begins only when tapping brings
+  // the knife into line sooner than its own drift would. So the hand changes buttons only as the knife comes into
+  // line or leaves it.
+  if (aligned) return Hint::wait;
+  if (shown_ == Hint::turn) return Hint::turn;
+  return turningHelps ? Hint::turn : Hint::wait;
 }
 
 void HalvingStep::showHint(Hint hint) {

@@ -34,8 +34,9 @@ class HalvingStep : public IGameStep {
 
   /// Whether the knife at `knife` degrees lies along a cherry turned by `cherry` degrees, both in -180 to 180.
   static bool alongCherry(int knife, int cherry);
-  /// Whether the knife, turning on by itself, comes to lie along the cherry within a few ticks.
-  static bool comingAlong(int knife, int cherry);
+  /// Ticks until the knife at `knife` degrees lies along a cherry turned by `cherry`, drifting and, from tick
+  /// `firstTap` on and then every `tapEvery` ticks (none if 0), turned by a tap; at most a half turn's drift.
+  static int ticksIntoLine(int knife, int cherry, int firstTap, int tapEvery);
   /// The knife's turn once it has halved the cherry: snapped to the cherry's line.
   static int snapped(int knife, int cherry);
 
@@ -47,13 +48,16 @@ class HalvingStep : public IGameStep {
   void drift();
   void judge();
   /// Which one hand shows: tapping the stab button when the knife, left to itself, will lie along the cherry beneath
-  /// it as the hand's finger comes down; tapping the turn button while it lies at the wrong angle about
-  /// the cherry and will not turn into line by itself soon; otherwise hovering over the stab button without pressing
-  /// (`hdWait`), so that the child waits for the knife there. Never two at once: the child follows the one hand.
+  /// it as the hand's finger comes down; tapping the turn button while the knife lies out of line and tapping brings
+  /// it into line sooner than its drift would; otherwise hovering over the stab button without pressing (`hdWait`),
+  /// so that the child waits for the knife there. Never two at once: the child follows the one hand.
   enum class Hint { none, stab, turn, wait };
   void showHint(Hint hint);
-  /// The hand for this tick, from whether the knife lies along the cherry and whether it is turning into line.
-  Hint hintFor(bool aligned, bool turningIntoLine) const;
+  /// The hand for this tick, from whether the knife lies along the cherry and whether turning it brings it into line
+  /// sooner than waiting.
+  Hint hintFor(bool aligned, bool turningHelps) const;
+  /// Whether a child copying the turn hand, from now on, brings the knife into line sooner than its drift alone.
+  bool turningSooner(int knife, int cherry) const;
   /// Whether a stab made as a child copies a tapping hand shown now, a moment from now, halves the cherry.
   bool stabWillHit() const;
   /// Whether the knife at `knife` lies within `radius` of the cherry's middle.
