@@ -15,6 +15,7 @@ class PopupExit {
   static constexpr double kSink = 34;      ///< how far a popup sinks as it fades, in the panel's own units
   static constexpr int kShadeTicks = 7;    ///< a shade that goes with it fades as the popups' shades do
   static constexpr double kShrink = 0.97;  ///< a leaving panel draws back a little as it sinks
+  static constexpr double kWholeSize = 1;  ///< the shrink of a picture that keeps its size as it goes
 
   /// `sink` is how far the picture sinks as it fades: a screen that rose into place goes back the way it came.
   /// `shrink` is the share of its size that it draws back to; 1 for a picture that only fades where it lies.

@@ -106,7 +106,7 @@ class PrivacyPolicy : public Clip {
   Ref<Clip> root_;
   Ref<CtrlEU> ctrl_;
   PopupRoom room_;
-  PopupExit barExit_{BarEntrance::kRise, 1};
+  PopupExit barExit_{BarEntrance::kRise, PopupExit::kWholeSize};
   int stageWidth_ = 0;
   int stageHeight_ = 0;
   Request scriptRequest_;

@@ -257,11 +257,10 @@ TEST_F(Halving, OneHandAtMostShowsWhatToPressNext) {
   };
   // At 104 the knife is turning out of line before a copied tap could come, and a turn would only take it further: the
   // hand waits. At 70 it drifts into line before a copied tap could turn it: the hand waits. At 40 tapping brings it
-  // into line sooner than its drift, wherever it is. The turn hand, once begun, stays (below): so the cases that bring
-  // it come last.
-  for (const Case& c :
-       {Case{90, false, false, false, true}, Case{70, false, false, false, true}, Case{104, true, false, false, true},
-        Case{40, false, false, true, false}, Case{40, true, false, true, false}}) {
+  // into line sooner than its drift (over the cherry too: the test below starts there). The turn hand, once begun,
+  // stays, so the one case that brings it comes last.
+  for (const Case& c : {Case{90, false, false, false, true}, Case{70, false, false, false, true},
+                        Case{104, true, false, false, true}, Case{40, false, false, true, false}}) {
     SCOPED_TRACE(std::to_string(c.degrees) + (c.over ? " over the cherry" : " away from it"));
     if (c.over) {
       holdKnifeOverCherry(c.degrees);

@@ -248,6 +248,9 @@ void CrosshairStep::placeHands() {
   if (!tip || !tip->visible()) {
     const double upright = crossing->y > kHandsTurnBelow ? -1 : 1;
     handsUpright_ = std::clamp(upright, handsUpright_ - kHandsTurnEachFrame, handsUpright_ + kHandsTurnEachFrame);
+  } else if (std::abs(handsUpright_) < 1) {
+    // A tap that falls due while the waiting hand is turning over comes the way the turn was going, whole.
+    handsUpright_ = handsUpright_ < 0 ? -1 : 1;
   }
   for (const char* name : {"tip", "hdWait"}) {
     if (Clip* hand = clip_->find(name)) {

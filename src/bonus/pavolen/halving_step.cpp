@@ -41,7 +41,7 @@ constexpr std::string_view kFingerDown = "down";  // the hand's frames
 constexpr std::string_view kFingerLifted = "lifted";
 constexpr int kCopiedAfterDown = 3;  // ticks from the hand's finger coming down to the child's copied tap
 // Longest a knife can be out of line: a half turn of drift, after which it lies along the cherry's other line.
-constexpr int kLongestOutOfLine = kHalfTurn;
+constexpr int kLongestOutOfLine = static_cast<int>(kHalfTurn / kDrift);
 // How far the cherry's picture may still lie from its place, in units, for it to count as landed.
 constexpr double kLanded = 1;
 

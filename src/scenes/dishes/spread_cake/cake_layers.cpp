@@ -31,15 +31,6 @@ constexpr double kDropEdgeAlong = 0.45;
 /// down onto them.
 constexpr double kRoundLiftedOver = 130;
 
-/// Each layer's round: the clip it becomes on the cake, and how far above the finger it is drawn by the edge of the
-/// place where it is let go: enough that its underside passes over the stand, or over the nuts on the layer before,
-/// as it comes over the cake's edge.
-struct LayerRound {
-  const char* laid;
-  double carriedRise;
-};
-constexpr std::array<LayerRound, 3> kRounds{{{"round0", 170}, {"round1", 235}, {"round2", 275}}};
-
 /// The frames of one layer: its round, the spread in two sets of strokes, four nuts and three shakes of strands. A
 /// step that only the first layer has is 0 in the others.
 struct CakeLayer {
@@ -55,48 +46,18 @@ struct CakeLayer {
   std::array<int, 2> pours;  ///< where a shake's pour ends
   std::array<int, 2> waits;  ///< where the next shake is awaited
   int shaken, doneTap;
+  const char* laid;    ///< the clip the layer's round becomes on the cake
+  double carriedRise;  ///< how far above the finger the round is drawn by the edge of the place where it is let go:
+                       ///< enough that its underside passes over the stand, or over the nuts on the layer before
 };
 
 constexpr std::array<CakeLayer, 3> kLayers{{
-    {1, 2, 3, 4, 5, {6, 15}, 29, 33, {34, 43}, 57, 0, 61, 63, {64, 66, 68, 70}, 72, {85, 100}, {86, 101}, 118, 119},
-    {120,
-     121,
-     122,
-     0,
-     0,
-     {123, 132},
-     146,
-     0,
-     {150, 159},
-     173,
-     177,
-     179,
-     182,
-     {183, 185, 187, 189},
-     191,
-     {204, 219},
-     {205, 220},
-     237,
-     238},
-    {239,
-     240,
-     241,
-     0,
-     0,
-     {242, 252},
-     266,
-     0,
-     {270, 279},
-     293,
-     297,
-     299,
-     302,
-     {303, 305, 307, 309},
-     311,
-     {324, 339},
-     {325, 340},
-     357,
-     358},
+    {1,  2,         3,         4,   5,   {6, 15},  29, 33, {34, 43}, 57, 0, 61, 63, {64, 66, 68, 70},
+     72, {85, 100}, {86, 101}, 118, 119, "round0", 170},
+    {120, 121,        122,        0,   0,   {123, 132}, 146, 0, {150, 159}, 173, 177, 179, 182, {183, 185, 187, 189},
+     191, {204, 219}, {205, 220}, 237, 238, "round1",   235},
+    {239, 240,        241,        0,   0,   {242, 252}, 266, 0, {270, 279}, 293, 297, 299, 302, {303, 305, 307, 309},
+     311, {324, 339}, {325, 340}, 357, 358, "round2",   275},
 }};
 
 }  // namespace
@@ -121,10 +82,9 @@ void CakeLayers::strokes(int first, bool takesSpoon) {
 }
 
 CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
-  for (std::size_t n = 0; n < kLayers.size(); ++n) {
-    const CakeLayer& layer = kLayers[n];
+  for (const CakeLayer& layer : kLayers) {
     tapOn(layer.roundTap);
-    at(layer.roundCarry, [this, rises = kRounds[n].carriedRise] {
+    at(layer.roundCarry, [this, rises = layer.carriedRise] {
       gestures.carry("sheet", {.target = "hit2", .reach = Reach::Shape, .sound = "put_meat", .then = [this] {
                                  landings_.letGo("sheet");
                                  roundRise_ = carriedRise(child("sheet"));
@@ -135,7 +95,7 @@ CakeLayers::CakeLayers(const Seed& seed) : Scene(seed) {
       const Point grown = from + (child("hit2").position() - from) * kDropEdgeAlong;
       growOnTheWay(growing_, child("sheet"), grown, kCarriedGrowth, rises);
     });
-    at(layer.jarTap, [this, round = kRounds[n].laid] {
+    at(layer.jarTap, [this, round = layer.laid] {
       landings_.land({0, round, kRoundDownTicks, {0, -roundRise_}, kCarriedRound, kRoundLiftedOver});
       roundRise_ = 0;
       tap();
