@@ -19,7 +19,6 @@ constexpr int kFlat = 100;
 constexpr int kLemon = 11;
 constexpr int kLemonGuard = 30;
 constexpr int kSquirt = 7;
-constexpr int kWindowLifts = 8;  // updates that the window between levels takes to lift off the level
 // How much flatter and wider the half sits once all its juice is out.
 constexpr double kWrungFlatter = 0.25;
 constexpr double kWrungWider = 0.06;
@@ -29,6 +28,7 @@ constexpr double kWrungWider = 0.06;
 MiniGameSqueezeLemon::MiniGameSqueezeLemon(Node& container)
     : MiniGame(container, "icecream/level5/McMiniGameSqueezeLemon") {
   setProStep(kStep);
+  mc().child("lemon").gotoAndPlay(2);
   setState([this] { stateIntro(); });
 }
 
@@ -38,14 +38,7 @@ void MiniGameSqueezeLemon::upd() {
 }
 
 void MiniGameSqueezeLemon::stateIntro() {
-  Clip& lemon = mc().child("lemon");
-  // The cook's hand brings the lemon only once the window between levels is off the level, so that the child sees
-  // it set down on the rim.
-  if (lemon.currentFrame() == 1) {
-    if (++shownFor_ >= kWindowLifts) lemon.gotoAndPlay(2);
-    return;
-  }
-  if (lemon.currentFrame() != kSqueezeFrom) return;
+  if (mc().child("lemon").currentFrame() != kSqueezeFrom) return;
   playing_ = true;
   setState([this] { stateGame(); });
 }

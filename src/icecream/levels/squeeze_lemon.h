@@ -27,7 +27,6 @@ class MiniGameSqueezeLemon : public MiniGame {
   int lemonFrm_ = 0;
   bool press_ = false;
   bool playing_ = false;
-  int shownFor_ = 0;  // updates since the level first showed, while the window between levels lifts off it
   AwaitedMovement pinching_{*this, Movement::Pinch};
 };
 
