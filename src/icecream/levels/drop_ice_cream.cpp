@@ -35,7 +35,6 @@ constexpr double kCupPlace = 710;
 constexpr double kCupSettled = 5;
 constexpr double kCupSway = 150;
 constexpr double kCupEase = 5;
-constexpr double kCupArrive = 14;  // a new cup slides in more slowly than the empty place is cleared, to be seen coming
 // At the end the last cup goes back to stand in the middle of the row of all seven, as large as the others.
 constexpr double kRowY = 390;
 constexpr double kRowSize = 0.4;
@@ -138,7 +137,7 @@ void MiniGameDropIceCream::moveCup() {
       }
       break;
     case CupMoves::FromLeft:
-      shown.setX(shown.x() + (kCupAim - shown.x()) / kCupArrive);
+      shown.setX(shown.x() + (kCupAim - shown.x()) / kCupEase);
       if (std::abs(kCupPlace - shown.x()) < kCupSettled) {
         cupT_ = 0;
         cupMoves_ = CupMoves::Idle;

@@ -39,7 +39,7 @@ MiniGameSpread::MiniGameSpread(Node& container)
 }
 
 void MiniGameSpread::stateGame() {
-  if (drag_ && brushInHand()) {
+  if (drag_) {
     moveTool();
     stampTool();
     coverZones();
@@ -48,7 +48,7 @@ void MiniGameSpread::stateGame() {
   placeLead();
 }
 
-// The brush first dips into the butter bowl and is carried over to the iron; it answers the finger once it is there.
+// The brush first dips into the butter bowl and is carried over to the iron: the rubbing hint waits until it is there.
 bool MiniGameSpread::brushInHand() const { return mc().child("btr").onLastFrame(); }
 
 bool MiniGameSpread::onRad(Point inClip) const { return mc().child("rad").hitsShape(mc().toStage(inClip)); }
