@@ -61,6 +61,9 @@ constexpr int kLookAhead = 40;  // updates a scoop may fall before it is sure to
 constexpr double kCounter = 703;
 constexpr double kScoopFoot = 48;  // the bottom of a falling scoop, below its origin
 constexpr int kSplatFrom = 2;
+// The fall line's first dot, below the nozzle's mouth, and how many it has at most.
+constexpr double kFirstDot = 40;
+constexpr int kDotsMost = 24;
 
 // The machine is drawn larger while the beam keeps its height than on a beam that rises and sinks, where it must stay
 // on the screen at the top; as the beam starts it goes an eighth of the way to its new size each update.
@@ -122,6 +125,7 @@ void MiniGameDropIceCream::stateGame() {
   moveDrops(true);
   refill();
   showAim();
+  showFall();
 }
 
 void MiniGameDropIceCream::moveCup() {
@@ -298,6 +302,17 @@ void MiniGameDropIceCream::showAim() {
   if (crowded) hint->setScale(-1, 1);
 }
 
+// The dots from the nozzle's mouth down to the counter, while the machine has a scoop to give and the cup stands
+// ready for it.
+void MiniGameDropIceCream::showFall() {
+  Clip& line = mc().child("fallLine");
+  const Point start = dropStart();
+  line.setPosition(start);
+  const int dots = static_cast<int>(std::floor((kCounter - start.y - kFirstDot) / kFall)) + 1;
+  line.setVisible(drops_ > 0 && dots > 0 && cupMoves_ == CupMoves::Idle);
+  line.gotoAndStop(std::clamp(dots, 1, kDotsMost));
+}
+
 // Follows a scoop let go now down past the cup's mouth, with the cup swaying as it will.
 bool MiniGameDropIceCream::scoopWouldLand() const {
   if (drops_ <= 0 || cupMoves_ != CupMoves::Idle) return false;
@@ -319,6 +334,7 @@ bool MiniGameDropIceCream::scoopWouldLand() const {
 // The machine goes up and away, the last cup settles in the middle, and scoops still falling fall on.
 void MiniGameDropIceCream::stateFinal() {
   if (Clip* hint = mc().find(kAimHint)) hint->setVisible(false);
+  mc().child("fallLine").setVisible(false);
   railUp().setY(railUp().y() - kLiftAway);
   Clip& last = cup();
   last.setX(last.x() + (kCupPlace - last.x()) / kCupEase);

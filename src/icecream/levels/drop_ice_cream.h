@@ -51,6 +51,8 @@ class MiniGameDropIceCream : public MiniGame {
   /// The hint asks for a tap only while a scoop let go now would land in the cup, and a tap there reaches the level.
   void showAim();
   bool scoopWouldLand() const;
+  /// The line a scoop let go now would fall along, down to the counter.
+  void showFall();
   Point dropStart() const;
 
   Clip& cup() const { return mc().child("cup"); }
