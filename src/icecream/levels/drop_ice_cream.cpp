@@ -308,6 +308,7 @@ void MiniGameDropIceCream::showFall() {
   Clip& line = mc().child("fallLine");
   const Point start = dropStart();
   line.setPosition(start);
+  line.child<Node>("spot").setY(kCounter - start.y);
   const int dots = static_cast<int>(std::floor((kCounter - start.y - kFirstDot) / kFall)) + 1;
   line.setVisible(drops_ > 0 && dots > 0 && cupMoves_ == CupMoves::Idle);
   line.gotoAndStop(std::clamp(dots, 1, kDotsMost));
