@@ -23,6 +23,7 @@ constexpr int kToTheSide = 4;  // frames more, so that the circle ends with the 
 constexpr double kBelowTheLabels = -320;  // in the berry step, the height where a berry is whole in sight
 constexpr double kSwelling = -345;        // where a lifted berry is halfway into sight
 constexpr double kWellIn = 20;            // the bowl this near under the berry
+constexpr double kWideOf = 320;           // the bowl this far to the side misses, and still stands clear of the cake
 constexpr int kCarry = 8;                 // frames to carry the full bowl over to the cake
 constexpr int kSetDown = 11;              // frames more for the emptied bowl to be set down by the cake
 constexpr int kMostTaps = 1500;           // some five times the taps that the catch takes, its fifteen berries caught
@@ -209,7 +210,7 @@ TEST_F(RoswindBerries, AMissedBerryRollsAwayOnTheCounterAndTipsTheLastCaughtOneO
   const auto follow = [&](bool missing) {
     for (int frame = 0; frame < 300; ++frame) {
       const double before = drop.y();
-      const double x = missing ? (drop.x() > 0 ? drop.x() - 450 : drop.x() + 450) : drop.x();
+      const double x = missing ? (drop.x() > 0 ? drop.x() - kWideOf : drop.x() + kWideOf) : drop.x();
       player.tap(step.toStage({x, box.y()}));
       if (drop.y() < before) return;
     }
