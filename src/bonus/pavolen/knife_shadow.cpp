@@ -13,21 +13,18 @@ namespace {
 constexpr Point kCast{18, 42};
 constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
-/// The knife's stab, by its frames: ready, pressed down onto the board, and back up; pressed, the shadow still lies
-/// `leftOff` of the way off.
-struct Press {
-  int ready;
-  int down;
-  int up;
-  double leftOff;
-};
-constexpr Press kPress{.ready = 1, .down = 5, .up = 12, .leftOff = 0.1};
+// The knife's stab, by its frames: ready on its first, pressed down onto the board on the frame it names `down` and
+// back up on `up`; pressed, the shadow still lies this share of the way off.
+constexpr int kReady = 1;
+constexpr double kLeftOff = 0.1;
 
-double lift(int frame) {
-  if (frame <= kPress.ready || frame >= kPress.up) return 1;
-  const double pressed = kPress.leftOff;
-  if (frame <= kPress.down) return 1 - (1 - pressed) * (frame - kPress.ready) / (kPress.down - kPress.ready);
-  return pressed + (1 - pressed) * (frame - kPress.down) / (kPress.up - kPress.down);
+double lift(const Clip& knife) {
+  const int frame = knife.currentFrame();
+  const int down = knife.requireLabel("down");
+  const int up = knife.requireLabel("up");
+  if (frame <= kReady || frame >= up) return 1;
+  if (frame <= down) return 1 - (1 - kLeftOff) * (frame - kReady) / (down - kReady);
+  return kLeftOff + (1 - kLeftOff) * (frame - down) / (up - down);
 }
 
 }  // namespace
@@ -37,7 +34,7 @@ void castKnifeShadow(Clip& knife) {
   if (!cast) return;
   // The screen's offset, turned back by the knife's own turn into the knife's frame.
   const double turn = knife.rotation() * kRadiansPerDegree;
-  const double share = lift(knife.currentFrame());
+  const double share = lift(knife);
   cast->setShownOffset({.x = share * (kCast.x * std::cos(turn) + kCast.y * std::sin(turn)),
                         .y = share * (-kCast.x * std::sin(turn) + kCast.y * std::cos(turn))});
 }
