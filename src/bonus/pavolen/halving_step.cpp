@@ -207,12 +207,9 @@ int HalvingStep::ticksIntoLine(int knife, int cherry, int firstTap, int tapEvery
 bool HalvingStep::turningSooner(int knife, int cherry) const {
   const Clip* hand = clip_->find("hdCCW");
   if (!hand) return false;
-  // A hand shown now starts from its first frame; one already tapping taps again as its finger next comes down.
-  const int down = hand->requireLabel(kFingerDown);
-  const int from = hand->visible() ? hand->currentFrame() : 1;
+  // Asked only while the turn hand is not yet shown: a hand shown now starts from its first frame.
+  const int firstTap = hand->requireLabel(kFingerDown) - 1 + kCopiedAfterDown;
   const int length = hand->totalFrames();
-  const int untilDown = ((down - from) % length + length) % length;
-  const int firstTap = untilDown + kCopiedAfterDown;
   return ticksIntoLine(knife, cherry, firstTap, length) < ticksIntoLine(knife, cherry, 0, 0);
 }
 
@@ -276,10 +273,10 @@ void HalvingStep::judge() {
   const bool onCherry = nearCherry(blade->position(), kReach);
   // One jump a tick, so that the glow, once lit, keeps its own pulse.
   mark->gotoAndStop(onCherry && aligned ? kAligned : kReady);
-  showHint(cherryArriving() ? Hint::none : hintFor(aligned, turningSooner(knifeTurn, cherryTurn)));
+  showHint(cherryArriving() ? Hint::none : hintFor(aligned, knifeTurn, cherryTurn));
 }
 
-HalvingStep::Hint HalvingStep::hintFor(bool aligned, bool turningHelps) const {
+HalvingStep::Hint HalvingStep::hintFor(bool aligned, int knifeTurn, int cherryTurn) const {
   const Clip* tapping = clip_->find("hdCW");
   if (shown_ == Hint::stab && tapping && tapping->currentFrame() < tapping->requireLabel(kFingerLifted)) {
     return Hint::stab;
@@ -291,7 +288,7 @@ HalvingStep::Hint HalvingStep::hintFor(bool aligned, bool turningHelps) const {
   // line or leaves it.
   if (aligned) return Hint::wait;
   if (shown_ == Hint::turn) return Hint::turn;
-  return turningHelps ? Hint::turn : Hint::wait;
+  return turningSooner(knifeTurn, cherryTurn) ? Hint::turn : Hint::wait;
 }
 
 void HalvingStep::showHint(Hint hint) {

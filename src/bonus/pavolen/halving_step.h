@@ -53,9 +53,9 @@ class HalvingStep : public IGameStep {
   /// so that the child waits for the knife there. Never two at once: the child follows the one hand.
   enum class Hint { none, stab, turn, wait };
   void showHint(Hint hint);
-  /// The hand for this tick, from whether the knife lies along the cherry and whether turning it brings it into line
-  /// sooner than waiting.
-  Hint hintFor(bool aligned, bool turningHelps) const;
+  /// The hand for this tick, from whether the knife lies along the cherry and the knife's and the cherry's turns;
+  /// whether turning brings the knife into line sooner than waiting is worked out only when that decides it.
+  Hint hintFor(bool aligned, int knifeTurn, int cherryTurn) const;
   /// Whether a child copying the turn hand, from now on, brings the knife into line sooner than its drift alone.
   bool turningSooner(int knife, int cherry) const;
   /// Whether a stab made as a child copies a tapping hand shown now, a moment from now, halves the cherry.
